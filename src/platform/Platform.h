@@ -1,0 +1,56 @@
+#pragma once
+// Everything outside the process, behind one interface with two backends: the SDL window
+// and the headless one on a simulated clock. The game never calls SDL, SQLite or libcurl
+// directly; it asks the platform.
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Audio.h"
+#include "platform/PlatformEvent.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Renderer.h"
+
+namespace tessaly {
+
+class Platform {
+ public:
+  using TimePoint = std::chrono::system_clock::time_point;
+
+  virtual ~Platform() = default;
+
+  // Next pending event, false when none is left for this frame.
+  virtual bool PollEvent(PlatformEvent& event) = 0;
+  // Seconds since the previous frame (the headless backend always answers 1/60).
+  virtual double FrameDeltaSeconds() const = 0;
+  // Ends the frame: presents the picture and waits for the next one (window), or advances
+  // the simulated clock by one frame (headless).
+  virtual void EndFrame() = 0;
+  // False when nothing would be seen, so the frame loop may skip drawing.
+  virtual bool WantsRender() const = 0;
+
+  virtual Renderer& GetRenderer() = 0;
+  virtual Audio& GetAudio() = 0;
+  virtual PreferenceStore& Preferences() = 0;
+  virtual const std::filesystem::path& DataFolder() const = 0;
+  // Folder of the built resources (pictures, sounds, fonts, data).
+  virtual const std::filesystem::path& ResourceFolder() const = 0;
+
+  virtual SizeI ScreenSize() const = 0;
+  virtual float ScreenDpi() const = 0;
+
+  virtual TimePoint UtcNow() const = 0;
+  // Local wall-clock time as seconds-since-epoch shifted by the local UTC offset.
+  virtual TimePoint LocalNow() const = 0;
+  // Real seconds since start, unaffected by the game's time scale.
+  virtual double RealTimeSinceStart() const = 0;
+  // Language of the desktop's locale settings, such as "en" or "pt_BR".
+  virtual std::string DeviceLanguage() const = 0;
+
+  virtual void OpenUrl(const std::string& url) = 0;
+  virtual void SetClipboard(const std::string& text) = 0;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,53 @@
+#pragma once
+// Drawing for the scene: textures, text and filled rectangles in screen pixels. One SDL
+// implementation serves both the window and headless screenshots, so what a test captures
+// is exactly what a player sees.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Geometry.h"
+
+namespace tessaly {
+
+// 0 means "no texture"; drawing it draws nothing.
+using TextureId = std::uint32_t;
+using FontId = std::uint32_t;
+
+struct TextStyle {
+  FontId font = 0;
+  int pixelSize = 24;
+  bool bold = false;
+  int wrapWidth = 0;  // pixels; 0 draws one line
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  // Loads a PNG; logs and returns 0 when the file is missing or unreadable.
+  virtual TextureId LoadImage(const std::string& path) = 0;
+  // Makes a texture from straight (not premultiplied) ARGB8888 pixels, row by row.
+  virtual TextureId CreateTexture(int width, int height, const std::uint32_t* argb) = 0;
+  virtual void DestroyTexture(TextureId texture) = 0;
+  virtual SizeI TextureSize(TextureId texture) const = 0;
+
+  // Registers a TrueType file; logs and returns 0 when it cannot be opened.
+  virtual FontId LoadFont(const std::string& path) = 0;
+  // Renders white UTF-8 text (tint it when drawing); 0 for empty text or a missing font.
+  virtual TextureId RenderText(const std::string& utf8, const TextStyle& style) = 0;
+
+  virtual void Clear(Color color) = 0;
+  // Draws the source part of a texture (whole texture when source is null) into dest,
+  // rotated by angleDegrees clockwise around pivot (relative to dest's top-left), with the
+  // tint multiplied in (alpha included).
+  virtual void DrawTexture(TextureId texture, const RectI* source, const RectF& dest,
+                           float angleDegrees, Vec2 pivot, Color tint) = 0;
+  virtual void FillRect(const RectF& rect, Color color) = 0;
+
+  virtual SizeI OutputSize() const = 0;
+  // Writes what has been drawn this frame to a PNG. False (and a log line) on failure.
+  virtual bool SaveScreenshot(const std::string& path) = 0;
+};
+
+}  // namespace tessaly
