@@ -44,6 +44,8 @@ class Renderer {
   virtual void DrawTexture(TextureId texture, const RectI* source, const RectF& dest,
                            float angleDegrees, Vec2 pivot, Color tint) = 0;
   virtual void FillRect(const RectF& rect, Color color) = 0;
+  // Limits drawing to a screen rectangle until cleared with nullptr (scroll views, masks).
+  virtual void SetClipRect(const RectI* clip) = 0;
 
   virtual SizeI OutputSize() const = 0;
   // Writes what has been drawn this frame to a PNG. False (and a log line) on failure.
