@@ -23,7 +23,9 @@ bool SetError(std::string* error, std::string_view text) {
   return false;
 }
 
-bool IsBase64Char(char c) { return kBase64Alphabet.find(c) != std::string_view::npos; }
+bool IsBase64Char(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
 
 std::string EncodeBase64(const std::vector<unsigned char>& bytes) {
   std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');

@@ -176,18 +176,24 @@ bool IsValidXmlText(std::string_view text) {
 
 std::string RepairUtf8(std::string_view bytes) {
   std::string out;
-  out.reserve(bytes.size());
+  std::size_t copied = 0;  // bytes before this index are already in `out` (or need no copy)
   for (std::size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     char32_t cp = 0;
     const std::size_t len = DecodeUtf8(bytes, i, cp);
-    if (len == 0) {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    } else {
-      out.append(bytes.substr(i, len));
+    if (len != 0) {
       i += len;
+      continue;
     }
+    out.append(bytes.substr(copied, i - copied));
+    out += "\xEF\xBF\xBD";
+    copied = ++i;
   }
+  if (copied == 0) return std::string(bytes);
+  out.append(bytes.substr(copied));
   return out;
 }
 
