@@ -161,10 +161,13 @@ void Icon::draw(Painter& p, const std::string& name, double cx, double cy, doubl
     cairo_close_path(c); p.fill(col);
     p.circle(0, 0.3, 0.08); p.fill(col);
   } else if (name == "hand") {
-    p.roundedRect(-0.06, -0.42, 0.14, 0.5, 0.07);
-    p.roundedRect(-0.22, -0.12, 0.5, 0.5, 0.16);
-    p.roundedRect(0.1, -0.2, 0.13, 0.3, 0.06);
-    p.roundedRect(-0.22, -0.16, 0.13, 0.3, 0.06);
+    // Open palm: four fingers and a thumb on a rounded palm.
+    const double tops[4] = {-0.3, -0.4, -0.38, -0.3};
+    for (int i = 0; i < 4; ++i) p.roundedRect(-0.2 + i * 0.13, tops[i], 0.11, 0.4, 0.055);
+    p.roundedRect(-0.2, -0.05, 0.5, 0.45, 0.14);
+    p.save(); p.translate(-0.22, 0.08); p.rotate(-0.6);
+    p.roundedRect(-0.055, -0.24, 0.11, 0.3, 0.055);
+    p.restore();
     p.fill(col);
   } else if (name == "orientation") {
     p.roundedRect(-0.16, -0.36, 0.32, 0.56, 0.06); p.stroke(col, lw);

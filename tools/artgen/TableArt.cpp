@@ -236,8 +236,15 @@ void Landscape(Painter& p, int location, double w, double h) {
       cairo_line_to(c, w, h);
       cairo_close_path(c);
       cairo_clip(c);
-      cairo_rectangle(c, 0, 0, w, base - amp * 0.6);
-      p.fill(Hex(0xFFFFFF, 0.75));
+      // Snow above a ragged line that follows the slopes.
+      cairo_move_to(c, 0, 0);
+      for (double x = 0; x <= w + 4; x += 4) {
+        double line = 0.5 + 0.1 * n.fbm(x / 25 + r * 7, 3.5, 3);
+        cairo_line_to(c, x, base - amp * line);
+      }
+      cairo_line_to(c, w, 0);
+      cairo_close_path(c);
+      p.fillVertical(base - amp, base - amp * 0.4, Hex(0xFFFFFF, 0.9), Hex(0xDCE8F4, 0.7));
       p.restore();
     }
   }
