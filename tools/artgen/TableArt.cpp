@@ -251,7 +251,7 @@ void Landscape(Painter& p, int location, double w, double h) {
   if (s.water) {
     double wy = horizon + h * 0.12;
     cairo_rectangle(c, 0, wy, w, h - wy);
-    Rgba wc = top.mix(bottom, 0.6).darker(0.25);
+    Rgba wc = top.mix(bottom, 0.35).darker(0.15);
     p.fillVertical(wy, h, wc.mix(glow, 0.25), wc.darker(0.4));
     for (int i = 0; i < 60; ++i) {
       double y = wy + std::pow(n.white(i, 21), 1.6) * (h - wy);

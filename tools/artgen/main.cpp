@@ -1,10 +1,12 @@
 // Draws every picture of the game into a resource folder, or makes contact sheets of them.
 //   artgen --out DIR [--threads N] [--manifest FILE]
 //   artgen --sheet OUT.png --root DIR [--cols N] [--cell WxH] [--zoom Z] [--bg RRGGBB] NAME...
+//   artgen --mock OUT.png --root DIR [--style N] [--back N] [--landscape] BACKGROUND_NAME
 
 #include "ArtCatalog.h"
 #include "ContactSheet.h"
 #include "ResourceList.h"
+#include "TableMock.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -22,14 +24,18 @@ int Usage() {
   std::fprintf(stderr,
                "usage: artgen --out DIR [--threads N] [--manifest FILE]\n"
                "       artgen --sheet OUT.png --root DIR [--cols N] [--cell WxH] [--zoom Z]"
-               " [--bg RRGGBB] NAME...\n");
+               " [--bg RRGGBB] NAME...\n"
+               "       artgen --mock OUT.png --root DIR [--style N] [--back N] [--landscape]"
+               " BACKGROUND\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, manifest, sheet, root;
+  std::string out, manifest, sheet, root, mock;
+  int style = 1, back = 0;
+  bool landscape = false;
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   int cols = 8, cellW = 200, cellH = 280;
   double zoom = 1;
@@ -42,6 +48,10 @@ int main(int argc, char** argv) {
     else if (a == "--threads") threads = static_cast<unsigned>(std::max(1, std::atoi(next().c_str())));
     else if (a == "--manifest") manifest = next();
     else if (a == "--sheet") sheet = next();
+    else if (a == "--mock") mock = next();
+    else if (a == "--style") style = std::atoi(next().c_str());
+    else if (a == "--back") back = std::atoi(next().c_str());
+    else if (a == "--landscape") landscape = true;
     else if (a == "--root") root = next();
     else if (a == "--cols") cols = std::max(1, std::atoi(next().c_str()));
     else if (a == "--zoom") zoom = std::atof(next().c_str());
@@ -53,6 +63,10 @@ int main(int argc, char** argv) {
     else names.push_back(a);
   }
   FcInit();
+  if (!mock.empty()) {
+    if (root.empty() || names.size() != 1) return Usage();
+    return tessaly::TableMock::write(mock, root, style, back, names[0], landscape) ? 0 : 1;
+  }
   if (!sheet.empty()) {
     if (root.empty()) return Usage();
     return tessaly::ContactSheet::write(sheet, root, names, cols, cellW, cellH, zoom, bg) ? 0 : 1;
