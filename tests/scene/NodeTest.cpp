@@ -76,6 +76,9 @@ TEST(NodeTest, ReparentingWithoutKeepingTheWorldPositionKeepsTheLocalValues) {
   child->SetParent(b, false);
   EXPECT_EQ(child->LocalPosition(), (Vec3{5, 6, 7}));
   EXPECT_FLOAT_EQ(child->WorldPosition().x, 105);
+  Node* sibling = b->CreateChild("sibling");
+  child->SetParent(b, true);  // same parent: the draw order stays
+  EXPECT_EQ(b->Child(1), sibling);
   child->SetParent(nullptr, true);
   EXPECT_FLOAT_EQ(child->LocalPosition().x, 105);
   EXPECT_EQ(scene.Roots().back().get(), child);
