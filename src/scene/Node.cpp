@@ -50,6 +50,7 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     Log("Node \"" + name_ + "\": cannot become a child of itself or of its own subtree");
     return;
   }
+  if (parent == parent_) return;  // already there: keep the draw order
   Affine2 world = WorldMatrix();
   float worldZ = WorldPosition().z;
   Vec2 narrow = DrawScale();

@@ -48,7 +48,8 @@ class Node : public std::enable_shared_from_this<Node> {
   // New active child at the end of the draw order, local position (0, 0, 0).
   Node* CreateChild(std::string name);
   // Moves the node under `parent` (nullptr: a root) at the end of its children. With
-  // keepWorldPosition the node stays where it is drawn (position, rotation and scale).
+  // keepWorldPosition the node stays where it is drawn (position, rotation and scale). The
+  // parent it already has changes nothing, not even the draw order.
   void SetParent(Node* parent, bool keepWorldPosition = true);
   int ChildCount() const { return static_cast<int>(children_.size()); }
   Node* Child(int index) const;

@@ -1,0 +1,117 @@
+#include "scene/Text.h"
+
+#include <gtest/gtest.h>
+
+#include "FakeRenderer.h"
+#include "scene/Canvas.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+
+namespace tessaly {
+namespace {
+
+using testing::FakeRenderer;
+
+class TextTest : public ::testing::Test {
+ protected:
+  FakeRenderer renderer;  // outlives the scene, which frees its text pictures through it
+  Scene scene;
+  Node* canvas;
+  Node* label;
+  Text* text;
+
+  TextTest() {
+    scene.SetScreenSize({1440, 2560});  // scale 2
+    canvas = scene.CreateCanvas("ui", Canvas::kPortraitReference, 0);
+    label = canvas->CreateChild("score");
+    label->SetSizeDelta({200, 40});
+    text = label->AddComponent<Text>("Score 0", FontId{1}, 20.0f);
+  }
+};
+
+TEST_F(TextTest, RendersAtTheOnScreenPixelSizeAndOnlyOnceWhileUnchanged) {
+  scene.Render(renderer);
+  scene.Render(renderer);
+  ASSERT_EQ(renderer.rendered.size(), 1u);
+  EXPECT_EQ(renderer.styles[0].pixelSize, 40);
+  label->SetLocalScale({1.1f, 1.1f, 1});  // a press pulse stretches, it does not re-render
+  scene.Render(renderer);
+  EXPECT_EQ(renderer.rendered.size(), 1u);
+}
+
+TEST_F(TextTest, ChangesReRenderAndFreeTheOldPicture) {
+  scene.Render(renderer);
+  TextureId first = renderer.draws[0].texture;
+  text->SetText("Score 10");
+  scene.Render(renderer);
+  EXPECT_EQ(renderer.destroyed, (std::vector<TextureId>{first}));
+  EXPECT_EQ(renderer.rendered.back(), "Score 10");
+  scene.SetScreenSize({720, 1280});  // turning the device changes the scale
+  scene.Render(renderer);
+  EXPECT_EQ(renderer.styles.back().pixelSize, 20);
+  EXPECT_EQ(renderer.destroyed.size(), 2u);
+}
+
+TEST_F(TextTest, DestroyingTheNodeFreesItsPicture) {
+  scene.Render(renderer);
+  TextureId picture = renderer.draws[0].texture;
+  label->Destroy();
+  scene.Step(0.1);
+  EXPECT_EQ(renderer.destroyed, (std::vector<TextureId>{picture}));
+}
+
+TEST_F(TextTest, AlignmentPlacesThePictureInsideTheRectangle) {
+  // "Score 0" is 7 × 0.5 × 40 = 140 px wide and 40 px high; the box is 400 × 80 px.
+  const struct {
+    Text::HAlign h;
+    Text::VAlign v;
+    float x, y;
+  } cases[] = {
+      {Text::HAlign::Left, Text::VAlign::Top, 720 - 200, 1280 - 40},
+      {Text::HAlign::Center, Text::VAlign::Middle, 720 - 70, 1280 - 20},
+      {Text::HAlign::Right, Text::VAlign::Bottom, 720 + 200 - 140, 1280},
+  };
+  for (const auto& c : cases) {
+    text->hAlign = c.h;
+    text->vAlign = c.v;
+    scene.Render(renderer);
+    ASSERT_EQ(renderer.draws.size(), 1u);
+    EXPECT_FLOAT_EQ(renderer.draws[0].dest.x, c.x);
+    EXPECT_FLOAT_EQ(renderer.draws[0].dest.y, c.y);
+    EXPECT_FLOAT_EQ(renderer.draws[0].dest.w, 140);
+  }
+}
+
+TEST_F(TextTest, ShrinkToFitAndWrapUseTheRectangle) {
+  text->SetText("A much longer line of text");  // 26 chars: 520 px at 40 px, box 400 px
+  text->shrinkToFit = true;
+  scene.Render(renderer);
+  EXPECT_LT(renderer.styles.back().pixelSize, 40);
+  EXPECT_LE(renderer.sizes[renderer.draws[0].texture].width, 400);
+
+  text->shrinkToFit = false;
+  text->wrap = true;
+  text->SetText("wrapped");
+  scene.Render(renderer);
+  EXPECT_EQ(renderer.styles.back().wrapWidth, 400);
+}
+
+TEST_F(TextTest, EmptyTextOrNoFontDrawsNothing) {
+  text->SetText("");
+  scene.Render(renderer);
+  EXPECT_TRUE(renderer.draws.empty());
+  text->SetText("x");
+  text->SetFont(0);
+  scene.Render(renderer);
+  EXPECT_TRUE(renderer.draws.empty());
+}
+
+TEST_F(TextTest, PreferredSizeIsInCanvasUnits) {
+  scene.Render(renderer);
+  Vec2 size = text->PreferredSize();
+  EXPECT_FLOAT_EQ(size.x, 70);
+  EXPECT_FLOAT_EQ(size.y, 20);
+}
+
+}  // namespace
+}  // namespace tessaly
