@@ -51,9 +51,13 @@ bool LocalFileHelper::SaveConfig(const std::string& fileName, const std::string&
 }
 
 std::optional<std::string> LocalFileHelper::LoadConfig(const std::string& fileName) {
-  std::ifstream in(DataFolder() / fileName, std::ios::binary);
+  const std::filesystem::path path = DataFolder() / fileName;
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
   // Lines end at "\n", "\r\n" or "\r"; each comes back followed by one line feed.
   std::string text;
   std::size_t start = 0;

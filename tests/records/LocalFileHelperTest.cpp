@@ -58,6 +58,8 @@ TEST_F(LocalFileHelperTest, ConfigTextComesBackLineByLine) {
 
 TEST_F(LocalFileHelperTest, AMissingConfigIsNoTextAndNoMessage) {
   EXPECT_EQ(LocalFileHelper::LoadConfig("config_v2"), std::nullopt);
+  std::filesystem::create_directory(folder / "global");
+  EXPECT_EQ(LocalFileHelper::LoadConfig("global"), std::nullopt);
   EXPECT_TRUE(log.lines.empty());
 }
 
