@@ -1,0 +1,189 @@
+#include "app/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace tessaly {
+namespace {
+constexpr int kFramesPerSecond = 60;
+
+// A comment starts at a '#' that begins a word, so names such as "Spade12#2" survive.
+void StripComment(std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+      line.erase(i);
+      return;
+    }
+  }
+}
+
+std::optional<std::string> ExpectArgs(const std::vector<std::string>& args, size_t count,
+                                      const char* usage) {
+  if (args.size() != count) return std::string("usage: ") + usage;
+  return std::nullopt;
+}
+}  // namespace
+
+ScriptDriver::ScriptDriver(DriverHost host) : host_(std::move(host)) { AddBaseCommands(); }
+
+void ScriptDriver::AddCommand(const std::string& name, Handler handler) {
+  commands_[name] = std::move(handler);
+}
+
+std::optional<float> ScriptDriver::ParseNumber(const std::string& word) {
+  float value = 0;
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<int> ScriptDriver::ParseInt(const std::string& word) {
+  int value = 0;
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<int> ScriptDriver::ParseDuration(const std::string& word) {
+  if (!word.empty() && word.back() == 's') {
+    auto seconds = ParseNumber(word.substr(0, word.size() - 1));
+    if (!seconds || *seconds < 0 || *seconds > 24 * 3600) return std::nullopt;
+    return static_cast<int>(std::lround(*seconds * kFramesPerSecond));
+  }
+  auto frames = ParseInt(word);
+  if (!frames || *frames < 0) return std::nullopt;
+  return frames;
+}
+
+std::vector<std::string> ScriptDriver::SplitWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::string current;
+  bool inQuotes = false;
+  bool hasWord = false;
+  for (char c : line) {
+    if (c == '"') {
+      inQuotes = !inQuotes;
+      hasWord = true;
+    } else if (!inQuotes && (c == ' ' || c == '\t')) {
+      if (hasWord) words.push_back(std::exchange(current, {}));
+      hasWord = false;
+    } else {
+      current += c;
+      hasWord = true;
+    }
+  }
+  if (hasWord) words.push_back(current);
+  return words;
+}
+
+void ScriptDriver::RunFrames(int frames) {
+  for (int i = 0; i < frames && !quit_; ++i) {
+    host_.runFrame();
+    if (host_.quitRequested && host_.quitRequested()) quit_ = true;
+  }
+}
+
+std::optional<std::string> ScriptDriver::Pointer(PlatformEvent::Type type,
+                                                 const std::vector<std::string>& args) {
+  if (args.size() != 2) return std::string("usage: <down|move|up|click> X Y");
+  auto x = ParseNumber(args[0]);
+  auto y = ParseNumber(args[1]);
+  if (!x || !y) return std::string("X and Y must be numbers");
+  PlatformEvent event;
+  event.type = type;
+  event.position = {*x, *y};
+  host_.pushEvent(event);
+  RunFrames(1);
+  return std::nullopt;
+}
+
+void ScriptDriver::AddBaseCommands() {
+  using Type = PlatformEvent::Type;
+  AddCommand("down", [this](const auto& args) { return Pointer(Type::PointerDown, args); });
+  AddCommand("move", [this](const auto& args) { return Pointer(Type::PointerMove, args); });
+  AddCommand("up", [this](const auto& args) { return Pointer(Type::PointerUp, args); });
+  AddCommand("click", [this](const auto& args) -> std::optional<std::string> {
+    if (auto error = Pointer(Type::PointerDown, args)) return error;
+    return Pointer(Type::PointerUp, args);
+  });
+  AddCommand("key", [this](const auto& args) -> std::optional<std::string> {
+    if (args.size() != 1 || args[0] != "back") return std::string("usage: key back");
+    PlatformEvent event;
+    event.type = Type::Back;
+    host_.pushEvent(event);
+    RunFrames(1);
+    return std::nullopt;
+  });
+  AddCommand("wait", [this](const auto& args) -> std::optional<std::string> {
+    if (auto error = ExpectArgs(args, 1, "wait FRAMES | wait SECONDSs")) return error;
+    auto frames = ParseDuration(args[0]);
+    if (!frames) return std::string("bad duration '") + args[0] + "'";
+    RunFrames(*frames);
+    return std::nullopt;
+  });
+  AddCommand("resize", [this](const auto& args) -> std::optional<std::string> {
+    if (auto error = ExpectArgs(args, 2, "resize W H")) return error;
+    auto w = ParseInt(args[0]);
+    auto h = ParseInt(args[1]);
+    if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192)
+      return std::string("W and H must be whole numbers from 64 to 8192");
+    host_.resize(*w, *h);
+    RunFrames(1);
+    return std::nullopt;
+  });
+  AddCommand("screenshot", [this](const auto& args) -> std::optional<std::string> {
+    if (auto error = ExpectArgs(args, 1, "screenshot PATH")) return error;
+    if (!host_.saveScreenshot(args[0])) return "could not write screenshot '" + args[0] + "'";
+    return std::nullopt;
+  });
+  AddCommand("quit", [this](const auto& args) -> std::optional<std::string> {
+    if (auto error = ExpectArgs(args, 0, "quit")) return error;
+    PlatformEvent event;
+    event.type = Type::Quit;
+    host_.pushEvent(event);
+    host_.runFrame();
+    quit_ = true;
+    return std::nullopt;
+  });
+}
+
+bool ScriptDriver::RunScript(const std::string& text, std::string& error) {
+  std::istringstream lines(text);
+  std::string line;
+  int lineNumber = 0;
+  while (!quit_ && std::getline(lines, line)) {
+    ++lineNumber;
+    StripComment(line);
+    auto words = SplitWords(line);
+    if (words.empty()) continue;
+    auto command = commands_.find(words[0]);
+    if (command == commands_.end()) {
+      error = "line " + std::to_string(lineNumber) + ": unknown command '" + words[0] + "'";
+      return false;
+    }
+    std::vector<std::string> args(words.begin() + 1, words.end());
+    if (auto failure = command->second(args)) {
+      error = "line " + std::to_string(lineNumber) + ": " + words[0] + ": " + *failure;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ScriptDriver::RunFile(const std::string& path, std::string& error) {
+  std::ifstream file(path);
+  if (!file) {
+    error = "cannot read script '" + path + "'";
+    return false;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  return RunScript(text.str(), error);
+}
+
+}  // namespace tessaly
