@@ -25,11 +25,13 @@ namespace {
 class SqliteStore : public PreferenceStore {
  public:
   explicit SqliteStore(const std::string& path) {
-    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) throw std::runtime_error("cannot open the database");
+    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK)
+      throw std::runtime_error("cannot open the database");
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL");
     Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)", -1, &insert_, nullptr);
+    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)", -1, &insert_,
+                       nullptr);
     sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?", -1, &select_, nullptr);
   }
   ~SqliteStore() override {
@@ -42,7 +44,9 @@ class SqliteStore : public PreferenceStore {
     if (const auto it = pending_.find(key); it != pending_.end()) return it->second;
     return Select(key);
   }
-  void SetString(const std::string& key, const std::string& value) override { pending_[key] = value; }
+  void SetString(const std::string& key, const std::string& value) override {
+    pending_[key] = value;
+  }
   bool HasKey(const std::string& key) const override { return GetString(key).has_value(); }
   void DeleteKey(const std::string& key) override { pending_.erase(key); }
   bool Flush() override {
@@ -85,7 +89,8 @@ class SqliteStore : public PreferenceStore {
   std::map<std::string, std::string> pending_;
 };
 
-CardOptions Card(std::int32_t id, bool back, std::int32_t number, CardSuit suit, float x, float y, std::int32_t column) {
+CardOptions Card(std::int32_t id, bool back, std::int32_t number, CardSuit suit, float x, float y,
+                 std::int32_t column) {
   CardOptions c;
   c.Id = id;
   c.IsBack = back;
@@ -106,17 +111,20 @@ void FillFullGame(AppGameData& g) {
   g.GameTotalTime = 1234;
   g.GameTimeShow = "00:20:34";
   g.GameContinue = true;
-  for (int i = 0; i < 104; ++i) g.CardReStartList.push_back({i % 13 + 1, static_cast<CardSuit>(i / 13 % 4)});
+  for (int i = 0; i < 104; ++i)
+    g.CardReStartList.push_back({i % 13 + 1, static_cast<CardSuit>(i / 13 % 4)});
   g.CardOptionsList.assign(12, {});
   int card = 0;
   for (int j = 0; j < 30; ++j, ++card) {
-    g.CardOptionsList[0].push_back(Card(j, true, card % 13 + 1, static_cast<CardSuit>(card % 4), -288.5f, 512.25f, -2));
+    g.CardOptionsList[0].push_back(
+        Card(j, true, card % 13 + 1, static_cast<CardSuit>(card % 4), -288.5f, 512.25f, -2));
   }
   for (int c = 0; c < 10; ++c) {
     const int height = c < 4 ? 8 : 7;
     for (int j = 0; j < height - (c == 9 ? 1 : 0); ++j, ++card) {
-      g.CardOptionsList[c + 1].push_back(Card(j, j < 4, card % 13 + 1, static_cast<CardSuit>(card % 4),
-                                              -201.0f + 100.0f * c, 126.0f - 27.35f * j, c));
+      g.CardOptionsList[c + 1].push_back(Card(j, j < 4, card % 13 + 1,
+                                              static_cast<CardSuit>(card % 4), -201.0f + 100.0f * c,
+                                              126.0f - 27.35f * j, c));
     }
   }
   for (int s = 0; s < 200; ++s) {
@@ -193,7 +201,8 @@ void BM_BareSqliteRead(benchmark::State& state) {
 // The steps of a save on their own, to see where its time goes.
 void BM_SerializeOnly(benchmark::State& state) {
   Shared();
-  for (auto _ : state) benchmark::DoNotOptimize(SerializerHelper::Serialize(AppGameData::Instance()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(SerializerHelper::Serialize(AppGameData::Instance()));
 }
 
 void BM_EncryptOnly(benchmark::State& state) {

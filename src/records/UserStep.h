@@ -23,8 +23,9 @@ struct UserStep {
   std::int32_t CardCount = 0;
 
   bool operator==(const UserStep& other) const {
-    return WashCardList == other.WashCardList && FromColumn == other.FromColumn && ToColumn == other.ToColumn &&
-           PreCardIsBack == other.PreCardIsBack && CardCount == other.CardCount;
+    return WashCardList == other.WashCardList && FromColumn == other.FromColumn &&
+           ToColumn == other.ToColumn && PreCardIsBack == other.PreCardIsBack &&
+           CardCount == other.CardCount;
   }
   static const XmlFieldTable<UserStep>& XmlFields();
 
