@@ -14,11 +14,14 @@ namespace tessaly {
 using TextureId = std::uint32_t;
 using FontId = std::uint32_t;
 
+enum class TextAlign { Left, Center, Right };
+
 struct TextStyle {
   FontId font = 0;
   int pixelSize = 24;
   bool bold = false;
   int wrapWidth = 0;  // pixels; 0 draws one line
+  TextAlign align = TextAlign::Left;  // of the lines of wrapped text
 };
 
 class Renderer {

@@ -1,0 +1,65 @@
+#include "app/CommandLine.h"
+
+#include <set>
+#include <string_view>
+
+namespace tessaly {
+namespace {
+const std::set<std::string, std::less<>> kGameOptions = {"deal", "mode"};
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[], std::string& error) {
+  CommandLine line;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) {
+        error = std::string(arg) + " needs a value";
+        return std::nullopt;
+      }
+      return std::string(argv[++i]);
+    };
+    if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else if (arg == "--headless") {
+      line.headless = true;
+    } else if (arg == "--data-dir") {
+      auto dir = value();
+      if (!dir) return std::nullopt;
+      line.dataDir = *dir;
+    } else if (arg == "--script") {
+      auto file = value();
+      if (!file) return std::nullopt;
+      line.script = *file;
+    } else if (arg.starts_with("--") && kGameOptions.contains(arg.substr(2))) {
+      auto v = value();
+      if (!v) return std::nullopt;
+      line.gameOptions[std::string(arg.substr(2))] = *v;
+    } else {
+      error = "unknown option '" + std::string(arg) + "' (see --help)";
+      return std::nullopt;
+    }
+  }
+  if (line.headless && !line.script && !line.help) {
+    error = "--headless needs --script FILE";
+    return std::nullopt;
+  }
+  return line;
+}
+
+std::string CommandLineHelp() {
+  return R"(Usage: tessaly [options]
+
+Spider Solitaire with one, two or four suits.
+
+Options:
+  --help             show this text and exit
+  --headless         run without a window on a simulated clock (needs --script)
+  --script FILE      run the commands of FILE (see docs/driver.md); works with a window too
+  --data-dir DIR     keep preferences and downloads in DIR instead of the user's data folder
+  --deal FILE        start with the deal written in FILE (104 entries, "number|suit")
+  --mode 1|2|4       the number of suits of a random deal
+)";
+}
+
+}  // namespace tessaly

@@ -1,0 +1,27 @@
+#pragma once
+// The options of the game binary. Options the game layers understand (such as --deal and
+// --mode) are collected as name/value pairs and handed to them.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace tessaly {
+
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> script;
+  // Game options with a value, by name without the dashes: {"deal": "FILE", "mode": "2"}.
+  std::map<std::string, std::string> gameOptions;
+};
+
+// Parses argv; on a bad option returns nullopt with the reason in error.
+std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[], std::string& error);
+
+// The text of --help.
+std::string CommandLineHelp();
+
+}  // namespace tessaly

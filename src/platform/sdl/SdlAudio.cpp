@@ -1,0 +1,78 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include "platform/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+
+namespace tessaly {
+namespace {
+// Cards land in quick bursts during deals and celebrations; give each its own channel.
+constexpr int kChannels = 32;
+}  // namespace
+
+SdlAudio::SdlAudio() {
+  open_ = OpenMixer();
+  if (!open_) {
+    Log(std::string("no sound output, sounds are silent: ") + Mix_GetError());
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  Mix_AllocateChannels(kChannels);
+}
+
+bool SdlAudio::OpenMixer() {
+  subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (subsystemUp_ && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+  Log(std::string("no sound device (") + SDL_GetError() + "), using the silent driver");
+  if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  return subsystemUp_ && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+}
+
+SdlAudio::~SdlAudio() {
+  if (open_) Mix_HaltChannel(-1);
+  for (Sound& sound : sounds_) {
+    if (sound.chunk) Mix_FreeChunk(sound.chunk);
+  }
+  if (open_) {
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SoundId SdlAudio::LoadSound(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    Log("cannot load sound " + path + ": no such file");
+    return 0;
+  }
+  Sound sound{nullptr, std::filesystem::path(path).stem().string()};
+  if (open_) {
+    sound.chunk = Mix_LoadWAV(path.c_str());
+    if (!sound.chunk) {
+      Log("cannot load sound " + path + ": " + Mix_GetError());
+      return 0;
+    }
+  }
+  sounds_.push_back(std::move(sound));
+  return static_cast<SoundId>(sounds_.size());
+}
+
+void SdlAudio::Play(SoundId id) {
+  if (id == 0 || id > sounds_.size()) return;
+  const Sound& sound = sounds_[id - 1];
+  played_.push_back(sound.name);
+  if (!sound.chunk) return;
+  if (Mix_PlayChannel(-1, sound.chunk, 0) < 0) {
+    // Every channel busy: cut the oldest rather than drop the newest.
+    int oldest = Mix_GroupOldest(-1);
+    if (oldest >= 0) Mix_PlayChannel(oldest, sound.chunk, 0);
+  }
+}
+
+}  // namespace tessaly

@@ -1,0 +1,173 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include "platform/DeviceLanguage.h"
+#include "platform/LocalTime.h"
+#include "platform/Log.h"
+#include "platform/PlatformPaths.h"
+#include "platform/UrlPolicy.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
+
+namespace tessaly {
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A long stall (a debugger, a dragged window) must not turn into one giant step.
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kVsyncSlackSeconds = 0.002;
+constexpr const char* kNoDisplay = "no display available: run under xvfb-run, or use --headless";
+
+// SDL quietly falls back to an invisible driver when there is no display; the player would
+// get a window nobody can see. Only honour such a driver when it was asked for by name.
+bool IsInvisibleDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return true;
+  std::string_view name(driver);
+  if (name != "offscreen" && name != "dummy") return false;
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  return !requested || name != requested;
+}
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const PlatformOptions& options, std::string& error) {
+  std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+  if (!platform->OpenWindow(options, error)) return nullptr;
+  platform->audio_ = std::make_unique<SdlAudio>();
+  platform->dataFolder_ = ChooseDataFolder(options.dataDir, ProcessEnvironment());
+  platform->preferences_ = SqlitePreferenceStore::OpenInFolder(platform->dataFolder_);
+  platform->resourceFolder_ = FindResourceFolder(options.resourceDir);
+  platform->start_ = platform->frameEnd_ = Clock::now();
+  return platform;
+}
+
+bool SdlPlatform::OpenWindow(const PlatformOptions& options, std::string& error) {
+  libraries_ = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (!libraries_->Ok()) {
+    error = std::string(kNoDisplay) + " (" + libraries_->Error() + ")";
+    return false;
+  }
+  if (IsInvisibleDriver()) {
+    error = kNoDisplay;
+    return false;
+  }
+  const int width = options.windowSize.width > 0 ? options.windowSize.width : 450;
+  const int height = options.windowSize.height > 0 ? options.windowSize.height : 800;
+  window_ = SDL_CreateWindow("Tessaly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
+    return false;
+  }
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  bool software = false;
+  if (!sdlRenderer_) {
+    Log(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    software = true;
+  }
+  if (!sdlRenderer_) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdlRenderer_, &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  software = software || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  Log(std::string("drawing with the ") + info.name + " renderer, vsync " + (vsync_ ? "on" : "off"));
+  // Smooth scaling costs about four times as much on the software renderer; there it would
+  // cost the frame rate, so the fallback scales with nearest pixels.
+  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, SdlRenderer::Options{!software, false});
+  translator_ = std::make_unique<SdlEventTranslator>(CurrentMetrics().pixels);
+  return true;
+}
+
+SdlPlatform::~SdlPlatform() {
+  renderer_.reset();
+  audio_.reset();
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+SdlEventTranslator::Metrics SdlPlatform::CurrentMetrics() const {
+  SdlEventTranslator::Metrics metrics;
+  SDL_GetWindowSize(window_, &metrics.window.width, &metrics.window.height);
+  SDL_GetRendererOutputSize(sdlRenderer_, &metrics.pixels.width, &metrics.pixels.height);
+  return metrics;
+}
+
+bool SdlPlatform::PollEvent(PlatformEvent& out) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT) {
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED) minimised_ = false;
+    }
+    if (auto translated = translator_->Translate(event, CurrentMetrics())) {
+      out = *translated;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool SdlPlatform::WantsRender() const { return !minimised_; }
+
+void SdlPlatform::EndFrame() {
+  SDL_RenderPresent(sdlRenderer_);
+  Pace();
+  const Clock::time_point now = Clock::now();
+  frameDelta_ = std::clamp(std::chrono::duration<double>(now - frameEnd_).count(), 0.0, kMaxFrameSeconds);
+  frameEnd_ = now;
+}
+
+void SdlPlatform::Pace() {
+  // Without vsync (software fallback) hold the frame rate at 60. With vsync the present has
+  // already waited for the display, but some drivers (virtual displays) claim vsync and do
+  // not wait; never run faster than the display's refresh, with a little slack so a real
+  // vsync never loses a frame to the sleep.
+  double interval = kFrameSeconds;
+  if (vsync_) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 60) {
+      interval = 1.0 / mode.refresh_rate;
+    }
+    interval -= kVsyncSlackSeconds;
+  }
+  std::this_thread::sleep_until(frameEnd_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval)));
+}
+
+SizeI SdlPlatform::ScreenSize() const { return CurrentMetrics().pixels; }
+
+float SdlPlatform::ScreenDpi() const {
+  float dpi = 0;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) return 96.0f;
+  return dpi;
+}
+
+Platform::TimePoint SdlPlatform::UtcNow() const { return std::chrono::system_clock::now(); }
+
+Platform::TimePoint SdlPlatform::LocalNow() const { return ShiftToLocal(UtcNow()); }
+
+double SdlPlatform::RealTimeSinceStart() const {
+  return std::chrono::duration<double>(Clock::now() - start_).count();
+}
+
+std::string SdlPlatform::DeviceLanguage() const { return DesktopLanguage(ProcessEnvironment()); }
+
+void SdlPlatform::OpenUrl(const std::string& url) {
+  if (!IsOpenableUrl(url)) {
+    Log("refusing to open address \"" + url.substr(0, 200) + "\"");
+    return;
+  }
+  if (SDL_OpenURL(url.c_str()) != 0) Log("cannot open " + url + ": " + SDL_GetError());
+}
+
+void SdlPlatform::SetClipboard(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) Log(std::string("cannot set the clipboard: ") + SDL_GetError());
+}
+
+}  // namespace tessaly

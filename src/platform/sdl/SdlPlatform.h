@@ -1,0 +1,80 @@
+#pragma once
+// The desktop backend: a resizable high-DPI window with an SDL renderer (vsync, or software
+// with a 60 fps cap), real clocks, the desktop's language, and sound through SDL_mixer.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/PlatformOptions.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlEventTranslator.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace tessaly {
+
+class SdlPlatform : public Platform {
+ public:
+  // Opens the window. Null, with a message that says what to do, when there is no display
+  // or no renderer.
+  static std::unique_ptr<SdlPlatform> Create(const PlatformOptions& options, std::string& error);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  bool PollEvent(PlatformEvent& event) override;
+  double FrameDeltaSeconds() const override { return frameDelta_; }
+  void EndFrame() override;
+  bool WantsRender() const override;
+
+  Renderer& GetRenderer() override { return *renderer_; }
+  Audio& GetAudio() override { return *audio_; }
+  PreferenceStore& Preferences() override { return *preferences_; }
+  const std::filesystem::path& DataFolder() const override { return dataFolder_; }
+  const std::filesystem::path& ResourceFolder() const override { return resourceFolder_; }
+
+  SizeI ScreenSize() const override;
+  float ScreenDpi() const override;
+
+  TimePoint UtcNow() const override;
+  TimePoint LocalNow() const override;
+  double RealTimeSinceStart() const override;
+  std::string DeviceLanguage() const override;
+
+  void OpenUrl(const std::string& url) override;
+  void SetClipboard(const std::string& text) override;
+
+  // True when presenting waits for the display (false on the software fallback).
+  bool HasVsync() const { return vsync_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  SdlPlatform() = default;
+  bool OpenWindow(const PlatformOptions& options, std::string& error);
+  SdlEventTranslator::Metrics CurrentMetrics() const;
+  void Pace();
+
+  std::unique_ptr<SdlLibraries> libraries_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  bool vsync_ = false;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<SqlitePreferenceStore> preferences_;
+  std::unique_ptr<SdlEventTranslator> translator_;
+  std::filesystem::path dataFolder_;
+  std::filesystem::path resourceFolder_;
+  bool minimised_ = false;
+  Clock::time_point start_;
+  Clock::time_point frameEnd_;
+  double frameDelta_ = 1.0 / 60.0;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,253 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/Log.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tessaly {
+namespace {
+constexpr int kMaxFontPixels = 1024;
+
+SDL_Surface* ToArgb(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  return converted;
+}
+
+int TtfAlign(TextAlign align) {
+  switch (align) {
+    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlign::Left: break;
+  }
+  return TTF_WRAPPED_ALIGN_LEFT;
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options) : renderer_(renderer), options_(options) {
+  ApplyState();
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [id, texture] : textures_) {
+    if (texture.texture) SDL_DestroyTexture(texture.texture);
+    if (texture.pixels) SDL_FreeSurface(texture.pixels);
+  }
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+}
+
+void SdlRenderer::ApplyState() {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(renderer_, clipOn_ ? &clip_ : nullptr);
+}
+
+void SdlRenderer::Rebind(SDL_Renderer* renderer) {
+  for (auto& [id, texture] : textures_) {
+    if (texture.texture) SDL_DestroyTexture(texture.texture);
+    texture.texture = nullptr;
+  }
+  renderer_ = renderer;
+  ApplyState();
+  for (auto& [id, texture] : textures_) {
+    if (texture.pixels) texture.texture = Upload(texture.pixels);
+    if (!texture.texture) Log("texture " + std::to_string(id) + " lost when the screen was re-created");
+  }
+}
+
+SDL_Texture* SdlRenderer::Upload(SDL_Surface* argb) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, options_.linearScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return texture;
+}
+
+TextureId SdlRenderer::AddTexture(SDL_Surface* argb, const std::string& what) {
+  if (!argb) {
+    Log("cannot convert pixels of " + what + ": " + SDL_GetError());
+    return 0;
+  }
+  SDL_Texture* texture = Upload(argb);
+  if (!texture) {
+    Log("cannot make a texture of " + what + ": " + SDL_GetError());
+    SDL_FreeSurface(argb);
+    return 0;
+  }
+  Texture entry{texture, nullptr, argb->w, argb->h};
+  if (options_.keepPixels) {
+    entry.pixels = argb;
+  } else {
+    SDL_FreeSurface(argb);
+  }
+  TextureId id = nextTexture_++;
+  textures_.emplace(id, entry);
+  return id;
+}
+
+TextureId SdlRenderer::LoadImage(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) {
+    Log("cannot load image " + path + ": " + IMG_GetError());
+    return 0;
+  }
+  return AddTexture(ToArgb(loaded), path);
+}
+
+TextureId SdlRenderer::CreateTexture(int width, int height, const std::uint32_t* argb) {
+  if (width <= 0 || height <= 0 || !argb) {
+    Log("cannot make a texture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels");
+    return 0;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    Log(std::string("cannot allocate texture pixels: ") + SDL_GetError());
+    return 0;
+  }
+  const auto* source = reinterpret_cast<const std::uint8_t*>(argb);
+  auto* target = static_cast<std::uint8_t*>(surface->pixels);
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  for (int row = 0; row < height; ++row) {
+    std::memcpy(target + static_cast<size_t>(row) * surface->pitch, source + row * rowBytes, rowBytes);
+  }
+  return AddTexture(surface, "generated pixels");
+}
+
+void SdlRenderer::DestroyTexture(TextureId texture) {
+  auto found = textures_.find(texture);
+  if (found == textures_.end()) return;
+  if (found->second.texture) SDL_DestroyTexture(found->second.texture);
+  if (found->second.pixels) SDL_FreeSurface(found->second.pixels);
+  textures_.erase(found);
+}
+
+SizeI SdlRenderer::TextureSize(TextureId texture) const {
+  auto found = textures_.find(texture);
+  if (found == textures_.end()) return {};
+  return {found->second.width, found->second.height};
+}
+
+FontId SdlRenderer::LoadFont(const std::string& path) {
+  TTF_Font* probe = TTF_OpenFont(path.c_str(), 16);
+  if (!probe) {
+    Log("cannot open font " + path + ": " + TTF_GetError());
+    return 0;
+  }
+  fontPaths_.push_back(path);
+  FontId id = static_cast<FontId>(fontPaths_.size());
+  fonts_.emplace(std::make_tuple(id, 16, false), probe);
+  return id;
+}
+
+TTF_Font* SdlRenderer::FontFor(const TextStyle& style) {
+  if (style.font == 0 || style.font > fontPaths_.size()) return nullptr;
+  const int size = std::clamp(style.pixelSize, 1, kMaxFontPixels);
+  auto key = std::make_tuple(style.font, size, style.bold);
+  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  const std::string& path = fontPaths_[style.font - 1];
+  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+  if (!font) {
+    Log("cannot open font " + path + " at " + std::to_string(size) + " pixels: " + TTF_GetError());
+    return nullptr;
+  }
+  if (style.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  fonts_.emplace(key, font);
+  return font;
+}
+
+TextureId SdlRenderer::RenderText(const std::string& utf8, const TextStyle& style) {
+  if (utf8.empty()) return 0;
+  TTF_Font* font = FontFor(style);
+  if (!font) return 0;
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* surface = nullptr;
+  if (style.wrapWidth > 0) {
+    TTF_SetFontWrappedAlign(font, TtfAlign(style.align));
+    surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, static_cast<Uint32>(style.wrapWidth));
+  } else {
+    surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), white);
+  }
+  if (!surface) {
+    Log("cannot render text \"" + utf8.substr(0, 40) + "\": " + TTF_GetError());
+    return 0;
+  }
+  return AddTexture(ToArgb(surface), "text");
+}
+
+void SdlRenderer::Clear(Color color) {
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const RectF& dest, float angleDegrees,
+                              Vec2 pivot, Color tint) {
+  if (dest.w <= 0 || dest.h <= 0 || tint.a == 0) return;
+  if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
+  auto found = textures_.find(texture);
+  if (found == textures_.end() || !found->second.texture) return;
+  SDL_Texture* sdlTexture = found->second.texture;
+  SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+  SDL_Rect sourceRect{};
+  if (source) sourceRect = {source->x, source->y, source->w, source->h};
+  const SDL_FRect destRect{dest.x, dest.y, dest.w, dest.h};
+  if (angleDegrees == 0.0f) {
+    // The unrotated path is much cheaper on the software renderer.
+    SDL_RenderCopyF(renderer_, sdlTexture, source ? &sourceRect : nullptr, &destRect);
+  } else {
+    const SDL_FPoint center{pivot.x, pivot.y};
+    SDL_RenderCopyExF(renderer_, sdlTexture, source ? &sourceRect : nullptr, &destRect, angleDegrees, &center,
+                      SDL_FLIP_NONE);
+  }
+}
+
+void SdlRenderer::FillRect(const RectF& rect, Color color) {
+  if (rect.w <= 0 || rect.h <= 0 || color.a == 0) return;
+  if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  const SDL_FRect sdlRect{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRectF(renderer_, &sdlRect);
+}
+
+void SdlRenderer::SetClipRect(const RectI* clip) {
+  // An empty clip must hide everything; some SDL backends treat it as "no clip", so the
+  // empty case is handled here instead.
+  clipOn_ = clip != nullptr;
+  if (clip) clip_ = {clip->x, clip->y, std::max(clip->w, 0), std::max(clip->h, 0)};
+  SDL_RenderSetClipRect(renderer_, clipOn_ && clip_.w > 0 && clip_.h > 0 ? &clip_ : nullptr);
+}
+
+SizeI SdlRenderer::OutputSize() const {
+  SizeI size;
+  SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+  return size;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+  const SizeI size = OutputSize();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) {
+    Log("cannot save screenshot " + path + ": " + SDL_GetError());
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  if (ok) {
+    // The screen is opaque whatever alpha the drawing left behind.
+    for (int row = 0; row < shot->h; ++row) {
+      auto* pixel = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(shot->pixels) + row * shot->pitch);
+      for (int column = 0; column < shot->w; ++column) pixel[column] |= 0xff000000u;
+    }
+    ok = IMG_SavePNG(shot, path.c_str()) == 0;
+  }
+  if (!ok) Log("cannot save screenshot " + path + ": " + SDL_GetError());
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,78 @@
+#pragma once
+// The renderer on an SDL_Renderer: the window's (accelerated or software) or a software one
+// drawing into a surface for headless screenshots. Textures are ARGB8888 with straight alpha;
+// fonts are opened once per file, pixel size and weight.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Renderer.h"
+
+namespace tessaly {
+
+class SdlRenderer : public Renderer {
+ public:
+  struct Options {
+    bool linearScaling = true;  // smooth scaled sprites; costly on the software renderer
+    bool keepPixels = false;    // keep a copy of every texture so Rebind can rebuild them
+  };
+
+  // Draws with renderer, which stays owned by the caller and must outlive this object or be
+  // replaced through Rebind.
+  SdlRenderer(SDL_Renderer* renderer, Options options);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Moves every texture onto a new SDL renderer (the old one must still be alive); the ids
+  // stay valid. Needs keepPixels.
+  void Rebind(SDL_Renderer* renderer);
+
+  TextureId LoadImage(const std::string& path) override;
+  TextureId CreateTexture(int width, int height, const std::uint32_t* argb) override;
+  void DestroyTexture(TextureId texture) override;
+  SizeI TextureSize(TextureId texture) const override;
+
+  FontId LoadFont(const std::string& path) override;
+  TextureId RenderText(const std::string& utf8, const TextStyle& style) override;
+
+  void Clear(Color color) override;
+  void DrawTexture(TextureId texture, const RectI* source, const RectF& dest, float angleDegrees,
+                   Vec2 pivot, Color tint) override;
+  void FillRect(const RectF& rect, Color color) override;
+  void SetClipRect(const RectI* clip) override;
+
+  SizeI OutputSize() const override;
+  bool SaveScreenshot(const std::string& path) override;
+
+ private:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // kept copy, only with keepPixels
+    int width = 0;
+    int height = 0;
+  };
+
+  // Takes an ARGB8888 surface, frees it unless kept; 0 on failure.
+  TextureId AddTexture(SDL_Surface* argb, const std::string& what);
+  SDL_Texture* Upload(SDL_Surface* argb);
+  TTF_Font* FontFor(const TextStyle& style);
+  void ApplyState();
+
+  SDL_Renderer* renderer_;
+  Options options_;
+  std::unordered_map<TextureId, Texture> textures_;
+  TextureId nextTexture_ = 1;
+  std::vector<std::string> fontPaths_;  // FontId - 1
+  std::map<std::tuple<FontId, int, bool>, TTF_Font*> fonts_;
+  bool clipOn_ = false;
+  SDL_Rect clip_{};
+};
+
+}  // namespace tessaly

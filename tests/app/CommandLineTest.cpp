@@ -1,0 +1,55 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tessaly {
+namespace {
+
+std::optional<CommandLine> Parse(std::vector<const char*> args, std::string& error) {
+  args.insert(args.begin(), "tessaly");
+  return ParseCommandLine(static_cast<int>(args.size()), args.data(), error);
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  std::string error;
+  auto line = Parse({"--headless", "--data-dir", "/tmp/d", "--script", "s.txt", "--deal", "deal.txt",
+                     "--mode", "2"},
+                    error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_TRUE(line->headless);
+  EXPECT_EQ(line->dataDir, "/tmp/d");
+  EXPECT_EQ(line->script, "s.txt");
+  EXPECT_EQ(line->gameOptions.at("deal"), "deal.txt");
+  EXPECT_EQ(line->gameOptions.at("mode"), "2");
+}
+
+TEST(CommandLineTest, RefusesWhatItCannotRun) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+      {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--headless"}, "--headless needs --script FILE"},
+      {{"--script", "a", "--mode"}, "--mode needs a value"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(CommandLineTest, HelpNeedsNothingElse) {
+  std::string error;
+  auto line = Parse({"--headless", "--help"}, error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_TRUE(line->help);
+  EXPECT_NE(CommandLineHelp().find("--data-dir"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tessaly

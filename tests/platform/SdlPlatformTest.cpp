@@ -1,0 +1,118 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include "PngPicture.h"
+#include "TempFolder.h"
+#include "platform/PlatformFactory.h"
+
+namespace tessaly {
+namespace {
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+// Sets or clears an environment variable for one scope.
+class EnvOverride {
+ public:
+  EnvOverride(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~EnvOverride() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+}  // namespace
+
+TEST(SdlPlatformNoDisplayTest, WithoutADisplayTheErrorSaysWhatToDo) {
+  EnvOverride display("DISPLAY", nullptr);
+  EnvOverride wayland("WAYLAND_DISPLAY", nullptr);
+  EnvOverride driver("SDL_VIDEODRIVER", nullptr);
+  TempFolder data;
+  PlatformOptions options;
+  options.dataDir = data.Path();
+  std::string error;
+  EXPECT_EQ(CreateSdlPlatform(options, error), nullptr);
+  EXPECT_NE(error.find("no display available: run under xvfb-run, or use --headless"), std::string::npos) << error;
+}
+
+class SdlPlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HasDisplay()) GTEST_SKIP() << "no display; the xvfb-run test covers the window";
+    PlatformOptions options;
+    options.dataDir = data_.Path();
+    std::string error;
+    platform_ = SdlPlatform::Create(options, error);
+    ASSERT_TRUE(platform_) << error;
+  }
+  TempFolder data_;
+  std::unique_ptr<SdlPlatform> platform_;
+};
+
+TEST_F(SdlPlatformTest, OpensAPortraitWindowAndDrawsIntoIt) {
+  const SizeI size = platform_->ScreenSize();
+  EXPECT_GE(size.width, 450);
+  EXPECT_GE(size.height, 800);
+  EXPECT_EQ(platform_->GetRenderer().OutputSize().width, size.width);
+  EXPECT_GT(platform_->ScreenDpi(), 0.0f);
+  EXPECT_TRUE(platform_->WantsRender());
+
+  Renderer& renderer = platform_->GetRenderer();
+  renderer.Clear({0, 0, 0, 255});
+  renderer.FillRect({100, 100, 50, 50}, {0, 200, 0, 255});
+  const std::string path = (data_ / "window.png").string();
+  ASSERT_TRUE(renderer.SaveScreenshot(path));
+  platform_->EndFrame();
+  PngPicture shot(path);
+  ASSERT_TRUE(shot.Loaded());
+  EXPECT_EQ(shot.Width(), size.width);
+  EXPECT_TRUE(shot.Near(120, 120, {0, 200, 0, 255})) << Describe(shot.At(120, 120));
+  EXPECT_TRUE(shot.Near(20, 20, {0, 0, 0, 255})) << Describe(shot.At(20, 20));
+}
+
+TEST_F(SdlPlatformTest, FramesArePacedAndTheirDeltaIsClamped) {
+  const double start = platform_->RealTimeSinceStart();
+  for (int i = 0; i < 10; ++i) {
+    platform_->GetRenderer().Clear({0, 0, 0, 255});
+    platform_->EndFrame();
+    EXPECT_GT(platform_->FrameDeltaSeconds(), 0.0);
+    EXPECT_LE(platform_->FrameDeltaSeconds(), 0.1);
+  }
+  // Ten frames, however fast the driver presents, are not run at hundreds a second.
+  EXPECT_GE(platform_->RealTimeSinceStart() - start, 9.0 / 75.0);
+}
+
+TEST_F(SdlPlatformTest, TerminationSignalArrivesAsQuit) {
+  std::raise(SIGTERM);
+  PlatformEvent event;
+  bool quit = false;
+  while (platform_->PollEvent(event)) quit = quit || event.type == PlatformEvent::Type::Quit;
+  EXPECT_TRUE(quit);
+}
+
+TEST_F(SdlPlatformTest, ClipboardReceivesTheText) {
+  platform_->SetClipboard("Tessaly \xe2\x99\xa0");
+  char* text = SDL_GetClipboardText();
+  EXPECT_STREQ(text, "Tessaly \xe2\x99\xa0");
+  SDL_free(text);
+}
+
+TEST_F(SdlPlatformTest, ClocksAgree) {
+  const auto offset = platform_->LocalNow() - platform_->UtcNow();
+  EXPECT_LE(std::chrono::abs(offset), std::chrono::hours(15));
+  EXPECT_GE(platform_->RealTimeSinceStart(), 0.0);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,249 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "LogCapture.h"
+#include "PngPicture.h"
+#include "TempFolder.h"
+#include "platform/PlatformFactory.h"
+
+namespace tessaly {
+
+namespace {
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr Color kBlack{0, 0, 0, 255};
+constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kRed{255, 0, 0, 255};
+constexpr Color kBlue{0, 0, 255, 255};
+constexpr Color kGreen{0, 255, 0, 255};
+
+std::vector<std::uint32_t> Solid(int w, int h, std::uint32_t argb) {
+  return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, argb);
+}
+}  // namespace
+
+// The renderer is reached through the headless backend: the same software renderer over a
+// surface that screenshots use.
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlatformOptions options;
+    options.dataDir = temp_ / "data";
+    options.resourceDir = temp_.Path();
+    options.windowSize = {200, 100};
+    std::string error;
+    platform_ = CreateHeadlessPlatform(options, error);
+    ASSERT_TRUE(platform_) << error;
+  }
+  Renderer& R() { return platform_->GetRenderer(); }
+  // Saves what was drawn and reads it back.
+  std::unique_ptr<PngPicture> Shot(const std::string& name = "shot.png") {
+    const std::string path = (temp_ / name).string();
+    EXPECT_TRUE(R().SaveScreenshot(path));
+    return std::make_unique<PngPicture>(path);
+  }
+  TempFolder temp_;
+  std::unique_ptr<HeadlessPlatform> platform_;
+};
+
+TEST_F(SdlRendererTest, ScreenshotHoldsRectTextureAndText) {
+  const FontId font = R().LoadFont(kFont);
+  ASSERT_NE(font, 0u);
+  // Left half red, right half green, 20x10.
+  std::vector<std::uint32_t> pixels(20 * 10);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 20; ++x) pixels[y * 20 + x] = x < 10 ? 0xffff0000u : 0xff00ff00u;
+  }
+  const TextureId texture = R().CreateTexture(20, 10, pixels.data());
+  ASSERT_NE(texture, 0u);
+  EXPECT_EQ(R().TextureSize(texture).width, 20);
+  const TextureId text = R().RenderText("Spider \xe2\x99\xa0", {font, 32, true, 0});
+  ASSERT_NE(text, 0u);
+  const SizeI textSize = R().TextureSize(text);
+  EXPECT_GT(textSize.width, 60);
+  EXPECT_GT(textSize.height, 20);
+
+  platform_->RequestRender();
+  R().Clear(kBlack);
+  R().FillRect({10, 10, 30, 20}, kBlue);
+  R().DrawTexture(texture, nullptr, {50, 10, 40, 20}, 0, {}, kWhite);  // scaled x2
+  R().DrawTexture(text, nullptr, {100, 40, float(textSize.width), float(textSize.height)}, 0, {}, kWhite);
+  auto shot = Shot();
+  ASSERT_TRUE(shot->Loaded());
+  EXPECT_EQ(shot->Width(), 200);
+  EXPECT_EQ(shot->Height(), 100);
+  struct Probe {
+    int x, y;
+    Color expected;
+  };
+  for (const Probe& p : {Probe{5, 5, kBlack}, {10, 10, kBlue}, {39, 29, kBlue}, {40, 30, kBlack},
+                         {55, 15, kRed}, {85, 25, kGreen}, {91, 15, kBlack}}) {
+    EXPECT_TRUE(shot->Near(p.x, p.y, p.expected)) << p.x << "," << p.y << " is " << Describe(shot->At(p.x, p.y));
+  }
+  int lit = 0;
+  for (int y = 40; y < 40 + textSize.height && y < 100; ++y) {
+    for (int x = 100; x < 200; ++x) lit += shot->At(x, y).r > 200 ? 1 : 0;
+  }
+  EXPECT_GT(lit, 100) << "the text left no white pixels";
+}
+
+TEST_F(SdlRendererTest, TintAndStraightAlphaBlend) {
+  const auto white = Solid(4, 4, 0xffffffffu);
+  const auto halfRed = Solid(4, 4, 0x80ff0000u);  // straight alpha: full red at half cover
+  const TextureId whiteTexture = R().CreateTexture(4, 4, white.data());
+  const TextureId halfRedTexture = R().CreateTexture(4, 4, halfRed.data());
+  R().Clear(kBlue);
+  R().DrawTexture(whiteTexture, nullptr, {0, 0, 20, 20}, 0, {}, {255, 128, 0, 255});
+  R().DrawTexture(halfRedTexture, nullptr, {20, 0, 20, 20}, 0, {}, kWhite);
+  R().DrawTexture(whiteTexture, nullptr, {40, 0, 20, 20}, 0, {}, {255, 255, 255, 0});  // invisible
+  R().FillRect({60, 0, 20, 20}, {255, 255, 255, 64});
+  auto shot = Shot();
+  EXPECT_TRUE(shot->Near(10, 10, {255, 128, 0, 255})) << Describe(shot->At(10, 10));
+  EXPECT_TRUE(shot->Near(30, 10, {128, 0, 127, 255})) << Describe(shot->At(30, 10));
+  EXPECT_TRUE(shot->Near(50, 10, kBlue)) << Describe(shot->At(50, 10));
+  EXPECT_TRUE(shot->Near(70, 10, {64, 64, 255, 255})) << Describe(shot->At(70, 10));
+}
+
+TEST_F(SdlRendererTest, RotationTurnsClockwiseAroundThePivot) {
+  const auto red = Solid(40, 10, 0xffff0000u);
+  const TextureId bar = R().CreateTexture(40, 10, red.data());
+  R().Clear(kBlack);
+  // A 40x10 bar with its top-left at (100,50), turned 90 degrees about that corner, hangs
+  // down to the left of it: x 90..100, y 50..90.
+  R().DrawTexture(bar, nullptr, {100, 50, 40, 10}, 90, {0, 0}, kWhite);
+  auto shot = Shot();
+  EXPECT_TRUE(shot->Near(95, 80, kRed)) << Describe(shot->At(95, 80));
+  EXPECT_TRUE(shot->Near(120, 55, kBlack)) << Describe(shot->At(120, 55));
+  EXPECT_TRUE(shot->Near(105, 80, kBlack)) << Describe(shot->At(105, 80));
+}
+
+TEST_F(SdlRendererTest, SourceRectPicksPartOfTheTexture) {
+  std::vector<std::uint32_t> pixels(20 * 10);
+  for (int i = 0; i < 200; ++i) pixels[i] = (i % 20) < 10 ? 0xffff0000u : 0xff00ff00u;
+  const TextureId texture = R().CreateTexture(20, 10, pixels.data());
+  const RectI rightHalf{10, 0, 10, 10};
+  R().Clear(kBlack);
+  R().DrawTexture(texture, &rightHalf, {0, 0, 40, 40}, 0, {}, kWhite);
+  auto shot = Shot();
+  EXPECT_TRUE(shot->Near(2, 20, kGreen)) << Describe(shot->At(2, 20));
+  EXPECT_TRUE(shot->Near(37, 20, kGreen)) << Describe(shot->At(37, 20));
+}
+
+TEST_F(SdlRendererTest, ClipLimitsDrawingAndAnEmptyClipHidesEverything) {
+  R().Clear(kBlack);
+  const RectI clip{10, 10, 20, 20};
+  R().SetClipRect(&clip);
+  R().FillRect({0, 0, 200, 100}, kRed);
+  const RectI empty{50, 50, 0, 0};
+  R().SetClipRect(&empty);
+  R().FillRect({0, 0, 200, 100}, kGreen);
+  R().SetClipRect(nullptr);
+  R().FillRect({150, 0, 10, 10}, kBlue);
+  auto shot = Shot();
+  EXPECT_TRUE(shot->Near(15, 15, kRed)) << Describe(shot->At(15, 15));
+  EXPECT_TRUE(shot->Near(5, 5, kBlack)) << Describe(shot->At(5, 5));
+  EXPECT_TRUE(shot->Near(60, 60, kBlack)) << Describe(shot->At(60, 60));
+  EXPECT_TRUE(shot->Near(155, 5, kBlue)) << Describe(shot->At(155, 5));
+}
+
+TEST_F(SdlRendererTest, TexturesSurviveAResizeOfTheScreen) {
+  const auto red = Solid(8, 8, 0xffff0000u);
+  const TextureId texture = R().CreateTexture(8, 8, red.data());
+  const RectI clip{0, 0, 50, 50};
+  R().SetClipRect(&clip);
+  ASSERT_TRUE(platform_->Resize(100, 300));
+  R().Clear(kBlack);
+  R().DrawTexture(texture, nullptr, {10, 250, 30, 30}, 0, {}, kWhite);
+  auto shot = Shot();
+  EXPECT_EQ(shot->Width(), 100);
+  EXPECT_EQ(shot->Height(), 300);
+  EXPECT_TRUE(shot->Near(20, 260, kBlack)) << "the clip set before the resize still holds";
+  R().SetClipRect(nullptr);
+  R().DrawTexture(texture, nullptr, {10, 250, 30, 30}, 0, {}, kWhite);
+  auto unclipped = Shot("second.png");
+  EXPECT_TRUE(unclipped->Near(20, 260, kRed)) << Describe(unclipped->At(20, 260));
+}
+
+TEST_F(SdlRendererTest, LoadedPngComesBackWithItsPixels) {
+  std::vector<std::uint32_t> pixels(3 * 2, 0xff00ff00u);
+  pixels[0] = 0xffff0000u;
+  const TextureId source = R().CreateTexture(3, 2, pixels.data());
+  R().Clear(kBlue);
+  R().DrawTexture(source, nullptr, {0, 0, 3, 2}, 0, {}, kWhite);
+  ASSERT_TRUE(platform_->Resize(3, 2));
+  R().Clear(kBlue);
+  R().DrawTexture(source, nullptr, {0, 0, 3, 2}, 0, {}, kWhite);
+  const std::string path = (temp_ / "tiny.png").string();
+  ASSERT_TRUE(R().SaveScreenshot(path));
+  const TextureId loaded = R().LoadImage(path);
+  ASSERT_NE(loaded, 0u);
+  EXPECT_EQ(R().TextureSize(loaded).width, 3);
+  EXPECT_EQ(R().TextureSize(loaded).height, 2);
+  R().Clear(kBlack);
+  R().DrawTexture(loaded, nullptr, {0, 0, 3, 2}, 0, {}, kWhite);
+  auto shot = Shot("again.png");
+  EXPECT_TRUE(shot->Near(0, 0, kRed));
+  EXPECT_TRUE(shot->Near(2, 1, kGreen));
+}
+
+TEST_F(SdlRendererTest, MissingFilesGiveZeroWithALogLineAndZeroDrawsNothing) {
+  LogCapture log;
+  EXPECT_EQ(R().LoadImage((temp_ / "nope.png").string()), 0u);
+  EXPECT_TRUE(log.Contains("nope.png"));
+  log.Clear();
+  EXPECT_EQ(R().LoadFont((temp_ / "nope.ttf").string()), 0u);
+  EXPECT_TRUE(log.Contains("nope.ttf"));
+  log.Clear();
+  { std::ofstream(temp_ / "bad.png") << "not a picture"; }
+  EXPECT_EQ(R().LoadImage((temp_ / "bad.png").string()), 0u);
+  EXPECT_EQ(log.Lines().size(), 1u);
+
+  EXPECT_EQ(R().RenderText("text", {0, 24, false, 0}), 0u);
+  EXPECT_EQ(R().RenderText("text", {77, 24, false, 0}), 0u);
+  const FontId font = R().LoadFont(kFont);
+  EXPECT_EQ(R().RenderText("", {font, 24, false, 0}), 0u);
+  EXPECT_EQ(R().CreateTexture(0, 5, nullptr), 0u);
+  EXPECT_EQ(R().TextureSize(0).width, 0);
+
+  R().Clear(kBlack);
+  R().DrawTexture(0, nullptr, {0, 0, 200, 100}, 0, {}, kWhite);
+  R().DrawTexture(12345, nullptr, {0, 0, 200, 100}, 45, {}, kWhite);
+  R().DestroyTexture(0);
+  R().DestroyTexture(12345);
+  auto shot = Shot();
+  EXPECT_TRUE(shot->Near(100, 50, kBlack));
+}
+
+TEST_F(SdlRendererTest, DestroyedTextureDrawsNothing) {
+  const auto red = Solid(4, 4, 0xffff0000u);
+  const TextureId texture = R().CreateTexture(4, 4, red.data());
+  R().DestroyTexture(texture);
+  R().Clear(kBlack);
+  R().DrawTexture(texture, nullptr, {0, 0, 50, 50}, 0, {}, kWhite);
+  EXPECT_EQ(R().TextureSize(texture).width, 0);
+  EXPECT_TRUE(Shot()->Near(10, 10, kBlack));
+}
+
+TEST_F(SdlRendererTest, WrappedTextBreaksIntoLinesAndBoldIsWider) {
+  const FontId font = R().LoadFont(kFont);
+  const std::string sentence = "Build descending runs of one suit to clear the table";
+  const TextureId line = R().RenderText(sentence, {font, 20, false, 0});
+  const TextureId wrapped = R().RenderText(sentence, {font, 20, false, 150, TextAlign::Center});
+  const TextureId bold = R().RenderText(sentence, {font, 20, true, 0});
+  ASSERT_NE(line, 0u);
+  ASSERT_NE(wrapped, 0u);
+  EXPECT_LE(R().TextureSize(wrapped).width, 150);
+  EXPECT_GE(R().TextureSize(wrapped).height, 3 * R().TextureSize(line).height);
+  EXPECT_GT(R().TextureSize(bold).width, R().TextureSize(line).width);
+}
+
+TEST_F(SdlRendererTest, UnwritableScreenshotPathFailsWithALogLine) {
+  LogCapture log;
+  EXPECT_FALSE(R().SaveScreenshot((temp_ / "no/such/folder/shot.png").string()));
+  EXPECT_TRUE(log.Contains("cannot save screenshot"));
+}
+
+}  // namespace tessaly
