@@ -84,8 +84,9 @@ TEST_F(HeadlessPlatformTest, SetStartTimeCrossesLocalMidnightOnTime) {
 TEST_F(HeadlessPlatformTest, LocalTimeFollowsTheMachineZoneIncludingDaylightSaving) {
   const char* oldTz = std::getenv("TZ");
   const std::string saved = oldTz ? oldTz : "";
+  platform_->SetStartTime(sys_days(year(2024) / January / 15));
+  platform_->LocalNow();  // the zone read before the change must not stick
   setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-  tzset();
   const sys_days winter = year(2024) / January / 15;
   const sys_days summer = year(2024) / July / 15;
   platform_->SetStartTime(winter);

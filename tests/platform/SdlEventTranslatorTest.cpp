@@ -91,16 +91,19 @@ TEST(SdlEventTranslatorTest, MouseIsThePointerInPixels) {
 }
 
 TEST(SdlEventTranslatorTest, OneTouchIsOnePointer) {
-  // SDL sends each touch twice: as a finger and as a mouse event from SDL_TOUCH_MOUSEID.
-  ExpectEvents(Translated({FingerEvent(SDL_FINGERDOWN, 7, 0.5f, 0.25f),
-                    MouseButton(SDL_MOUSEBUTTONDOWN, 225, 200, SDL_TOUCH_MOUSEID),
-                    FingerEvent(SDL_FINGERDOWN, 8, 0.1f, 0.1f),  // a second finger
-                    FingerEvent(SDL_FINGERMOTION, 8, 0.2f, 0.2f),
-                    FingerEvent(SDL_FINGERMOTION, 7, 0.5f, 0.5f), MouseMotion(225, 400, SDL_TOUCH_MOUSEID),
-                    FingerEvent(SDL_FINGERUP, 8, 0.2f, 0.2f),
-                    FingerEvent(SDL_FINGERUP, 7, 0.5f, 0.5f),
-                    MouseButton(SDL_MOUSEBUTTONUP, 225, 400, SDL_TOUCH_MOUSEID),
-                    FingerEvent(SDL_FINGERDOWN, 8, 0.0f, 1.0f)}),
+  // SDL reports each touch twice: first as a mouse event from SDL_TOUCH_MOUSEID (given odd
+  // coordinates here so a leak shows), then as the finger event.
+  ExpectEvents(Translated({MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID),
+                           FingerEvent(SDL_FINGERDOWN, 7, 0.5f, 0.25f),
+                           FingerEvent(SDL_FINGERDOWN, 8, 0.1f, 0.1f),  // a second finger
+                           FingerEvent(SDL_FINGERMOTION, 8, 0.2f, 0.2f),
+                           MouseMotion(1, 1, SDL_TOUCH_MOUSEID),
+                           FingerEvent(SDL_FINGERMOTION, 7, 0.5f, 0.5f),
+                           FingerEvent(SDL_FINGERUP, 8, 0.2f, 0.2f),
+                           MouseButton(SDL_MOUSEBUTTONUP, 1, 1, SDL_TOUCH_MOUSEID),
+                           FingerEvent(SDL_FINGERUP, 7, 0.5f, 0.5f),
+                           MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID),
+                           FingerEvent(SDL_FINGERDOWN, 8, 0.0f, 1.0f)}),
                {{Type::PointerDown, 450, 400},
                 {Type::PointerMove, 450, 800},
                 {Type::PointerUp, 450, 800},

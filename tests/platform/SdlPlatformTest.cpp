@@ -63,8 +63,9 @@ class SdlPlatformTest : public ::testing::Test {
 
 TEST_F(SdlPlatformTest, OpensAPortraitWindowAndDrawsIntoIt) {
   const SizeI size = platform_->ScreenSize();
-  EXPECT_GE(size.width, 450);
-  EXPECT_GE(size.height, 800);
+  // 450x800, or shrunk with the same shape when the desktop is shorter than that.
+  EXPECT_GT(size.height, size.width);
+  EXPECT_NEAR(static_cast<double>(size.height) / size.width, 800.0 / 450.0, 0.02);
   EXPECT_EQ(platform_->GetRenderer().OutputSize().width, size.width);
   EXPECT_GT(platform_->ScreenDpi(), 0.0f);
   EXPECT_TRUE(platform_->WantsRender());

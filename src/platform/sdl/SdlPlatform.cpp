@@ -29,6 +29,15 @@ bool IsInvisibleDriver() {
   const char* requested = std::getenv("SDL_VIDEODRIVER");
   return !requested || name != requested;
 }
+// A tall window on a short laptop screen would open with its bottom cut off; shrink it to
+// the usable desktop, keeping its shape.
+void FitToDesktop(int& width, int& height) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  const double scale = std::min({1.0, 0.95 * usable.w / width, 0.9 * usable.h / height});
+  width = std::max(1, static_cast<int>(width * scale));
+  height = std::max(1, static_cast<int>(height * scale));
+}
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const PlatformOptions& options, std::string& error) {
@@ -52,8 +61,9 @@ bool SdlPlatform::OpenWindow(const PlatformOptions& options, std::string& error)
     error = kNoDisplay;
     return false;
   }
-  const int width = options.windowSize.width > 0 ? options.windowSize.width : 450;
-  const int height = options.windowSize.height > 0 ? options.windowSize.height : 800;
+  int width = options.windowSize.width > 0 ? options.windowSize.width : 450;
+  int height = options.windowSize.height > 0 ? options.windowSize.height : 800;
+  FitToDesktop(width, height);
   window_ = SDL_CreateWindow("Tessaly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {

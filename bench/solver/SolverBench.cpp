@@ -1,0 +1,106 @@
+// Runs the solver over fixed seeded random deals of each mode and prints, per mode, the
+// fraction decided within 0.1 s, 1 s and 10 s, the median time and the peak memory.
+//
+//   solver_bench [--deals N] [--cap SECONDS] [--threads N] [--modes 1,2,4] [--seed S]
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "solver/Deck.h"
+#include "solver/SolverPool.h"
+
+using namespace tessaly::solver;
+
+namespace {
+
+struct Options {
+  int deals = 20;
+  double cap = 10.0;
+  int threads = 4;
+  std::vector<int> modes{1, 2, 4};
+  std::uint64_t seed = 20240601;
+};
+
+Options ReadOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string name = argv[i];
+    const char* value = argv[i + 1];
+    if (name == "--deals") {
+      options.deals = std::max(1, std::atoi(value));
+    } else if (name == "--cap") {
+      options.cap = std::max(0.01, std::atof(value));
+    } else if (name == "--threads") {
+      options.threads = std::max(1, std::atoi(value));
+    } else if (name == "--seed") {
+      options.seed = std::strtoull(value, nullptr, 10);
+    } else if (name == "--modes") {
+      options.modes.clear();
+      for (const char* p = value; *p; ++p) {
+        if (*p >= '1' && *p <= '4' && Deck::IsMode(*p - '0')) options.modes.push_back(*p - '0');
+      }
+    } else {
+      std::fprintf(stderr, "unknown option %s\n", name.c_str());
+      std::exit(2);
+    }
+  }
+  return options;
+}
+
+double Fraction(const std::vector<SolveResult>& results, double within) {
+  int decided = 0;
+  for (const SolveResult& r : results) {
+    if (r.verdict != Verdict::Undecided && r.seconds <= within) ++decided;
+  }
+  return results.empty() ? 0.0 : static_cast<double>(decided) / results.size();
+}
+
+void RunMode(int mode, const Options& options) {
+  std::vector<SolveResult> results(options.deals);
+  SolverPool pool(options.threads, Solver::kDefaultTableBytes);
+  pool.Run(results.size(), [&](std::size_t i, Solver& solver) {
+    std::mt19937_64 random(options.seed * 31 + mode * 1000003 + i);
+    Position start = Position::FromDeal(Deck::Shuffled(mode, random));
+    results[i] = solver.Solve(start, Budget{options.cap, 0});
+  });
+
+  std::vector<double> times;
+  int winnable = 0;
+  int stuck = 0;
+  for (const SolveResult& r : results) {
+    // An undecided deal counts as taking the whole cap.
+    times.push_back(r.verdict == Verdict::Undecided ? options.cap : r.seconds);
+    winnable += r.verdict == Verdict::Winnable;
+    stuck += r.verdict == Verdict::NotWinnable;
+  }
+  std::sort(times.begin(), times.end());
+  double median = times[times.size() / 2];
+  if (times.size() % 2 == 0) median = (median + times[times.size() / 2 - 1]) / 2;
+  std::printf(
+      "%d suit%s: %d deals, cap %.1f s: decided %.1f%% within 0.1 s, %.1f%% within 1 s, %.1f%% "
+      "within 10 s; median %.3f s; winnable %d, not winnable %d, undecided %d\n",
+      mode, mode == 1 ? "" : "s", options.deals, options.cap, 100 * Fraction(results, 0.1),
+      100 * Fraction(results, 1.0), 100 * Fraction(results, 10.0), median, winnable, stuck,
+      options.deals - winnable - stuck);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options = ReadOptions(argc, argv);
+  for (int mode : options.modes) RunMode(mode, options);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak memory %.1f MiB (%d threads, %.0f MiB table each)\n",
+              usage.ru_maxrss / 1024.0, options.threads,
+              Solver::kDefaultTableBytes / 1048576.0);
+  return 0;
+}

@@ -1,0 +1,101 @@
+#include "scene/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scene/Canvas.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+
+namespace tessaly {
+
+Text::~Text() { ReleaseTexture(); }
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  dirty_ = true;
+}
+
+void Text::SetFont(FontId font) {
+  if (font == font_) return;
+  font_ = font;
+  dirty_ = true;
+}
+
+void Text::SetFontSize(float size) {
+  if (size == size_) return;
+  size_ = size;
+  dirty_ = true;
+}
+
+void Text::OnDestroy() { ReleaseTexture(); }
+
+void Text::ReleaseTexture() {
+  if (texture_ != 0 && renderer_) renderer_->DestroyTexture(texture_);
+  texture_ = 0;
+  textureSize_ = {};
+}
+
+void Text::Refresh(Renderer& renderer, float scale) {
+  Vec2 box = GetNode().HasRect() ? GetNode().RectSize() : Vec2{};
+  int wrapPx = wrap && box.x > 0 ? static_cast<int>(std::lround(box.x * scale)) : 0;
+  bool same = !dirty_ && renderer_ == &renderer && renderedScale_ == scale &&
+              renderedBold_ == bold && renderedWrap_ == wrapPx &&
+              (!shrinkToFit || (renderedBox_.x == box.x && renderedBox_.y == box.y));
+  if (same) return;
+  ReleaseTexture();
+  renderer_ = &renderer;
+  renderedScale_ = scale;
+  renderedBold_ = bold;
+  renderedWrap_ = wrapPx;
+  renderedBox_ = box;
+  dirty_ = false;
+  if (text_.empty() || font_ == 0 || !(size_ > 0)) return;
+
+  int px = std::max(1, static_cast<int>(std::lround(size_ * scale)));
+  texture_ = renderer.RenderText(text_, TextStyle{font_, px, bold, wrapPx});
+  textureSize_ = renderer.TextureSize(texture_);
+  // Shrink to fit: a few passes, each at the size the last one says would fit.
+  for (int pass = 0; shrinkToFit && texture_ != 0 && pass < 4; ++pass) {
+    if (box.x <= 0 || box.y <= 0 || textureSize_.width <= 0 || textureSize_.height <= 0) break;
+    float fit = std::min(box.x * scale / static_cast<float>(textureSize_.width),
+                         box.y * scale / static_cast<float>(textureSize_.height));
+    if (fit >= 1) break;
+    int smaller = std::min(px - 1, static_cast<int>(std::floor(static_cast<float>(px) * fit)));
+    if (smaller < 1) break;
+    px = smaller;
+    renderer.DestroyTexture(texture_);
+    texture_ = renderer.RenderText(text_, TextStyle{font_, px, bold, wrapPx});
+    textureSize_ = renderer.TextureSize(texture_);
+  }
+}
+
+Vec2 Text::NaturalSize() const {
+  if (texture_ == 0 || renderedScale_ <= 0) return {};
+  return {static_cast<float>(textureSize_.width) / renderedScale_,
+          static_cast<float>(textureSize_.height) / renderedScale_};
+}
+
+Vec2 Text::PreferredSize() {
+  Renderer* renderer = GetScene().LastRenderer();
+  Canvas* canvas = GetNode().GetCanvas();
+  if (renderer && canvas) Refresh(*renderer, canvas->ScaleFactor());
+  return NaturalSize();
+}
+
+void Text::Draw(const DrawContext& context) {
+  Refresh(context.renderer, context.Scale());
+  if (texture_ == 0) return;
+  Vec2 size = NaturalSize();
+  RectF area = DrawRect();
+  float x = area.x;
+  if (hAlign == HAlign::Center) x = area.x + (area.w - size.x) * 0.5f;
+  if (hAlign == HAlign::Right) x = area.x + area.w - size.x;
+  float y = area.y + (area.h - size.y) * 0.5f;
+  if (vAlign == VAlign::Top) y = area.y + area.h - size.y;
+  if (vAlign == VAlign::Bottom) y = area.y;
+  context.DrawQuad(texture_, nullptr, RectF{x, y, size.x, size.y}, color);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,76 @@
+#include "solver/Deck.h"
+
+#include <utility>
+
+namespace tessaly::solver {
+
+const char* SuitName(Suit suit) {
+  switch (suit) {
+    case Suit::Spade:
+      return "Spade";
+    case Suit::Heart:
+      return "Heart";
+    case Suit::Club:
+      return "Club";
+    case Suit::Diamond:
+      return "Diamond";
+  }
+  return "?";
+}
+
+bool Deck::IsMode(int mode) { return mode == 1 || mode == 2 || mode == 4; }
+
+int Deck::Copies(int mode, Card card) {
+  int suit = static_cast<int>(card.GetSuit());
+  if (suit >= mode) return 0;
+  return 8 / mode;
+}
+
+DealList Deck::Cards(int mode) {
+  DealList cards{};
+  int n = 0;
+  for (int suit = 0; suit < mode; ++suit) {
+    for (int run = 0; run < 8 / mode; ++run) {
+      for (int number = 1; number <= 13; ++number) {
+        cards[n++] = Card::Make(static_cast<Suit>(suit), number);
+      }
+    }
+  }
+  return cards;
+}
+
+DealList Deck::Shuffled(int mode, std::mt19937_64& random) {
+  DealList cards = Cards(mode);
+  for (std::uint64_t i = cards.size() - 1; i > 0; --i) {
+    // Rejection keeps every index equally likely.
+    std::uint64_t bound = i + 1;
+    std::uint64_t limit = random.max() - random.max() % bound;
+    std::uint64_t draw;
+    do {
+      draw = random();
+    } while (draw >= limit);
+    std::swap(cards[i], cards[draw % bound]);
+  }
+  return cards;
+}
+
+int Deck::GuessMode(const DealList& deal) {
+  bool hearts = false;
+  for (Card card : deal) {
+    Suit suit = card.GetSuit();
+    if (suit == Suit::Club || suit == Suit::Diamond) return 4;
+    if (suit == Suit::Heart) hearts = true;
+  }
+  return hearts ? 2 : 1;
+}
+
+std::optional<int> Deck::FirstMismatch(int mode, const DealList& deal) {
+  std::array<int, 52> seen{};
+  for (int i = 0; i < 104; ++i) {
+    if (++seen[deal[i].code] > Copies(mode, deal[i])) return i;
+  }
+  // 104 entries with no surplus means every count is exact.
+  return std::nullopt;
+}
+
+}  // namespace tessaly::solver

@@ -1,0 +1,241 @@
+#include "solver/Position.h"
+
+namespace tessaly::solver {
+namespace {
+
+constexpr std::uint64_t Mix(std::uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ULL;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebULL;
+  x ^= x >> 31;
+  return x;
+}
+
+// One lower and of the same suit: the two cards belong to one movable run.
+bool Follows(std::uint8_t upper, std::uint8_t lower) {
+  return upper / 13 == lower / 13 && upper % 13 == lower % 13 + 1;
+}
+
+bool OneLower(std::uint8_t upper, std::uint8_t lower) { return upper % 13 == lower % 13 + 1; }
+
+// Weights of the ordering heuristic.
+constexpr int kCollectedWeight = 1000;
+constexpr int kFaceDownWeight = 40;
+constexpr int kSuitedWeight = 20;
+constexpr int kUnsuitedWeight = 5;
+constexpr int kEmptyWeight = 30;
+
+}  // namespace
+
+Position Position::FromDeal(const DealList& deal) {
+  Position p;
+  for (int i = 0; i < 54; ++i) {
+    Column& col = p.columns_[i % kColumns];
+    col.cards[col.length++] = deal[103 - i].code;
+  }
+  for (Column& col : p.columns_) col.down = static_cast<std::uint8_t>(col.length - 1);
+  for (int row = 0; row < kRows; ++row) {
+    for (int c = 0; c < kColumns; ++c) {
+      p.stock_[row * kColumns + c] = deal[49 - 10 * row - c];
+    }
+  }
+  p.rowsLeft_ = kRows;
+  for (int c = 0; c < kColumns; ++c) p.Refresh(c);
+  return p;
+}
+
+Position Position::FromColumns(const std::vector<std::vector<Card>>& columns,
+                               const std::vector<int>& faceDown, const std::vector<Row>& rows) {
+  Position p;
+  for (size_t c = 0; c < columns.size() && c < kColumns; ++c) {
+    Column& col = p.columns_[c];
+    for (Card card : columns[c]) col.cards[col.length++] = card.code;
+    int down = c < faceDown.size() ? faceDown[c] : 0;
+    col.down = static_cast<std::uint8_t>(down < col.length ? down : (col.length ? col.length - 1 : 0));
+  }
+  p.rowsLeft_ = static_cast<int>(rows.size() < kRows ? rows.size() : kRows);
+  for (int r = 0; r < p.rowsLeft_; ++r) {
+    for (int c = 0; c < kColumns; ++c) p.stock_[(kRows - p.rowsLeft_ + r) * kColumns + c] = rows[r][c];
+  }
+  for (int c = 0; c < kColumns; ++c) p.Refresh(c);
+  return p;
+}
+
+bool Position::IsWon() const {
+  if (rowsLeft_ > 0) return false;
+  for (const Column& col : columns_) {
+    if (col.length > 0) return false;
+  }
+  return true;
+}
+
+bool Position::CanDeal() const {
+  if (rowsLeft_ == 0) return false;
+  bool empty = false;
+  bool covered = false;  // a column holds more than its movable run
+  for (const Column& col : columns_) {
+    if (col.length == 0) empty = true;
+    if (col.run < col.length) covered = true;
+  }
+  return !(empty && covered);
+}
+
+bool Position::IsLegal(const Action& action) const {
+  if (action.kind == Action::Kind::Deal) return CanDeal();
+  if (action.from >= kColumns || action.to >= kColumns || action.from == action.to) return false;
+  const Column& src = columns_[action.from];
+  const Column& dst = columns_[action.to];
+  if (action.count < 1 || action.count > src.run) return false;
+  if (dst.length == 0) return true;
+  return OneLower(dst.cards[dst.length - 1], src.cards[src.length - action.count]);
+}
+
+void Position::LegalActions(std::vector<Action>& out, bool prune) const {
+  out.clear();
+  bool symmetric = prune && rowsLeft_ == 0;
+  int firstEmpty = -1;
+  for (int c = 0; c < kColumns; ++c) {
+    if (columns_[c].length == 0) {
+      firstEmpty = c;
+      break;
+    }
+  }
+  for (int from = 0; from < kColumns; ++from) {
+    const Column& src = columns_[from];
+    if (src.length == 0) continue;
+    int exposed = src.cards[src.length - 1] % 13;  // number - 1
+    for (int to = 0; to < kColumns; ++to) {
+      if (to == from) continue;
+      const Column& dst = columns_[to];
+      if (dst.length > 0) {
+        int need = dst.cards[dst.length - 1] % 13 - 1;  // number - 1 of the card it takes
+        int count = need - exposed + 1;
+        if (count >= 1 && count <= src.run) out.push_back(Action::Move(from, to, count));
+        continue;
+      }
+      if (symmetric && to != firstEmpty) continue;
+      for (int count = 1; count <= src.run; ++count) {
+        // Moving a whole column into an empty one only renames columns.
+        if (symmetric && count == src.length) continue;
+        out.push_back(Action::Move(from, to, count));
+      }
+    }
+  }
+  if (CanDeal()) out.push_back(Action::Deal());
+}
+
+void Position::TurnUpExposed(int column, bool& flipped) {
+  Column& col = columns_[column];
+  flipped = col.length > 0 && col.down == col.length;
+  if (flipped) --col.down;
+}
+
+void Position::CollectIfComplete(int column, Undo& undo) {
+  Column& col = columns_[column];
+  if (col.run < 13) return;
+  undo.collectedMask |= static_cast<std::uint16_t>(1u << column);
+  undo.collectedSuit[column] = static_cast<std::uint8_t>(col.cards[col.length - 1] / 13);
+  col.length -= 13;
+  ++collected_;
+  bool flipped = false;
+  TurnUpExposed(column, flipped);
+  if (flipped) undo.flippedMask |= static_cast<std::uint16_t>(1u << column);
+  Refresh(column);
+}
+
+void Position::UncollectAndUnflip(int column, const Undo& undo) {
+  if (!(undo.collectedMask & (1u << column))) return;
+  Column& col = columns_[column];
+  if (undo.flippedMask & (1u << column)) ++col.down;
+  int suit = undo.collectedSuit[column];
+  for (int number = 13; number >= 1; --number) {
+    col.cards[col.length++] = static_cast<std::uint8_t>(suit * 13 + number - 1);
+  }
+  --collected_;
+}
+
+Position::Undo Position::Apply(const Action& action) {
+  Undo undo;
+  undo.action = action;
+  if (action.kind == Action::Kind::Deal) {
+    int row = kRows - rowsLeft_;
+    for (int c = 0; c < kColumns; ++c) {
+      Column& col = columns_[c];
+      col.cards[col.length++] = StockCard(row, c).code;
+      Refresh(c);
+    }
+    --rowsLeft_;
+    for (int c = 0; c < kColumns; ++c) CollectIfComplete(c, undo);
+    return undo;
+  }
+  Column& src = columns_[action.from];
+  Column& dst = columns_[action.to];
+  for (int i = src.length - action.count; i < src.length; ++i) dst.cards[dst.length++] = src.cards[i];
+  src.length -= action.count;
+  TurnUpExposed(action.from, undo.flippedSource);
+  Refresh(action.from);
+  Refresh(action.to);
+  CollectIfComplete(action.to, undo);
+  return undo;
+}
+
+void Position::Revert(const Undo& undo) {
+  const Action& action = undo.action;
+  if (action.kind == Action::Kind::Deal) {
+    for (int c = 0; c < kColumns; ++c) {
+      UncollectAndUnflip(c, undo);
+      --columns_[c].length;
+      Refresh(c);
+    }
+    ++rowsLeft_;
+    return;
+  }
+  Column& src = columns_[action.from];
+  Column& dst = columns_[action.to];
+  UncollectAndUnflip(action.to, undo);
+  if (undo.flippedSource) ++src.down;
+  dst.length -= action.count;
+  for (int i = 0; i < action.count; ++i) src.cards[src.length++] = dst.cards[dst.length + i];
+  Refresh(action.from);
+  Refresh(action.to);
+}
+
+void Position::Refresh(int column) {
+  Column& col = columns_[column];
+  int run = 0;
+  if (col.length > 0) {
+    run = 1;
+    for (int i = col.length - 2; i >= col.down && Follows(col.cards[i], col.cards[i + 1]); --i) ++run;
+  }
+  col.run = static_cast<std::uint8_t>(run);
+
+  // Face-down cards never move, so the column they were dealt to names them.
+  std::uint64_t h = Mix((col.down > 0 ? column + 1 : 0) * 0x100 + col.down + 0x9e3779b97f4a7c15ULL);
+  int score = col.length == 0 ? kEmptyWeight : -kFaceDownWeight * col.down;
+  for (int i = col.down; i < col.length; ++i) {
+    h = (h ^ (col.cards[i] + 1u)) * 0x100000001b3ULL;
+    if (i + 1 < col.length && OneLower(col.cards[i], col.cards[i + 1])) {
+      score += Follows(col.cards[i], col.cards[i + 1]) ? kSuitedWeight : kUnsuitedWeight;
+    }
+  }
+  columnHash_[column] = Mix(h);
+  columnScore_[column] = score;
+}
+
+std::uint64_t Position::Hash() const {
+  std::uint64_t h = Mix(static_cast<std::uint64_t>(rowsLeft_) + 0x51ed27);
+  for (int c = 0; c < kColumns; ++c) {
+    // While rows remain, each column's place decides which cards it receives.
+    h += rowsLeft_ > 0 ? Mix(columnHash_[c] + (c + 1) * 0x9e3779b97f4a7c15ULL) : columnHash_[c];
+  }
+  return h;
+}
+
+int Position::Score() const {
+  int score = kCollectedWeight * collected_;
+  for (int s : columnScore_) score += s;
+  return score;
+}
+
+}  // namespace tessaly::solver

@@ -1,0 +1,87 @@
+#pragma once
+// The solver's own compact table: ten columns of byte cards with their face-down counts, the
+// rest of the stock, and the number of rows dealt. Actions are applied and reverted in place
+// so that a search needs a single position; suits are collected as the rules say.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "solver/Action.h"
+#include "solver/Deck.h"
+
+namespace tessaly::solver {
+
+class Position {
+ public:
+  static constexpr int kColumns = 10;
+  static constexpr int kRows = 5;
+  using Row = std::array<Card, kColumns>;
+
+  // What Apply changed, so that Revert can restore it exactly.
+  struct Undo {
+    Action action;
+    bool flippedSource = false;
+    std::uint16_t collectedMask = 0;  // columns that collected a suit
+    std::uint16_t flippedMask = 0;    // of those, columns whose new exposed card turned up
+    std::array<std::uint8_t, kColumns> collectedSuit{};
+  };
+
+  Position() = default;
+  // The table after the opening deal of a deal list in stock order.
+  static Position FromDeal(const DealList& deal);
+  // A table built by hand: each column bottom card first with its face-down count, and the
+  // rows still in the stock in the order they will be dealt.
+  static Position FromColumns(const std::vector<std::vector<Card>>& columns,
+                              const std::vector<int>& faceDown, const std::vector<Row>& rows);
+
+  int Length(int column) const { return columns_[column].length; }
+  int FaceDown(int column) const { return columns_[column].down; }
+  Card At(int column, int index) const { return Card{columns_[column].cards[index]}; }
+  // Cards in the column's movable run (face up, one suit, descending by one).
+  int RunLength(int column) const { return columns_[column].run; }
+  int RowsLeft() const { return rowsLeft_; }
+  int Collected() const { return collected_; }
+  bool IsWon() const;
+
+  // Whether a row may be dealt now: stock not empty, and no empty column unless every other
+  // column is one movable run.
+  bool CanDeal() const;
+  bool IsLegal(const Action& action) const;
+  // Every legal action. With `prune`, actions that only lead to a column permutation of
+  // another action's result are left out (possible once the stock is empty).
+  void LegalActions(std::vector<Action>& out, bool prune) const;
+
+  // Applies a legal action, collecting completed suits and turning up exposed cards.
+  Undo Apply(const Action& action);
+  void Revert(const Undo& undo);
+
+  // Hash of the position; columns count as a set once the stock is empty.
+  std::uint64_t Hash() const;
+  // Heuristic value for ordering the search: higher is closer to a win.
+  int Score() const;
+
+ private:
+  static constexpr int kMaxColumn = 104;
+  struct Column {
+    std::uint8_t length = 0;
+    std::uint8_t down = 0;
+    std::uint8_t run = 0;
+    std::array<std::uint8_t, kMaxColumn> cards{};
+  };
+
+  void Refresh(int column);
+  void CollectIfComplete(int column, Undo& undo);
+  void UncollectAndUnflip(int column, const Undo& undo);
+  void TurnUpExposed(int column, bool& flipped);
+  Card StockCard(int row, int column) const { return stock_[row * kColumns + column]; }
+
+  std::array<Column, kColumns> columns_{};
+  std::array<Card, kRows * kColumns> stock_{};  // row r, column c at r*10 + c, in deal order
+  int rowsLeft_ = 0;
+  int collected_ = 0;
+  std::array<std::uint64_t, kColumns> columnHash_{};
+  std::array<int, kColumns> columnScore_{};
+};
+
+}  // namespace tessaly::solver
