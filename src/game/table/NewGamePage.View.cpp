@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/table/CardArtwork.h"
+#include "game/table/GeneratedCardArtwork.h"
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
 #include "scene/Canvas.h"

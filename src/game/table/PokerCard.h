@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "game/engine/CardSuit.h"
+#include "platform/Geometry.h"
 #include "scene/Component.h"
 #include "scene/Tween.h"
 #include "scene/Vec3.h"
