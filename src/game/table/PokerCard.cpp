@@ -105,7 +105,9 @@ void PokerCard::DealCard(Vec3 targetPos, float time, float delay, bool opencard,
                  content_->SetLocalScale({1, 1, 1});
                  SetScaleToScale();
                  page_.OnCardLanded(*this, refreshSite);
+                 // Landing puts the card on top of its column, so the deal ends in order.
                  SetParentToColumn();
+                 GetNode().SetAsLastSibling();
                });
   if (opencard) CardBackToOpen(0.1f, time + delay);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "TableHarness.h"
 
 namespace tessaly {
@@ -28,6 +30,9 @@ TEST(NewGamePageTest, OpeningDealLaysOutTheTable) {
   }
   EXPECT_EQ(dump["columns"][0]["cards"].back()["name"], "Spade9");
   EXPECT_EQ(table.sounds.front(), "dealcard");
+  if (const char* dir = std::getenv("TESSALY_SHOTS")) {
+    table.Screenshot(std::string(dir) + "/portrait.png");
+  }
 }
 
 }  // namespace

@@ -48,6 +48,18 @@ void TableHarness::Frames(int n) {
   for (int i = 0; i < n; ++i) scene_->RunFrame(*platform_);
 }
 
+bool TableHarness::Screenshot(const std::string& path) {
+  scene_->BeginFrame(platform_->FrameDeltaSeconds());
+  PlatformEvent event;
+  while (platform_->PollEvent(event)) scene_->HandleEvent(event);
+  scene_->UpdatePhase();
+  scene_->Render(platform_->GetRenderer());
+  bool saved = platform_->GetRenderer().SaveScreenshot(path);
+  scene_->EndOfFramePhase();
+  platform_->EndFrame();
+  return saved;
+}
+
 void TableHarness::Command(const std::string& line) {
   std::istringstream in(line);
   std::string name;

@@ -30,6 +30,8 @@ class TableHarness {
   // Runs one driver command line ("tap Spade12", "drag Spade5 to column 3"); fails the test
   // on an error.
   void Command(const std::string& line);
+  // Renders one frame and writes what a player sees to a PNG.
+  bool Screenshot(const std::string& path);
   nlohmann::json Dump() { return TableDriverCommands::Dump(*page_); }
   // Plays a deal given as 104 entries (stock order) and waits for the opening deal.
   void PlayDeal(const std::vector<CardReStart>& deal, int mode = 1);
