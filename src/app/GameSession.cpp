@@ -1,0 +1,84 @@
+#include "app/GameSession.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "platform/Log.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace tessaly {
+
+GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, CommandLine options)
+    : platform_(platform),
+      headless_(headless),
+      options_(std::move(options)),
+      scene_(std::make_unique<Scene>()) {
+  scene_->SetScreenSize(platform_.ScreenSize());
+  driver_ = std::make_unique<ScriptDriver>(DriverHost{
+      .pushEvent = [this](const PlatformEvent& e) { Inject(e); },
+      .runFrame = [this] { RunFrame(); },
+      .resize = [this](int w, int h) { Resize(w, h); },
+      .saveScreenshot = [this](const std::string& path) { return SaveScreenshot(path); },
+      .quitRequested = [this] { return scene_->QuitRequested(); },
+  });
+}
+
+// The scene goes first: its texts give their pictures back to the platform's renderer.
+GameSession::~GameSession() { scene_.reset(); }
+
+void GameSession::RunFrame() {
+  while (!injected_.empty()) {
+    scene_->HandleEvent(injected_.front());
+    injected_.pop_front();
+  }
+  scene_->RunFrame(platform_);
+}
+
+void GameSession::Inject(const PlatformEvent& event) {
+  if (headless_) {
+    headless_->Push(event);
+  } else {
+    injected_.push_back(event);
+  }
+}
+
+void GameSession::Resize(int width, int height) {
+  if (headless_) {
+    headless_->Resize(width, height);
+  } else {
+    Log("resize: the window keeps the size the player gives it; only headless runs resize");
+  }
+}
+
+bool GameSession::SaveScreenshot(const std::string& path) {
+  if (headless_) headless_->RequestRender();
+  Renderer& renderer = platform_.GetRenderer();
+  scene_->Render(renderer);
+  return renderer.SaveScreenshot(path);
+}
+
+void GameSession::QuitAsThePlayerWould() {
+  if (scene_->QuitRequested()) return;
+  PlatformEvent quit;
+  quit.type = PlatformEvent::Type::Quit;
+  Inject(quit);
+  RunFrame();
+}
+
+int GameSession::RunInteractive() {
+  while (!scene_->QuitRequested()) RunFrame();
+  return 0;
+}
+
+int GameSession::RunScript(const std::filesystem::path& script) {
+  std::string error;
+  const bool ok = driver_->RunFile(script.string(), error);
+  QuitAsThePlayerWould();
+  if (!ok) {
+    std::fprintf(stderr, "tessaly: %s: %s\n", script.string().c_str(), error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace tessaly

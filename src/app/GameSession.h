@@ -1,0 +1,54 @@
+#pragma once
+// One run of the game on a platform: the scene, the frame loop and, for scripted runs, the
+// driver. It runs frames until the player (or the script) quits.
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/ScriptDriver.h"
+#include "platform/Platform.h"
+#include "scene/Scene.h"
+
+namespace tessaly {
+
+class HeadlessPlatform;
+
+class GameSession {
+ public:
+  // headless is the same object as platform when running without a window, else null.
+  GameSession(Platform& platform, HeadlessPlatform* headless, CommandLine options);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  Platform& GetPlatform() { return platform_; }
+  Scene& GetScene() { return *scene_; }
+  const CommandLine& Options() const { return options_; }
+  // The script driver, so game layers can add their commands; present for every session.
+  ScriptDriver& Driver() { return *driver_; }
+
+  // Runs frames at the platform's pace until quit. Returns the process exit status.
+  int RunInteractive();
+  // Runs the script given on the command line, then quits as the player would. Returns 0,
+  // or 1 after printing the failing line.
+  int RunScript(const std::filesystem::path& script);
+
+ private:
+  void RunFrame();
+  void Inject(const PlatformEvent& event);
+  void Resize(int width, int height);
+  bool SaveScreenshot(const std::string& path);
+  void QuitAsThePlayerWould();
+
+  Platform& platform_;
+  HeadlessPlatform* headless_;
+  CommandLine options_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<ScriptDriver> driver_;
+  std::deque<PlatformEvent> injected_;  // scripted events for the window backend
+};
+
+}  // namespace tessaly

@@ -1,0 +1,49 @@
+// Tessaly: starts the game in a window, or headless for scripted runs.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/TitleScreen.h"
+#include "platform/PlatformFactory.h"
+
+using namespace tessaly;
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = ParseCommandLine(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "tessaly: %s\n", error.c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(CommandLineHelp().c_str(), stdout);
+    return 0;
+  }
+
+  PlatformOptions platformOptions;
+  platformOptions.dataDir = options->dataDir;
+  std::unique_ptr<Platform> platform;
+  HeadlessPlatform* headless = nullptr;
+  if (options->headless) {
+    auto created = CreateHeadlessPlatform(platformOptions, error);
+    headless = created.get();
+    platform = std::move(created);
+  } else {
+    platform = CreateSdlPlatform(platformOptions, error);
+  }
+  if (!platform) {
+    std::fprintf(stderr, "tessaly: %s\n", error.c_str());
+    return 1;
+  }
+
+  int status = 0;
+  {
+    GameSession session(*platform, headless, *options);
+    ShowTitleScreen(session);
+    status = options->script ? session.RunScript(*options->script) : session.RunInteractive();
+  }
+  return status;
+}

@@ -1,0 +1,108 @@
+// Runs the real game binary headless through a script, as our end-to-end checks do.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;
+  std::string output;
+};
+
+RunResult RunGame(const std::string& arguments) {
+  const std::string command = std::string(TESSALY_BINARY) + " " + arguments + " 2>&1";
+  RunResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
+  const int raw = pclose(pipe);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return result;
+}
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  fs::path folder = fs::temp_directory_path() /
+                    ("tessaly-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  fs::path WriteScript(const std::string& text) {
+    auto path = folder / "script.txt";
+    std::ofstream(path) << text;
+    return path;
+  }
+  RunResult Run(const std::string& script) {
+    return RunGame("--headless --data-dir " + (folder / "data").string() + " --script " +
+                   WriteScript(script).string());
+  }
+};
+
+// Distinct colours in a sample of the picture: a blank or single-colour frame has one.
+size_t DistinctColours(SDL_Surface* surface) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  std::set<Uint32> colours;
+  for (int y = 0; y < rgba->h; y += 7) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
+    for (int x = 0; x < rgba->w; x += 7) colours.insert(row[x]);
+  }
+  SDL_FreeSurface(rgba);
+  return colours.size();
+}
+
+TEST_F(HeadlessRunTest, ScreenshotsShowWhatThePlayerSeesInBothOrientations) {
+  const auto portrait = folder / "portrait.png";
+  const auto landscape = folder / "landscape.png";
+  auto run = Run("wait 0.5s\nscreenshot " + portrait.string() + "\nresize 1280 720\nwait 2\nscreenshot " +
+                 landscape.string() + "\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  struct Expected {
+    fs::path path;
+    int width;
+    int height;
+  };
+  for (const auto& e : {Expected{portrait, 450, 800}, Expected{landscape, 1280, 720}}) {
+    SDL_Surface* picture = IMG_Load(e.path.c_str());
+    ASSERT_NE(picture, nullptr) << e.path << ": " << IMG_GetError();
+    EXPECT_EQ(picture->w, e.width);
+    EXPECT_EQ(picture->h, e.height);
+    EXPECT_GT(DistinctColours(picture), 50u) << e.path << " looks blank";
+    SDL_FreeSurface(picture);
+  }
+}
+
+TEST_F(HeadlessRunTest, ABadLineStopsTheScriptWithItsNumber) {
+  auto run = Run("wait 1\n# fine so far\nfly 3\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("line 3: unknown command 'fly'"), std::string::npos) << run.output;
+}
+
+TEST(HeadlessRunOptionsTest, HelpListsTheOptionsAndBadOptionsAreRefused) {
+  auto help = RunGame("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* option : {"--headless", "--script", "--data-dir", "--deal", "--mode"}) {
+    EXPECT_NE(help.output.find(option), std::string::npos) << option;
+  }
+  auto bad = RunGame("--frobnicate");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find("unknown option '--frobnicate'"), std::string::npos) << bad.output;
+}
+
+}  // namespace
