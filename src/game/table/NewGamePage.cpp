@@ -87,6 +87,22 @@ TableButton* NewGamePage::Button(const std::string& name) const {
   if (name == "undo") return btnPopStep_;
   if (name == "hint") return btnHint_;
   if (name == "newgame") return btnStartGame_;
+  struct Panel {
+    const char* prefix;
+    Node* node;
+  };
+  const Panel panels[] = {{"gameover.", gameOverPanel_}, {"alert.", alertPanel_}, {"win.", winNotice_}};
+  const std::pair<const char*, const char*> buttons[] = {
+      {"gameover.replay", "Box/btnReplay"}, {"gameover.newgame", "Box/btnNewGame"},
+      {"gameover.continue", "Box/btnContinue"}, {"alert.ok", "Box/btnOk"},
+      {"win.newgame", "Box/btnNewGame"}};
+  for (const auto& [target, path] : buttons) {
+    if (name != target) continue;
+    for (const Panel& panel : panels) {
+      if (name.rfind(panel.prefix, 0) != 0 || !panel.node || !panel.node->ActiveSelf()) continue;
+      if (Node* node = panel.node->Find(path)) return node->GetComponent<TableButton>();
+    }
+  }
   return nullptr;
 }
 

@@ -96,6 +96,8 @@ class NewGamePage : public Component {
   Vec3 StockPosition() const { return initCardPos_; }
   Vec3 ColumnBase(int column) const;
   Node* PlayArea() const { return middleUI_; }
+  // Table buttons "undo", "hint", "newgame"; panel buttons "gameover.replay",
+  // "gameover.newgame", "gameover.continue", "alert.ok", "win.newgame" while shown.
   TableButton* Button(const std::string& name) const;
   bool UndoUsable() const;
 
