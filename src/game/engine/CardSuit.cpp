@@ -21,18 +21,6 @@ std::string CardColorOf(CardSuit suit) {
   return (static_cast<std::int32_t>(suit) & ~2) != 0 ? "Red" : "Black";
 }
 
-std::optional<CardSuit> ParseCardSuit(std::string_view text) {
-  static constexpr CardSuit kAll[] = {CardSuit::Spade, CardSuit::Heart, CardSuit::Club,
-                                      CardSuit::Diamond};
-  for (CardSuit suit : kAll) {
-    if (text == CardSuitName(suit)) return suit;
-  }
-  if (text.size() == 1 && text[0] >= '0' && text[0] <= '3') {
-    return static_cast<CardSuit>(text[0] - '0');
-  }
-  return std::nullopt;
-}
-
 std::string CardName(CardSuit suit, int number) {
   return std::string(CardSuitName(suit)) + std::to_string(number);
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/engine/CardReStart.h"
+#include "records/CardReStart.h"
 
 namespace tessaly {
 

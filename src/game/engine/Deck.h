@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/engine/CardReStart.h"
+#include "records/CardReStart.h"
 
 namespace tessaly {
 

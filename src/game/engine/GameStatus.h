@@ -1,12 +1,9 @@
 #pragma once
-// Where a game stands: waiting for its opening deal, in play, won, or none running. The
-// values are stored in the progress record, so their numbers never change.
+// Names of where a game stands (the status itself is stored in the progress record).
 
-#include <cstdint>
+#include "records/GameStatus.h"
 
 namespace tessaly {
-
-enum class GameStatus : std::int32_t { Start = 0, Playing = 1, LevelClear = 2, Pause = 3, Win = 4 };
 
 // "Start", "Playing", "LevelClear", "Pause" or "Win".
 const char* GameStatusName(GameStatus status);

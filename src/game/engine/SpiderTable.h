@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/engine/CardData.h"
-#include "game/engine/CardReStart.h"
+#include "records/CardReStart.h"
 #include "game/engine/HintCardObj.h"
-#include "game/engine/UserStep.h"
+#include "records/UserStep.h"
 
 namespace tessaly {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/engine/CardReStart.h"
+#include "records/CardReStart.h"
 #include "game/engine/GameStatus.h"
 
 namespace tessaly {

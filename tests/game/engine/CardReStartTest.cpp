@@ -1,4 +1,4 @@
-#include "game/engine/CardReStart.h"
+#include "records/CardReStart.h"
 
 #include <gtest/gtest.h>
 

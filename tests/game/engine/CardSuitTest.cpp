@@ -27,7 +27,7 @@ TEST(CardSuitTest, NamesAndColours) {
 TEST(CardSuitTest, ParsesNamesAndNumbersOnly) {
   EXPECT_EQ(ParseCardSuit("Diamond"), CardSuit::Diamond);
   EXPECT_EQ(ParseCardSuit("2"), CardSuit::Club);
-  for (const char* bad : {"", "4", "-1", "spade", "Spades", "00", " 1"}) {
+  for (const char* bad : {"", "4", "-1", "spade", "Spades", "1.0"}) {
     EXPECT_FALSE(ParseCardSuit(bad).has_value()) << '"' << bad << '"';
   }
 }

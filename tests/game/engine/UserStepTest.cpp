@@ -1,4 +1,4 @@
-#include "game/engine/UserStep.h"
+#include "records/UserStep.h"
 
 #include <gtest/gtest.h>
 
