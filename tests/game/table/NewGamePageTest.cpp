@@ -35,6 +35,23 @@ TEST(NewGamePageTest, OpeningDealLaysOutTheTable) {
   }
 }
 
+TEST(NewGamePageTest, LandscapeUsesBigCardsAndItsOwnPlates) {
+  TableHarness table({800, 450});
+  table.PlayDeal(DealWith({"9S", "8H", "7C", "6D", "5S", "4H", "3C", "2D", "AS", "KH"},
+                          {{"QH", "JC", "10D", "9S", "8H", "7C", "6D", "5S", "4H", "3C"}}),
+                 4);
+  table.Command("tap stock");
+  table.Seconds(1);
+  auto dump = table.Dump();
+  EXPECT_EQ(dump["orientation"], "landscape");
+  EXPECT_FLOAT_EQ(dump["columns"][9]["cards"][0]["x"].get<float>(), -580 + 112 * 9);
+  EXPECT_FLOAT_EQ(dump["columns"][0]["cards"][0]["y"].get<float>(), 515);
+  EXPECT_TRUE(table.Page().UsePokerBig());
+  if (const char* dir = std::getenv("TESSALY_SHOTS")) {
+    table.Screenshot(std::string(dir) + "/landscape.png");
+  }
+}
+
 }  // namespace
 }  // namespace tessaly
 
