@@ -32,6 +32,22 @@ void NewGamePage::OnCardPress(PokerCard& card) {
   }
 }
 
+bool NewGamePage::PlayMove(int column, int index, int toColumn) {
+  const auto& cards = table_.Column(column);
+  if (index < 0 || index >= static_cast<int>(cards.size())) return false;
+  int steps = static_cast<int>(table_.UserStepList.size());
+  OnCardPress(*CardView(cards[static_cast<std::size_t>(index)]));
+  if (table_.SelectedCardsList.empty()) return false;
+  // Not a tap: the release names the column it lands on.
+  OnCardRelease(-1, toColumn, false);
+  return static_cast<int>(table_.UserStepList.size()) != steps;
+}
+
+void NewGamePage::PlayRowDeal() {
+  if (table_.washedCardsList.empty()) return;
+  ClickCardBackToOpen(*CardView(table_.washedCardsList.back()));
+}
+
 void NewGamePage::RefreshSelected(int selectIndex) {
   if (!table_.RefreshSelected(selectIndex)) return;
   for (int id : table_.SelectedCardsList) {

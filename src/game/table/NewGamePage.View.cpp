@@ -209,7 +209,8 @@ void NewGamePage::ChangeDevice() {
     gameInfoText_->GetNode().SetLocalPosition({0, 62, 0});
   } else {
     middleLocalpositionY = -605;
-    topUI_->SetLocalPosition({-60, top - 40, 0});
+    // The columns reach the top edge in landscape, so the counters sit along the bottom.
+    topUI_->SetLocalPosition({-120, bottom + 28, 0});
     bottomUI_->SetLocalPosition({0, 0, 0});
     Vec2 own{GeneratedCardArtwork::CardWidth, GeneratedCardArtwork::CardHeight};
     for (int i = 0; i < SpiderTable::ColumnCount; ++i) {
@@ -223,10 +224,10 @@ void NewGamePage::ChangeDevice() {
     btnResetBackCards_->SetSizeDelta(own);
     TableButton* buttons[] = {btnStartGame_, btnHint_, btnPopStep_};
     for (int i = 0; i < 3; ++i) {
-      buttons[i]->GetNode().SetLocalPosition({575, bottom + 165 - 66.0f * static_cast<float>(i), 0});
-      buttons[i]->GetNode().SetSizeDelta({150, 56});
+      buttons[i]->GetNode().SetLocalPosition({555, bottom + 165 - 66.0f * static_cast<float>(i), 0});
+      buttons[i]->GetNode().SetSizeDelta({160, 56});
     }
-    gameInfoText_->GetNode().SetLocalPosition({-520, bottom + 24, 0});
+    gameInfoText_->GetNode().SetLocalPosition({-540, bottom + 28, 0});
   }
   middleUI_->SetLocalPosition({0, top + middleLocalpositionY, 0});
 

@@ -78,6 +78,12 @@ class NewGamePage : public Component {
   void OnHintRelease();
   void OnStartGameRelease();
 
+  // --- play without a pointer (automatic play, benchmarks) ------------------------------
+  // Picks up column's run from index and drops it on toColumn, as a drag would.
+  bool PlayMove(int column, int index, int toColumn);
+  // The stock's top card pressed: deals a row when the rules allow.
+  void PlayRowDeal();
+
   // --- state the driver and tests read ------------------------------------------------
   int Score() const { return score_; }
   float ClockTime() const { return clockTime_; }

@@ -6,6 +6,8 @@
 #include "scene/Scene.h"
 #include "scene/Text.h"
 
+#include <algorithm>
+
 namespace tessaly {
 
 TableButton* TableButton::Create(Node* parent, const std::string& name, const std::string& label,
@@ -17,7 +19,7 @@ TableButton* TableButton::Create(Node* parent, const std::string& name, const st
   image->sliced = false;
   image->color = Rgba{0.16f, 0.32f, 0.22f, 1};
   Node* textNode = node->CreateChild("Text");
-  auto* text = textNode->AddComponent<Text>(label, font, size.y * 0.4f);
+  auto* text = textNode->AddComponent<Text>(label, font, std::min(size.y * 0.4f, size.x * 0.14f));
   text->raycastTarget = false;
   auto* button = node->AddComponent<TableButton>();
   button->image_ = image;
