@@ -41,8 +41,10 @@ int main(int argc, char** argv) {
 
   int status = 0;
   {
-    GameSession session(*platform, headless, *options);
-    ShowTitleScreen(session);
+    GameSession session(*platform, headless, *options, [](GameSession& s) -> GameTableLink* {
+      ShowTitleScreen(s);
+      return nullptr;
+    });
     status = options->script ? session.RunScript(*options->script) : session.RunInteractive();
   }
   return status;
