@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   unsigned cores = std::thread::hardware_concurrency();
   int threads = static_cast<int>(args.Number("--threads", cores ? cores : 1, 1, 1024));
   int mode = static_cast<int>(args.Number("--mode", 0, 0, 4));
-  double tableMiB = args.Number("--table", Solver::kDefaultTableBytes >> 20, 1, 65536);
+  double tableMiB = args.Number("--table", Solver::kDefaultMemoryBytes >> 20, 1, 65536);
   bool withSolution = args.Flag("--solution");
   std::vector<std::string> files = args.Rest();
   if (args.Error().empty() && mode != 0 && !Deck::IsMode(mode)) {
