@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "app/AppConfig.h"
 #include "app/DeviceDescription.h"
 #include "app/MailtoUrl.h"
 #include "app/ShareBridge.h"
+#include "game/engine/PlayTimeText.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "scene/RoutineWaits.h"
@@ -16,12 +16,6 @@
 
 namespace tessaly {
 namespace {
-
-std::string TwoDigits(long long value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lld", value);
-  return text;
-}
 
 AppGameHelper::TextLookup& Lookup() {
   static AppGameHelper::TextLookup lookup;
@@ -37,21 +31,9 @@ double ScreenRatio(SizeI screen) {
 }  // namespace
 
 std::string AppGameHelper::CaculatePlayTime(double totalTime, bool showHour) {
-  // Negative or broken times would print as garbage; the clock never runs backwards.
+  // A broken time would print as garbage; the clock never runs backwards.
   if (!std::isfinite(totalTime) || totalTime < 0) totalTime = 0;
-  long long hours = 0;
-  long long minutes = 0;
-  if (totalTime >= 3600) {
-    hours = static_cast<long long>(totalTime / 3600);
-    totalTime -= 3600.0 * static_cast<double>(hours);
-  }
-  if (totalTime >= 60) {
-    minutes = static_cast<long long>(totalTime / 60);
-    totalTime -= 60.0 * static_cast<double>(minutes);
-  }
-  const long long seconds = static_cast<long long>(totalTime);
-  if (hours > 0 || showHour) return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
-  return TwoDigits(minutes) + ":" + TwoDigits(seconds);
+  return tessaly::CaculatePlayTime(static_cast<float>(totalTime), showHour);
 }
 
 float AppGameHelper::UnscaleDeltaTime(const Scene& scene, float factor) {

@@ -83,7 +83,6 @@ void AppGameRoot::PlayOneShot(const std::string& sound) {
 bool AppGameRoot::CheckTodayIsNewDay() {
   AppGameData& progress = AppGameData::Instance();
   if (!ApplyNewDay(progress, AppStatisticsData::Instance(), ToLocalDateTime(platform_.LocalNow()))) return false;
-  if (table_) table_->OnNewDay();
   onNewDay.Emit();
   progress.Save();
   return true;
@@ -91,6 +90,8 @@ bool AppGameRoot::CheckTodayIsNewDay() {
 
 void AppGameRoot::SaveTableGame() {
   if (!table_) return;
+  // A game that is not saved as a table still leaves its flags (such as "not resumable").
+  table_->CopyProgressToRecord();
   switch (table_->Status()) {
     case GameStatus::Playing:
     case GameStatus::Pause:

@@ -11,12 +11,12 @@ class GameTableLink {
   virtual ~GameTableLink() = default;
   // Where the running game stands.
   virtual GameStatus Status() const = 0;
+  // Brings the progress record's counters and flags up to date with the running game.
+  virtual void CopyProgressToRecord() = 0;
   // Whether the stored table is to be resumed at the next opening.
   virtual void SetGameContinue(bool resume) = 0;
   // Copies the table, undo history and counters into the progress record and stores it.
   virtual void GameDataSave() = 0;
-  // A new calendar day began (the daily reminder dots follow it).
-  virtual void OnNewDay() = 0;
 };
 
 }  // namespace tessaly
