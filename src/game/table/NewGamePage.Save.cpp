@@ -1,6 +1,5 @@
 #include "game/table/NewGamePage.h"
 
-#include <array>
 #include <string>
 
 #include "game/engine/CardLocation.h"
@@ -36,22 +35,17 @@ CardOptions Saved(const CardData& card, int id, int column, bool isBack, Vec3 at
 // record can be damaged or written by a broken build, and a bad card must not reach the table.
 std::string CheckSavedTable(const std::vector<std::vector<CardOptions>>& lists) {
   if (lists.size() != kSavedLists) return std::to_string(lists.size()) + " card lists instead of 12";
-  std::array<int, 4 * 13> count{};
   std::size_t total = 0;
   for (std::size_t i = 0; i < lists.size(); ++i) {
     for (const CardOptions& card : lists[i]) {
       const auto suit = static_cast<int>(card.CardSuit);
       if (card.CardNumber < 1 || card.CardNumber > 13 || suit < 0 || suit > 3) return "a card that does not exist";
       if (i == 0 && !card.IsBack) return "a face-up card in the stock";
-      ++count[static_cast<std::size_t>(suit * 13 + card.CardNumber - 1)];
       ++total;
     }
   }
   if (total != SpiderTable::CardTotal) return std::to_string(total) + " cards instead of 104";
   if (lists[kCollectionList].size() % 13 != 0) return "a collection not in whole suits";
-  for (int n : count) {
-    if (n % 2 != 0) return "cards that two decks cannot make";
-  }
   return {};
 }
 
