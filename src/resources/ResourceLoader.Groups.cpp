@@ -1,6 +1,8 @@
 #include "resources/ResourceLoader.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -90,10 +92,16 @@ void ResourceLoader::PackAtlas(std::vector<Picture>& pictures, SpriteGroup& grou
   std::vector<SizeI> sizes;
   for (const Picture& picture : pictures) sizes.push_back(picture.reader.Size());
   AtlasPacker::Layout layout = AtlasPacker::Pack(sizes);
-  std::vector<std::vector<std::uint32_t>> pages(layout.pages.size());
-  ParallelFor::Run(pages.size(), [&](size_t p) {
-    pages[p].assign(static_cast<size_t>(layout.pages[p].width) * static_cast<size_t>(layout.pages[p].height), 0u);
-  });
+  // Fresh page memory is slow to touch the first time; clear it in bands on every thread.
+  constexpr size_t kBandPixels = size_t{1} << 18;
+  std::vector<std::unique_ptr<std::uint32_t[]>> pages;
+  std::vector<std::pair<std::uint32_t*, size_t>> bands;
+  for (const SizeI& size : layout.pages) {
+    const size_t count = static_cast<size_t>(size.width) * static_cast<size_t>(size.height);
+    pages.emplace_back(new std::uint32_t[count]);
+    for (size_t at = 0; at < count; at += kBandPixels) bands.emplace_back(pages.back().get() + at, std::min(kBandPixels, count - at));
+  }
+  ParallelFor::Run(bands.size(), [&](size_t b) { std::fill_n(bands[b].first, bands[b].second, 0u); });
   for (size_t i = 0; i < pictures.size(); ++i) {
     pictures[i].placement = layout.placements[i];
     const SizeI size = pictures[i].reader.Size();
@@ -108,7 +116,7 @@ void ResourceLoader::PackAtlas(std::vector<Picture>& pictures, SpriteGroup& grou
       picture.reader.Decode(picture.pixels.data(), at.rect.w, picture.error);
       return;
     }
-    std::uint32_t* page = pages[static_cast<size_t>(at.page)].data();
+    std::uint32_t* page = pages[static_cast<size_t>(at.page)].get();
     const int stride = layout.pages[static_cast<size_t>(at.page)].width;
     if (picture.reader.Decode(page + static_cast<size_t>(at.rect.y) * stride + at.rect.x, stride, picture.error)) {
       ExtrudeEdges(page, stride, at.rect);
@@ -119,8 +127,8 @@ void ResourceLoader::PackAtlas(std::vector<Picture>& pictures, SpriteGroup& grou
 
   std::vector<TextureId> pageTextures;
   for (size_t p = 0; p < pages.size(); ++p) {
-    pageTextures.push_back(MakeTexture(layout.pages[p], pages[p]));
-    std::vector<std::uint32_t>().swap(pages[p]);  // free the page's pixels as soon as they are on the texture
+    pageTextures.push_back(MakeTexture(layout.pages[p], pages[p].get()));
+    pages[p].reset();  // free the page's pixels as soon as they are on the texture
   }
   for (Picture& picture : pictures) {
     if (!picture.error.empty()) {
@@ -128,7 +136,7 @@ void ResourceLoader::PackAtlas(std::vector<Picture>& pictures, SpriteGroup& grou
       continue;
     }
     const AtlasPacker::Placement& at = picture.placement;
-    TextureId texture = at.page < 0 ? MakeTexture({at.rect.w, at.rect.h}, picture.pixels)
+    TextureId texture = at.page < 0 ? MakeTexture({at.rect.w, at.rect.h}, picture.pixels.data())
                                     : pageTextures[static_cast<size_t>(at.page)];
     if (!texture) continue;
     Sprite sprite{texture, at.page < 0 ? RectI{0, 0, at.rect.w, at.rect.h} : at.rect};
@@ -150,7 +158,7 @@ void ResourceLoader::MakeSeparateTextures(std::vector<Picture>& pictures, Sprite
       continue;
     }
     const SizeI size = picture.reader.Size();
-    if (TextureId texture = MakeTexture(size, picture.pixels)) {
+    if (TextureId texture = MakeTexture(size, picture.pixels.data())) {
       Sprite sprite = Sprite::Whole(texture, size);
       sprite.pixelsPerUnit = picture.pixelsPerUnit;
       group.emplace(picture.name, sprite);

@@ -55,8 +55,8 @@ Sprite ResourceLoader::LoadSprite(std::string_view name) {
   return sprite;
 }
 
-TextureId ResourceLoader::MakeTexture(SizeI size, const std::vector<std::uint32_t>& pixels) {
-  TextureId texture = platform_.GetRenderer().CreateTexture(size.width, size.height, pixels.data());
+TextureId ResourceLoader::MakeTexture(SizeI size, const std::uint32_t* pixels) {
+  TextureId texture = platform_.GetRenderer().CreateTexture(size.width, size.height, pixels);
   if (texture) textures_.push_back(texture);
   return texture;
 }
