@@ -21,15 +21,19 @@ namespace tessaly {
 namespace {
 
 // A key to string store on one SQLite table: writes wait in memory until Flush commits them in
-// one transaction, as the game's own store does.
+// one transaction, as the game's own store does. Durable mode uses the game store's settings
+// (rollback journal, full syncs); the other leaves syncing to checkpoints, so the record's own
+// work shows against a cheap write.
 class SqliteStore : public PreferenceStore {
  public:
-  explicit SqliteStore(const std::string& path) {
-    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) throw std::runtime_error("cannot open the database");
-    Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=NORMAL");
+  SqliteStore(const std::string& path, bool durable) {
+    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK)
+      throw std::runtime_error("cannot open the database");
+    Exec(durable ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL");
+    Exec(durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
     Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)", -1, &insert_, nullptr);
+    sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)", -1, &insert_,
+                       nullptr);
     sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?", -1, &select_, nullptr);
   }
   ~SqliteStore() override {
@@ -42,7 +46,9 @@ class SqliteStore : public PreferenceStore {
     if (const auto it = pending_.find(key); it != pending_.end()) return it->second;
     return Select(key);
   }
-  void SetString(const std::string& key, const std::string& value) override { pending_[key] = value; }
+  void SetString(const std::string& key, const std::string& value) override {
+    pending_[key] = value;
+  }
   bool HasKey(const std::string& key) const override { return GetString(key).has_value(); }
   void DeleteKey(const std::string& key) override { pending_.erase(key); }
   bool Flush() override {
@@ -85,7 +91,8 @@ class SqliteStore : public PreferenceStore {
   std::map<std::string, std::string> pending_;
 };
 
-CardOptions Card(std::int32_t id, bool back, std::int32_t number, CardSuit suit, float x, float y, std::int32_t column) {
+CardOptions Card(std::int32_t id, bool back, std::int32_t number, CardSuit suit, float x, float y,
+                 std::int32_t column) {
   CardOptions c;
   c.Id = id;
   c.IsBack = back;
@@ -106,17 +113,20 @@ void FillFullGame(AppGameData& g) {
   g.GameTotalTime = 1234;
   g.GameTimeShow = "00:20:34";
   g.GameContinue = true;
-  for (int i = 0; i < 104; ++i) g.CardReStartList.push_back({i % 13 + 1, static_cast<CardSuit>(i / 13 % 4)});
+  for (int i = 0; i < 104; ++i)
+    g.CardReStartList.push_back({i % 13 + 1, static_cast<CardSuit>(i / 13 % 4)});
   g.CardOptionsList.assign(12, {});
   int card = 0;
   for (int j = 0; j < 30; ++j, ++card) {
-    g.CardOptionsList[0].push_back(Card(j, true, card % 13 + 1, static_cast<CardSuit>(card % 4), -288.5f, 512.25f, -2));
+    g.CardOptionsList[0].push_back(
+        Card(j, true, card % 13 + 1, static_cast<CardSuit>(card % 4), -288.5f, 512.25f, -2));
   }
   for (int c = 0; c < 10; ++c) {
     const int height = c < 4 ? 8 : 7;
     for (int j = 0; j < height - (c == 9 ? 1 : 0); ++j, ++card) {
-      g.CardOptionsList[c + 1].push_back(Card(j, j < 4, card % 13 + 1, static_cast<CardSuit>(card % 4),
-                                              -201.0f + 100.0f * c, 126.0f - 27.35f * j, c));
+      g.CardOptionsList[c + 1].push_back(Card(j, j < 4, card % 13 + 1,
+                                              static_cast<CardSuit>(card % 4), -201.0f + 100.0f * c,
+                                              126.0f - 27.35f * j, c));
     }
   }
   for (int s = 0; s < 200; ++s) {
@@ -130,9 +140,13 @@ void FillFullGame(AppGameData& g) {
 }
 
 struct Fixture {
-  Fixture() : path((std::filesystem::temp_directory_path() / "tessaly-records-bench.db").string()) {
-    std::filesystem::remove(path);
-    store = std::make_unique<SqliteStore>(path);
+  explicit Fixture(bool durable)
+      : path((std::filesystem::temp_directory_path() /
+              (durable ? "tessaly-records-bench-durable.db" : "tessaly-records-bench.db"))
+                 .string()) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+      std::filesystem::remove(path + suffix);
+    store = std::make_unique<SqliteStore>(path, durable);
     RecordStorage::SetPreferenceStore(store.get());
     AppGameData::ResetInstance();
     FillFullGame(AppGameData::Instance());
@@ -143,20 +157,28 @@ struct Fixture {
   ~Fixture() {
     RecordStorage::SetPreferenceStore(nullptr);
     store.reset();
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+      std::filesystem::remove(path + suffix);
   }
   std::string path;
   std::unique_ptr<SqliteStore> store;
   std::string stored;
 };
 
-Fixture& Shared() {
-  static Fixture fixture;
-  return fixture;
+// Argument 0: syncing left to checkpoints; 1: durable, as the game's store.
+Fixture& Shared(std::int64_t durable = 0) {
+  static std::unique_ptr<Fixture> fixtures[2];
+  auto& fixture = fixtures[durable ? 1 : 0];
+  if (!fixture) {
+    fixtures[durable ? 0 : 1].reset();  // one bound store at a time
+    fixture = std::make_unique<Fixture>(durable != 0);
+  }
+  RecordStorage::SetPreferenceStore(fixture->store.get());
+  return *fixture;
 }
 
 void BM_SaveProgressRecord(benchmark::State& state) {
-  auto& f = Shared();
+  auto& f = Shared(state.range(0));
   for (auto _ : state) {
     AppGameData::Instance().Save();
     f.store->Flush();
@@ -166,26 +188,27 @@ void BM_SaveProgressRecord(benchmark::State& state) {
 }
 
 void BM_BareSqliteWrite(benchmark::State& state) {
-  auto& f = Shared();
-  std::string value = f.stored;
-  for (auto _ : state) {
-    value[0] = value[0] == 'A' ? 'B' : 'A';
-    f.store->BareWrite("Baseline", value);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * value.size()));
+  auto& f = Shared(state.range(0));
+  // Two different texts of the stored size, so every write changes every page as a save does.
+  const std::string values[2] = {
+      f.stored, SecurityHelper::EncryptString(std::string(f.stored.size() - 40, 'x'))};
+  std::size_t turn = 0;
+  for (auto _ : state) f.store->BareWrite("Baseline", values[turn++ % 2]);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.stored.size()));
 }
 
 void BM_LoadProgressRecord(benchmark::State& state) {
-  auto& f = Shared();
+  auto& f = Shared(state.range(0));
   for (auto _ : state) {
     AppGameData::ResetInstance();
     benchmark::DoNotOptimize(AppGameData::Instance().UserStepList.size());
   }
+  if (AppGameData::Instance().UserStepList.size() != 200) state.SkipWithError("the record did not load");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.stored.size()));
 }
 
 void BM_BareSqliteRead(benchmark::State& state) {
-  auto& f = Shared();
+  auto& f = Shared(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(f.store->Select("AppGameData"));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.stored.size()));
 }
@@ -193,7 +216,8 @@ void BM_BareSqliteRead(benchmark::State& state) {
 // The steps of a save on their own, to see where its time goes.
 void BM_SerializeOnly(benchmark::State& state) {
   Shared();
-  for (auto _ : state) benchmark::DoNotOptimize(SerializerHelper::Serialize(AppGameData::Instance()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(SerializerHelper::Serialize(AppGameData::Instance()));
 }
 
 void BM_EncryptOnly(benchmark::State& state) {
@@ -201,10 +225,12 @@ void BM_EncryptOnly(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SecurityHelper::EncryptString(xml));
 }
 
-BENCHMARK(BM_SaveProgressRecord)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareSqliteWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadProgressRecord)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareSqliteRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveProgressRecord)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSqliteWrite)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadProgressRecord)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSqliteRead)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveProgressRecord)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSqliteWrite)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SerializeOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncryptOnly)->Unit(benchmark::kMicrosecond);
 

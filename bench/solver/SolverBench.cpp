@@ -64,7 +64,7 @@ double Fraction(const std::vector<SolveResult>& results, double within) {
 
 void RunMode(int mode, const Options& options) {
   std::vector<SolveResult> results(options.deals);
-  SolverPool pool(options.threads, Solver::kDefaultTableBytes);
+  SolverPool pool(options.threads, Solver::kDefaultMemoryBytes);
   pool.Run(results.size(), [&](std::size_t i, Solver& solver) {
     std::mt19937_64 random(options.seed * 31 + mode * 1000003 + i);
     Position start = Position::FromDeal(Deck::Shuffled(mode, random));
@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
   for (int mode : options.modes) RunMode(mode, options);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("peak memory %.1f MiB (%d threads, %.0f MiB table each)\n",
+  std::printf("peak memory %.1f MiB (%d threads, %.0f MiB each)\n",
               usage.ru_maxrss / 1024.0, options.threads,
-              Solver::kDefaultTableBytes / 1048576.0);
+              Solver::kDefaultMemoryBytes / 1048576.0);
   return 0;
 }

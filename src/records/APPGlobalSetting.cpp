@@ -65,9 +65,12 @@ bool APPGlobalSetting::AllowsOrientation(std::int32_t orientation) const {
   const bool portrait = orientation == 1 || orientation == 2;
   const bool landscape = orientation == 3 || orientation == 4;
   switch (ScreenDirection) {
-    case 1: return portrait;
-    case 2: return landscape;
-    default: return portrait || landscape;
+    case 1:
+      return portrait;
+    case 2:
+      return landscape;
+    default:
+      return portrait || landscape;
   }
 }
 

@@ -54,7 +54,8 @@ class APPGlobalSetting {
   bool HasThemeBackground() const { return CardBackgroundIndex >= 1000; }
   // The theme location of a theme background.
   std::int32_t ThemeBackgroundLocation() const { return CardBackgroundIndex % 1000; }
-  // Whether the orientation lock lets the table turn to `orientation` (1-2 portrait, 3-4 landscape).
+  // Whether the orientation lock lets the table turn to `orientation` (1-2 portrait, 3-4
+  // landscape).
   bool AllowsOrientation(std::int32_t orientation) const;
 };
 

@@ -60,8 +60,8 @@ void AppGameData::Rebuild() {
   CardReStartList.clear();
   std::string error;
   if (!CardReStart::ParseDealText(*CardReStartSaveString, CardReStartList, &error)) {
-    Log("AppGameData restart text: " + error + ", keeping the " + std::to_string(CardReStartList.size()) +
-        " cards before it");
+    Log("AppGameData restart text: " + error + ", keeping the " +
+        std::to_string(CardReStartList.size()) + " cards before it");
   }
 }
 

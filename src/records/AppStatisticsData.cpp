@@ -23,7 +23,8 @@ AppStatisticsData::TaskTargetLookup& TaskLookup() {
 
 std::int32_t CurrentMode() { return AppGameData::Instance().GameScoreMode; }
 
-void AddInSlot(AppStatisticsData::ModeArray& counts, std::int32_t mode, std::int32_t delta, const char* what) {
+void AddInSlot(AppStatisticsData::ModeArray& counts, std::int32_t mode, std::int32_t delta,
+               const char* what) {
   const auto slot = AppStatisticsData::ModeSlot(mode);
   if (!slot) {
     Log(std::string(what) + ": mode " + std::to_string(mode) + " has no statistics slot");
@@ -87,7 +88,8 @@ void AppStatisticsData::Rebuild() {
   // One damaged entry costs only itself: every table is rebuilt from what reads.
   TableText::Parse(DailyMonthSaveData.value_or(""), DailyMonthDailyInfoDic, "DailyMonthSaveData");
   TableText::Parse(DailyDaySaveData.value_or(""), DailyDayDictionary, "DailyDaySaveData");
-  TableText::Parse(DailyDayGameModeSaveData.value_or(""), DailyDayGameModeDictionary, "DailyDayGameModeSaveData");
+  TableText::Parse(DailyDayGameModeSaveData.value_or(""), DailyDayGameModeDictionary,
+                   "DailyDayGameModeSaveData");
   TableText::Parse(TaskFinishSaveData.value_or(""), TaskDateDictionary, "TaskFinishSaveData");
   TableText::Parse(ThemeDownloadSaveData.value_or(""), ThemeDownloadDic, "ThemeDownloadSaveData");
 }
@@ -123,8 +125,8 @@ bool AppStatisticsData::SaveData() {
 }
 
 void AppStatisticsData::ResetPlayerData() {
-  for (ModeArray* counts :
-       {&CardPlayCount, &CardWinCount, &CardHighScore, &CardShortTime, &CardMinStep, &CardWinStreak}) {
+  for (ModeArray* counts : {&CardPlayCount, &CardWinCount, &CardHighScore, &CardShortTime,
+                            &CardMinStep, &CardWinStreak}) {
     counts->fill(0);
   }
 }
@@ -142,9 +144,15 @@ void AppStatisticsData::RecordWinCount() { RecordWinCount(CurrentMode()); }
 void AppStatisticsData::RecordWinStreak() { RecordWinStreak(CurrentMode()); }
 void AppStatisticsData::ClearWinStreak() { ClearWinStreak(CurrentMode()); }
 
-void AppStatisticsData::RecordPlayCount(std::int32_t mode) { AddInSlot(CardPlayCount, mode, 1, "RecordPlayCount"); }
-void AppStatisticsData::RecordWinCount(std::int32_t mode) { AddInSlot(CardWinCount, mode, 1, "RecordWinCount"); }
-void AppStatisticsData::RecordWinStreak(std::int32_t mode) { AddInSlot(CardWinStreak, mode, 1, "RecordWinStreak"); }
+void AppStatisticsData::RecordPlayCount(std::int32_t mode) {
+  AddInSlot(CardPlayCount, mode, 1, "RecordPlayCount");
+}
+void AppStatisticsData::RecordWinCount(std::int32_t mode) {
+  AddInSlot(CardWinCount, mode, 1, "RecordWinCount");
+}
+void AppStatisticsData::RecordWinStreak(std::int32_t mode) {
+  AddInSlot(CardWinStreak, mode, 1, "RecordWinStreak");
+}
 
 void AppStatisticsData::ClearWinStreak(std::int32_t mode) {
   const auto slot = ModeSlot(mode);
@@ -185,14 +193,18 @@ std::string AppStatisticsData::MonthKey(const DateTime& date) {
 
 void AppStatisticsData::PrintTask() const {
   std::string line = "current task: " + std::to_string(TaskCurrentIndex) +
-                     ", process:" + std::to_string(TaskProcessCurrent) + ", daily:" + std::to_string(DailyGameCount);
+                     ", process:" + std::to_string(TaskProcessCurrent) +
+                     ", daily:" + std::to_string(DailyGameCount);
   if (const auto& lookup = TaskLookup()) {
-    if (const auto target = lookup(TaskCurrentIndex)) line += ",target count:" + std::to_string(*target);
+    if (const auto target = lookup(TaskCurrentIndex))
+      line += ",target count:" + std::to_string(*target);
   }
   Log(line);
 }
 
-void AppStatisticsData::SetTaskTargetLookup(TaskTargetLookup lookup) { TaskLookup() = std::move(lookup); }
+void AppStatisticsData::SetTaskTargetLookup(TaskTargetLookup lookup) {
+  TaskLookup() = std::move(lookup);
+}
 
 std::optional<std::size_t> AppStatisticsData::ModeSlot(std::int32_t mode) {
   if (mode < 1 || mode > 4) return std::nullopt;

@@ -23,8 +23,9 @@ const XmlFieldTable<CardOptions>& CardOptions::XmlFields() {
 
 std::string CardOptions::ToString() const {
   return std::to_string(Id) + "_" + std::to_string(static_cast<std::int32_t>(CardSuit)) + "_" +
-         std::to_string(CardNumber) + "_" + std::to_string(CardColumn) + "_" + FormatCapitalBool(IsBack) + "_" +
-         FormatXmlFloat(CardPosition.x) + "_" + FormatXmlFloat(CardPosition.y) + "_" + FormatXmlFloat(CardPosition.z);
+         std::to_string(CardNumber) + "_" + std::to_string(CardColumn) + "_" +
+         FormatCapitalBool(IsBack) + "_" + FormatXmlFloat(CardPosition.x) + "_" +
+         FormatXmlFloat(CardPosition.y) + "_" + FormatXmlFloat(CardPosition.z);
 }
 
 std::optional<CardOptions> CardOptions::StringToCard(std::string_view cardString) {
@@ -34,7 +35,8 @@ std::optional<CardOptions> CardOptions::StringToCard(std::string_view cardString
   const auto suit = ParseCardSuit(TrimXmlSpace(parts[1]));
   if (!ParseXmlInt32(parts[0], card.Id) || !suit || !ParseXmlInt32(parts[2], card.CardNumber) ||
       !ParseXmlInt32(parts[3], card.CardColumn) || !ParseAnyCaseBool(parts[4], card.IsBack) ||
-      !ParseXmlFloat(parts[5], card.CardPosition.x) || !ParseXmlFloat(parts[6], card.CardPosition.y) ||
+      !ParseXmlFloat(parts[5], card.CardPosition.x) ||
+      !ParseXmlFloat(parts[6], card.CardPosition.y) ||
       !ParseXmlFloat(parts[7], card.CardPosition.z)) {
     return std::nullopt;
   }

@@ -15,7 +15,8 @@ std::optional<CardReStart> CardReStart::StringToCardsReStart(std::string_view ca
   const auto parts = SplitText(cardString, '|');
   if (parts.size() != 2) return std::nullopt;
   CardReStart card;
-  if (!ParseXmlInt32(parts[0], card.CardNumber) || card.CardNumber < 1 || card.CardNumber > 13) return std::nullopt;
+  if (!ParseXmlInt32(parts[0], card.CardNumber) || card.CardNumber < 1 || card.CardNumber > 13)
+    return std::nullopt;
   const auto suit = ParseCardSuit(TrimXmlSpace(parts[1]));
   if (!suit) return std::nullopt;
   card.CardSuit = *suit;
@@ -31,7 +32,8 @@ std::string CardReStart::JoinDealText(const std::vector<CardReStart>& cards) {
   return text;
 }
 
-bool CardReStart::ParseDealText(std::string_view text, std::vector<CardReStart>& cards, std::string* error) {
+bool CardReStart::ParseDealText(std::string_view text, std::vector<CardReStart>& cards,
+                                std::string* error) {
   if (text.empty()) return true;
   for (std::string_view piece : SplitText(text, '_')) {
     const auto card = StringToCardsReStart(piece);

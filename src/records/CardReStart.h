@@ -29,7 +29,8 @@ struct CardReStart {
   // Appends the entries of a deal text to `cards` up to the first one that does not read.
   // False (with the bad entry in `error`) when an entry did not read; the empty text is an
   // empty deal.
-  static bool ParseDealText(std::string_view text, std::vector<CardReStart>& cards, std::string* error = nullptr);
+  static bool ParseDealText(std::string_view text, std::vector<CardReStart>& cards,
+                            std::string* error = nullptr);
 };
 
 }  // namespace tessaly

@@ -31,7 +31,8 @@ std::optional<CardSuit> ParseCardSuit(std::string_view text) {
   CardSuit suit{};
   if (ParseEnumMember(text, suit)) return suit;
   std::int32_t number = 0;
-  if (ParseXmlInt32(text, number) && number >= 0 && number < static_cast<std::int32_t>(kNames.size())) {
+  if (ParseXmlInt32(text, number) && number >= 0 &&
+      number < static_cast<std::int32_t>(kNames.size())) {
     return static_cast<CardSuit>(number);
   }
   return std::nullopt;

@@ -47,7 +47,9 @@ int DaysInMonth(int year, int month) {
 
 constexpr std::int64_t kUnixEpochTicks = 719162LL * DateTime::TicksPerDay;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Offset of this machine's zone from UTC, in seconds, at the given local wall time.
 std::int64_t LocalOffsetSeconds(const DateTime& local) {
@@ -61,7 +63,8 @@ std::int64_t LocalOffsetSeconds(const DateTime& local) {
   tm.tm_isdst = -1;
   const std::time_t utc = std::mktime(&tm);
   if (utc == static_cast<std::time_t>(-1)) return 0;
-  const std::int64_t wallSeconds = FloorDiv(local.Ticks - kUnixEpochTicks, DateTime::TicksPerSecond);
+  const std::int64_t wallSeconds =
+      FloorDiv(local.Ticks - kUnixEpochTicks, DateTime::TicksPerSecond);
   return wallSeconds - static_cast<std::int64_t>(utc);
 }
 
@@ -84,14 +87,16 @@ bool Expect(std::string_view& text, char c) {
 
 }  // namespace
 
-std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
-                                            DateTimeKind kind, std::int64_t fractionTicks) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-      hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || fractionTicks < 0 ||
-      fractionTicks >= TicksPerSecond) {
+std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute,
+                                            int second, DateTimeKind kind,
+                                            std::int64_t fractionTicks) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+      second < 0 || second > 59 || fractionTicks < 0 || fractionTicks >= TicksPerSecond) {
     return std::nullopt;
   }
-  const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+  const std::int64_t days =
+      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
   const std::int64_t seconds = days * 86'400 + hour * 3'600 + minute * 60 + second;
   return DateTime{seconds * TicksPerSecond + fractionTicks, kind};
 }
@@ -108,16 +113,23 @@ DateTime DateTime::LocalFromUnixSeconds(std::int64_t seconds) {
 int DateTime::Year() const { return CivilFromDays(FloorDiv(Ticks, TicksPerDay)).year; }
 int DateTime::Month() const { return CivilFromDays(FloorDiv(Ticks, TicksPerDay)).month; }
 int DateTime::Day() const { return CivilFromDays(FloorDiv(Ticks, TicksPerDay)).day; }
-int DateTime::Hour() const { return static_cast<int>((Ticks % TicksPerDay) / (3'600 * TicksPerSecond)); }
-int DateTime::Minute() const { return static_cast<int>((Ticks % (3'600 * TicksPerSecond)) / (60 * TicksPerSecond)); }
-int DateTime::Second() const { return static_cast<int>((Ticks % (60 * TicksPerSecond)) / TicksPerSecond); }
+int DateTime::Hour() const {
+  return static_cast<int>((Ticks % TicksPerDay) / (3'600 * TicksPerSecond));
+}
+int DateTime::Minute() const {
+  return static_cast<int>((Ticks % (3'600 * TicksPerSecond)) / (60 * TicksPerSecond));
+}
+int DateTime::Second() const {
+  return static_cast<int>((Ticks % (60 * TicksPerSecond)) / TicksPerSecond);
+}
 
 DateTime DateTime::Date() const { return DateTime{Ticks - Ticks % TicksPerDay, Kind}; }
 
 std::optional<std::string> DateTime::ToXmlText() const {
   if (Ticks < 0 || Ticks > MaxTicks) return std::nullopt;
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(),
+                Minute(), Second());
   std::string out = buf;
   const std::int64_t fraction = Ticks % TicksPerSecond;
   if (fraction != 0) {
@@ -141,15 +153,15 @@ std::optional<std::string> DateTime::ToXmlText() const {
 std::optional<DateTime> DateTime::FromXmlText(std::string_view text) {
   text = TrimXmlSpace(text);
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  if (!ReadDigits(text, 4, year) || !Expect(text, '-') || !ReadDigits(text, 2, month) || !Expect(text, '-') ||
-      !ReadDigits(text, 2, day)) {
+  if (!ReadDigits(text, 4, year) || !Expect(text, '-') || !ReadDigits(text, 2, month) ||
+      !Expect(text, '-') || !ReadDigits(text, 2, day)) {
     return std::nullopt;
   }
   std::int64_t fraction = 0;
   if (!text.empty() && text.front() == 'T') {
     text.remove_prefix(1);
-    if (!ReadDigits(text, 2, hour) || !Expect(text, ':') || !ReadDigits(text, 2, minute) || !Expect(text, ':') ||
-        !ReadDigits(text, 2, second)) {
+    if (!ReadDigits(text, 2, hour) || !Expect(text, ':') || !ReadDigits(text, 2, minute) ||
+        !Expect(text, ':') || !ReadDigits(text, 2, second)) {
       return std::nullopt;
     }
     if (!text.empty() && text.front() == '.') {
@@ -165,7 +177,8 @@ std::optional<DateTime> DateTime::FromXmlText(std::string_view text) {
       if (count == 0) return std::nullopt;
     }
   }
-  auto parsed = FromParts(year, month, day, hour, minute, second, DateTimeKind::Unspecified, fraction);
+  auto parsed =
+      FromParts(year, month, day, hour, minute, second, DateTimeKind::Unspecified, fraction);
   if (!parsed) return std::nullopt;
   if (text.empty()) return parsed;
   std::int64_t offsetMinutes = 0;
@@ -177,8 +190,8 @@ std::optional<DateTime> DateTime::FromXmlText(std::string_view text) {
   if (sign != '+' && sign != '-') return std::nullopt;
   text.remove_prefix(1);
   int offH = 0, offM = 0;
-  if (!ReadDigits(text, 2, offH) || !Expect(text, ':') || !ReadDigits(text, 2, offM) || !text.empty() ||
-      offH > 14 || offM > 59) {
+  if (!ReadDigits(text, 2, offH) || !Expect(text, ':') || !ReadDigits(text, 2, offM) ||
+      !text.empty() || offH > 14 || offM > 59) {
     return std::nullopt;
   }
   offsetMinutes = (offH * 60 + offM) * (sign == '-' ? -1 : 1);

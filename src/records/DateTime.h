@@ -24,8 +24,9 @@ struct DateTime {
   bool operator==(const DateTime&) const = default;
 
   // The moment given by its calendar parts; fields out of range give nothing.
-  static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                           int second = 0, DateTimeKind kind = DateTimeKind::Unspecified,
+  static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0,
+                                           int minute = 0, int second = 0,
+                                           DateTimeKind kind = DateTimeKind::Unspecified,
                                            std::int64_t fractionTicks = 0);
   // Seconds since 1970-01-01 00:00 UTC shown as local time of this machine.
   static DateTime LocalFromUnixSeconds(std::int64_t seconds);

@@ -5,7 +5,8 @@
 namespace tessaly {
 namespace {
 
-constexpr std::array<std::string_view, 5> kNames = {"Start", "Playing", "LevelClear", "Pause", "Win"};
+constexpr std::array<std::string_view, 5> kNames = {"Start", "Playing", "LevelClear", "Pause",
+                                                    "Win"};
 
 }  // namespace
 

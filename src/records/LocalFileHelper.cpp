@@ -28,7 +28,8 @@ void ReportAnalytics(const std::string& /*event*/, const std::string& /*detail*/
 std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -50,9 +51,13 @@ bool LocalFileHelper::SaveConfig(const std::string& fileName, const std::string&
 }
 
 std::optional<std::string> LocalFileHelper::LoadConfig(const std::string& fileName) {
-  std::ifstream in(DataFolder() / fileName, std::ios::binary);
+  const std::filesystem::path path = DataFolder() / fileName;
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
   // Lines end at "\n", "\r\n" or "\r"; each comes back followed by one line feed.
   std::string text;
   std::size_t start = 0;
@@ -70,23 +75,27 @@ std::optional<std::string> LocalFileHelper::LoadConfig(const std::string& fileNa
   return text;
 }
 
-bool LocalFileHelper::SaveGlobalAssetBundle(const std::string& filename, const std::vector<std::uint8_t>& data) {
+bool LocalFileHelper::SaveGlobalAssetBundle(const std::string& filename,
+                                            const std::vector<std::uint8_t>& data) {
   return SaveAssetBundle(GlobalFilePath(filename), data);
 }
 
-bool LocalFileHelper::SaveThemeAssetBundle(std::int32_t location, const std::vector<std::uint8_t>& data) {
+bool LocalFileHelper::SaveThemeAssetBundle(std::int32_t location,
+                                           const std::vector<std::uint8_t>& data) {
   if (!SaveAssetBundle(ThemeFilePath(location), data)) return false;
   // A miss cached before the download would hide the new file for the rest of the run.
   if (auto* cached = ThemeCache().Find(location); cached && !*cached) ThemeCache().Remove(location);
   return true;
 }
 
-bool LocalFileHelper::SaveAssetBundle(const std::filesystem::path& path, const std::vector<std::uint8_t>& data) {
+bool LocalFileHelper::SaveAssetBundle(const std::filesystem::path& path,
+                                      const std::vector<std::uint8_t>& data) {
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
   std::string error = ec ? ec.message() : std::string();
-  if (!ec && SafeFileWriter::Write(path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
-                                   &error)) {
+  if (!ec && SafeFileWriter::Write(
+                 path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+                 &error)) {
     return true;
   }
   ReportAnalytics("SaveAssetBundleError", path.filename().string() + "," + error);
@@ -94,7 +103,8 @@ bool LocalFileHelper::SaveAssetBundle(const std::filesystem::path& path, const s
   return false;
 }
 
-std::shared_ptr<ResourcePackage> LocalFileHelper::LoadGlobalAssetBundle(const std::string& filename) {
+std::shared_ptr<ResourcePackage> LocalFileHelper::LoadGlobalAssetBundle(
+    const std::string& filename) {
   return OpenPackageFile(GlobalFilePath(filename));
 }
 
@@ -117,7 +127,8 @@ void LocalFileHelper::UnLoadThemeAssetBundle(const std::shared_ptr<ResourcePacka
     }
   }
   const auto& setting = APPGlobalSetting::Instance();
-  if (location && setting.HasThemeBackground() && *location == setting.ThemeBackgroundLocation()) return;
+  if (location && setting.HasThemeBackground() && *location == setting.ThemeBackgroundLocation())
+    return;
   ab->Unload();
   if (location) cache.Remove(*location);
 }
@@ -137,7 +148,8 @@ std::filesystem::path LocalFileHelper::ThemeFilePath(std::int32_t location) {
 
 void LocalFileHelper::ClearThemeCache() { ThemeCache().Clear(); }
 
-std::shared_ptr<ResourcePackage> LocalFileHelper::OpenPackageFile(const std::filesystem::path& path) {
+std::shared_ptr<ResourcePackage> LocalFileHelper::OpenPackageFile(
+    const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     Log("don't exist: " + path.string());
@@ -146,7 +158,8 @@ std::shared_ptr<ResourcePackage> LocalFileHelper::OpenPackageFile(const std::fil
   std::string error;
   auto package = ResourcePackage::OpenFromFile(path.string(), &error);
   if (!package) {
-    if (auto bytes = ReadAllBytes(path)) package = ResourcePackage::OpenFromBytes(std::move(*bytes), &error);
+    if (auto bytes = ReadAllBytes(path))
+      package = ResourcePackage::OpenFromBytes(std::move(*bytes), &error);
     if (!package) Log("ab is null (" + error + ")");
   }
   return package;

@@ -26,7 +26,8 @@ class LocalFileHelper {
   static std::optional<std::string> LoadConfig(const std::string& fileName);
 
   // Replace the package file; failures are logged and reported as false, never raised.
-  static bool SaveGlobalAssetBundle(const std::string& filename, const std::vector<std::uint8_t>& data);
+  static bool SaveGlobalAssetBundle(const std::string& filename,
+                                    const std::vector<std::uint8_t>& data);
   static bool SaveThemeAssetBundle(std::int32_t location, const std::vector<std::uint8_t>& data);
 
   // The package in folder "global", or nullptr when it is missing or unreadable.
@@ -43,7 +44,8 @@ class LocalFileHelper {
   static void ClearThemeCache();
 
  private:
-  static bool SaveAssetBundle(const std::filesystem::path& path, const std::vector<std::uint8_t>& data);
+  static bool SaveAssetBundle(const std::filesystem::path& path,
+                              const std::vector<std::uint8_t>& data);
   static std::shared_ptr<ResourcePackage> OpenPackageFile(const std::filesystem::path& path);
 };
 

@@ -35,7 +35,8 @@ std::string PictureName(std::string_view entry) {
 
 }  // namespace
 
-std::shared_ptr<ResourcePackage> ResourcePackage::OpenFromFile(const std::string& path, std::string* error) {
+std::shared_ptr<ResourcePackage> ResourcePackage::OpenFromFile(const std::string& path,
+                                                               std::string* error) {
   // libzip takes an empty file for an empty archive; an empty download is no package.
   std::error_code ec;
   if (std::filesystem::file_size(path, ec) == 0 || ec) {
@@ -54,7 +55,8 @@ std::shared_ptr<ResourcePackage> ResourcePackage::OpenFromFile(const std::string
   return package;
 }
 
-std::shared_ptr<ResourcePackage> ResourcePackage::OpenFromBytes(std::vector<std::uint8_t> bytes, std::string* error) {
+std::shared_ptr<ResourcePackage> ResourcePackage::OpenFromBytes(std::vector<std::uint8_t> bytes,
+                                                                std::string* error) {
   if (bytes.empty()) {
     Fail(error, "the package bytes are empty");
     return nullptr;
@@ -95,7 +97,8 @@ bool ResourcePackage::Index(std::string* error) {
     if (!name) continue;
     names_.emplace_back(name);
     byName_.emplace(name, i);
-    if (!names_.back().empty() && names_.back().back() != '/') byPicture_.emplace(PictureName(name), i);
+    if (!names_.back().empty() && names_.back().back() != '/')
+      byPicture_.emplace(PictureName(name), i);
   }
   return true;
 }
@@ -112,7 +115,8 @@ std::optional<std::vector<std::uint8_t>> ResourcePackage::ReadIndex(std::int64_t
   zip_stat_t stat;
   zip_stat_init(&stat);
   const auto at = static_cast<zip_uint64_t>(index);
-  if (zip_stat_index(archive_, at, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || stat.size > kMaxEntryBytes) {
+  if (zip_stat_index(archive_, at, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+      stat.size > kMaxEntryBytes) {
     return std::nullopt;
   }
   zip_file_t* file = zip_fopen_index(archive_, at, 0);
@@ -130,13 +134,16 @@ std::optional<std::vector<std::uint8_t>> ResourcePackage::LoadPicture(std::strin
   return ReadIndex(*index);
 }
 
-std::optional<std::vector<std::uint8_t>> ResourcePackage::LoadEntry(std::string_view entryName) const {
+std::optional<std::vector<std::uint8_t>> ResourcePackage::LoadEntry(
+    std::string_view entryName) const {
   const auto it = byName_.find(std::string(entryName));
   if (it == byName_.end()) return std::nullopt;
   return ReadIndex(it->second);
 }
 
-bool ResourcePackage::HasPicture(std::string_view name) const { return FindPicture(name).has_value(); }
+bool ResourcePackage::HasPicture(std::string_view name) const {
+  return FindPicture(name).has_value();
+}
 
 void ResourcePackage::Unload() {
   if (!archive_) return;

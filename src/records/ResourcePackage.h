@@ -19,9 +19,11 @@ namespace tessaly {
 class ResourcePackage {
  public:
   // The package in the archive file at `path`, or nullptr (with the reason in `error`).
-  static std::shared_ptr<ResourcePackage> OpenFromFile(const std::string& path, std::string* error = nullptr);
+  static std::shared_ptr<ResourcePackage> OpenFromFile(const std::string& path,
+                                                       std::string* error = nullptr);
   // The package in an archive held in memory, or nullptr (with the reason in `error`).
-  static std::shared_ptr<ResourcePackage> OpenFromBytes(std::vector<std::uint8_t> bytes, std::string* error = nullptr);
+  static std::shared_ptr<ResourcePackage> OpenFromBytes(std::vector<std::uint8_t> bytes,
+                                                        std::string* error = nullptr);
   ~ResourcePackage();
   ResourcePackage(const ResourcePackage&) = delete;
   ResourcePackage& operator=(const ResourcePackage&) = delete;

@@ -19,12 +19,15 @@ bool Fail(std::string* error, const std::string& text) {
 
 }  // namespace
 
-bool SafeFileWriter::Write(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
+bool SafeFileWriter::Write(const std::filesystem::path& target, std::string_view bytes,
+                           std::string* error) {
   std::filesystem::path temporary = target;
   temporary += ".tmp";
   std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
-  if (!file) return Fail(error, "cannot create " + temporary.string() + ": " + std::strerror(errno));
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+  if (!file)
+    return Fail(error, "cannot create " + temporary.string() + ": " + std::strerror(errno));
+  bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
 #if defined(__unix__) || defined(__APPLE__)
   written = written && ::fsync(fileno(file)) == 0;
 #endif

@@ -13,7 +13,8 @@ class SafeFileWriter {
  public:
   // Writes `bytes` as the new contents of `target`; false (with the reason in `error`) on failure,
   // in which case the old file is untouched.
-  static bool Write(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
+  static bool Write(const std::filesystem::path& target, std::string_view bytes,
+                    std::string* error = nullptr);
 };
 
 }  // namespace tessaly

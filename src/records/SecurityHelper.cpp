@@ -14,7 +14,8 @@ namespace tessaly {
 namespace {
 
 constexpr std::size_t kKeyLength = 16;
-constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kBase64Alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
@@ -24,7 +25,8 @@ bool SetError(std::string* error, std::string_view text) {
 }
 
 bool IsBase64Char(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+         c == '/';
 }
 
 std::string EncodeBase64(const std::vector<unsigned char>& bytes) {
@@ -45,8 +47,9 @@ bool DecodeBase64(std::string_view text, std::vector<unsigned char>& bytes) {
     if (!IsBase64Char(text[i])) return false;
   }
   bytes.assign(text.size() / 4 * 3, 0);
-  const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                      static_cast<int>(text.size()));
+  const int decoded =
+      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                      static_cast<int>(text.size()));
   if (decoded < 0) return false;
   bytes.resize(static_cast<std::size_t>(decoded) - padding);
   return true;
@@ -58,7 +61,8 @@ bool RunCipher(bool encrypt, std::string_view key, const unsigned char* in, std:
   CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
   if (!context) return false;
   const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
-  if (EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, keyBytes, keyBytes, encrypt ? 1 : 0) != 1) {
+  if (EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, keyBytes, keyBytes,
+                        encrypt ? 1 : 0) != 1) {
     return false;
   }
   out.assign(inLength + 16, 0);
@@ -90,7 +94,8 @@ std::string SecurityHelper::RandomKey() {
 std::string SecurityHelper::EncryptString(std::string_view info) {
   const std::string key = RandomKey();
   std::vector<unsigned char> cipher;
-  if (!RunCipher(true, key, reinterpret_cast<const unsigned char*>(info.data()), info.size(), cipher)) {
+  if (!RunCipher(true, key, reinterpret_cast<const unsigned char*>(info.data()), info.size(),
+                 cipher)) {
     Log("EncryptString: the cipher failed");
     return {};
   }
@@ -99,19 +104,22 @@ std::string SecurityHelper::EncryptString(std::string_view info) {
   return encoded;
 }
 
-std::optional<std::string> SecurityHelper::DecryptString(std::string_view info, std::string* error) {
+std::optional<std::string> SecurityHelper::DecryptString(std::string_view info,
+                                                         std::string* error) {
   if (info.size() < kKeyLength) return SetError(error, "shorter than the key"), std::nullopt;
   const std::size_t keyAt = info.size() % kKeyLength;
   const std::string_view key = info.substr(keyAt, kKeyLength);
   for (char c : key) {
-    if (static_cast<unsigned char>(c) >= 0x80) return SetError(error, "the key is not 16 bytes"), std::nullopt;
+    if (static_cast<unsigned char>(c) >= 0x80)
+      return SetError(error, "the key is not 16 bytes"), std::nullopt;
   }
   std::string encoded(info.substr(0, keyAt));
   encoded += info.substr(keyAt + kKeyLength);
   std::vector<unsigned char> cipher;
   if (!DecodeBase64(encoded, cipher)) return SetError(error, "not Base64"), std::nullopt;
   std::vector<unsigned char> plain;
-  if (cipher.empty() || cipher.size() % 16 != 0 || !RunCipher(false, key, cipher.data(), cipher.size(), plain)) {
+  if (cipher.empty() || cipher.size() % 16 != 0 ||
+      !RunCipher(false, key, cipher.data(), cipher.size(), plain)) {
     return SetError(error, "bad padding"), std::nullopt;
   }
   return RepairUtf8(std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()));

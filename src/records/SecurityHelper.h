@@ -15,7 +15,8 @@ class SecurityHelper {
   static std::string EncryptString(std::string_view info);
   // The text back from its scrambled form, or nothing (with the reason in `error`) when the
   // string is too short, not Base64, or does not decrypt to well-padded blocks.
-  static std::optional<std::string> DecryptString(std::string_view info, std::string* error = nullptr);
+  static std::optional<std::string> DecryptString(std::string_view info,
+                                                  std::string* error = nullptr);
   // 16 characters drawn uniformly from the Base64 alphabet by a secure random source.
   static std::string RandomKey();
 };

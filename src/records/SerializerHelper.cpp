@@ -4,11 +4,12 @@
 
 namespace tessaly {
 
-bool SerializerHelper::ParseRoot(std::string_view xml, const char* rootName, pugi::xml_document& document,
-                                 std::string& error) {
+bool SerializerHelper::ParseRoot(std::string_view xml, const char* rootName,
+                                 pugi::xml_document& document, std::string& error) {
   if (xml.substr(0, 3) == "\xEF\xBB\xBF") xml.remove_prefix(3);
   const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
-  const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size(), options, pugi::encoding_utf8);
+  const pugi::xml_parse_result result =
+      document.load_buffer(xml.data(), xml.size(), options, pugi::encoding_utf8);
   if (!result) {
     error = std::string(result.description()) + " at offset " + std::to_string(result.offset);
     return false;

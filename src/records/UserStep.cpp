@@ -15,8 +15,9 @@ const XmlFieldTable<UserStep>& UserStep::XmlFields() {
 }
 
 std::string UserStep::ToString() const {
-  return std::to_string(FromColumn) + "_" + std::to_string(ToColumn) + "_" + std::to_string(CardCount) + "_" +
-         (PreCardIsBack ? "True" : "False") + "_" + (WashCardList ? "True" : "False");
+  return std::to_string(FromColumn) + "_" + std::to_string(ToColumn) + "_" +
+         std::to_string(CardCount) + "_" + (PreCardIsBack ? "True" : "False") + "_" +
+         (WashCardList ? "True" : "False");
 }
 
 std::optional<UserStep> UserStep::StringToStepAction(std::string_view stepString) {

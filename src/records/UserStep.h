@@ -15,18 +15,26 @@ namespace tessaly {
 struct UserStep {
   static constexpr const char* XmlName = "UserStep";
 
-  std::int32_t index = 0;  // scratch counter of the engine while undoing; never stored
   bool WashCardList = false;
   std::int32_t FromColumn = -2;
   std::int32_t ToColumn = -2;
   bool PreCardIsBack = false;
   std::int32_t CardCount = 0;
+  std::int32_t index = 0;  // scratch counter of the engine while undoing; never stored
 
   bool operator==(const UserStep& other) const {
-    return WashCardList == other.WashCardList && FromColumn == other.FromColumn && ToColumn == other.ToColumn &&
-           PreCardIsBack == other.PreCardIsBack && CardCount == other.CardCount;
+    return WashCardList == other.WashCardList && FromColumn == other.FromColumn &&
+           ToColumn == other.ToColumn && PreCardIsBack == other.PreCardIsBack &&
+           CardCount == other.CardCount;
   }
   static const XmlFieldTable<UserStep>& XmlFields();
+
+  // A run moved between two table columns.
+  bool IsMove() const { return FromColumn >= 0 && FromColumn <= 9 && ToColumn >= 0 && ToColumn <= 9; }
+  // A completed suit left column FromColumn for the collection (11).
+  bool IsCollection() const { return FromColumn >= 0 && FromColumn <= 9 && ToColumn == 11; }
+  // A row of ten dealt from the stock (-2) to the columns (-1).
+  bool IsRowDeal() const { return FromColumn == -2 && ToColumn == -1; }
 
   // "From_To_CardCount_PreCardIsBack_WashCardList" with booleans as "True"/"False".
   std::string ToString() const;

@@ -59,12 +59,14 @@ struct IsOptional<std::optional<I>> : std::true_type {};
 inline std::string ElementText(const pugi::xml_node& node) {
   std::string text;
   for (pugi::xml_node child : node.children()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+      text += child.value();
   }
   return text;
 }
 
-inline bool Fail(std::string& error, std::string_view what, std::string_view name, std::string_view text = {}) {
+inline bool Fail(std::string& error, std::string_view what, std::string_view name,
+                 std::string_view text = {}) {
   error = std::string(what) + " '" + std::string(name) + "'";
   if (!text.empty()) error += ": '" + std::string(text.substr(0, 64)) + "'";
   return false;
@@ -167,7 +169,8 @@ bool ReadValue(const pugi::xml_node& node, M& value, std::string& error) {
     return M::XmlFields().Read(value, node, error);
   } else {
     const std::string text = ElementText(node);
-    if (!ScalarFromText(text, value)) return Fail(error, "cannot read the value of", node.name(), text);
+    if (!ScalarFromText(text, value))
+      return Fail(error, "cannot read the value of", node.name(), text);
     return true;
   }
 }
@@ -236,8 +239,12 @@ class XmlFieldTable {
     Field field;
     field.name = name;
     field.attribute = true;
-    field.attributeText = [member](const T& o, std::string& text) { return xmlfield::ScalarToText(o.*member, text); };
-    field.readAttribute = [member](T& o, std::string_view text) { return xmlfield::ScalarFromText(text, o.*member); };
+    field.attributeText = [member](const T& o, std::string& text) {
+      return xmlfield::ScalarToText(o.*member, text);
+    };
+    field.readAttribute = [member](T& o, std::string_view text) {
+      return xmlfield::ScalarFromText(text, o.*member);
+    };
     fields_.push_back(std::move(field));
     return *this;
   }
@@ -247,7 +254,8 @@ class XmlFieldTable {
     for (const auto& field : fields_) {
       if (!field.attribute) continue;
       std::string text;
-      if (!field.attributeText(o, text)) return xmlfield::Fail(error, "cannot write the value of", field.name);
+      if (!field.attributeText(o, text))
+        return xmlfield::Fail(error, "cannot write the value of", field.name);
       out.emplace_back(field.name, std::move(text));
     }
     return true;

@@ -106,7 +106,8 @@ std::string FormatXmlFloat(float value) {
     return out + std::to_string(magnitude);
   }
   if (scale <= 0) return sign + "0." + std::string(static_cast<std::size_t>(-scale), '0') + digits;
-  if (scale >= count) return sign + digits + std::string(static_cast<std::size_t>(scale - count), '0');
+  if (scale >= count)
+    return sign + digits + std::string(static_cast<std::size_t>(scale - count), '0');
   return sign + digits.substr(0, static_cast<std::size_t>(scale)) + "." +
          digits.substr(static_cast<std::size_t>(scale));
 }
@@ -129,7 +130,8 @@ bool ParseXmlBool(std::string_view text, bool& value) {
 
 bool ParseAnyCaseBool(std::string_view text, bool& value) {
   std::string lower(TrimXmlSpace(text));
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   if (lower == "true") return value = true, true;
   if (lower == "false") return value = false, true;
   return false;
@@ -146,7 +148,8 @@ bool ParseXmlFloat(std::string_view text, float& value) {
     text.remove_prefix(1);
   }
   // Only digits and a point may start the number: from_chars would also take "inf" and "nan".
-  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) {
+  if (text.empty() ||
+      !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) {
     return false;
   }
   float parsed = 0;

@@ -99,9 +99,12 @@ TEST_F(APPGlobalSettingTest, ReversedOrderAndUnknownElementsReadToTheSameRecord)
 }
 
 TEST_F(APPGlobalSettingTest, UnreadableStoredSettingsGiveAFreshRecordAndStayStored) {
-  const std::string wrongRoot = SecurityHelper::EncryptString("<AppGameData><PlayCardMode>4</PlayCardMode></AppGameData>");
-  const std::string badXml = SecurityHelper::EncryptString("<APPGlobalSetting><PlayCardMode>4</PlayCard");
-  const std::string badValue = SecurityHelper::EncryptString("<APPGlobalSetting><SoundOn>maybe</SoundOn></APPGlobalSetting>");
+  const std::string wrongRoot =
+      SecurityHelper::EncryptString("<AppGameData><PlayCardMode>4</PlayCardMode></AppGameData>");
+  const std::string badXml =
+      SecurityHelper::EncryptString("<APPGlobalSetting><PlayCardMode>4</PlayCard");
+  const std::string badValue = SecurityHelper::EncryptString(
+      "<APPGlobalSetting><SoundOn>maybe</SoundOn></APPGlobalSetting>");
   struct Case {
     std::string stored;
     const char* logged;  // nullptr: no message expected
@@ -167,7 +170,8 @@ TEST_F(APPGlobalSettingTest, OrientationLock) {
   for (const auto& c : cases) {
     APPGlobalSetting s;
     s.ScreenDirection = c.direction;
-    for (int o = 0; o <= 4; ++o) EXPECT_EQ(s.AllowsOrientation(o), c.allowed[o]) << c.direction << " " << o;
+    for (int o = 0; o <= 4; ++o)
+      EXPECT_EQ(s.AllowsOrientation(o), c.allowed[o]) << c.direction << " " << o;
   }
 }
 

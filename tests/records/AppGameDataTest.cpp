@@ -12,11 +12,16 @@ namespace {
 using test::RecordsTest;
 class AppGameDataTest : public RecordsTest {
  protected:
-  std::string StoredXml() { return SecurityHelper::DecryptString(store.values.at("AppGameData")).value_or("?"); }
-  void StoreXml(const std::string& xml) { store.values["AppGameData"] = SecurityHelper::EncryptString(xml); }
+  std::string StoredXml() {
+    return SecurityHelper::DecryptString(store.values.at("AppGameData")).value_or("?");
+  }
+  void StoreXml(const std::string& xml) {
+    store.values["AppGameData"] = SecurityHelper::EncryptString(xml);
+  }
 };
 
-CardOptions Card(std::int32_t id, bool back, std::int32_t number, CardSuit suit, Position3 at, std::int32_t column) {
+CardOptions Card(std::int32_t id, bool back, std::int32_t number, CardSuit suit, Position3 at,
+                 std::int32_t column) {
   CardOptions c;
   c.Id = id;
   c.IsBack = back;
@@ -130,15 +135,20 @@ void FillFullGame(AppGameData& g) {
   }
   g.CardOptionsList.assign(12, {});
   int card = 0;
-  for (int j = 0; j < 30; ++j, ++card) g.CardOptionsList[0].push_back(Card(j, true, card % 13 + 1, CardSuit::Heart, {-300, 500, 0}, -2));
+  for (int j = 0; j < 30; ++j, ++card)
+    g.CardOptionsList[0].push_back(
+        Card(j, true, card % 13 + 1, CardSuit::Heart, {-300, 500, 0}, -2));
   for (int c = 0; c < 10; ++c) {
     for (int j = 0; j < (c == 4 ? 0 : 5); ++j, ++card) {
-      g.CardOptionsList[c + 1].push_back(
-          Card(j, j < 3, card % 13 + 1, CardSuit::Spade, {-201.0f + 100 * c, 126.0f - 25.5f * j, 0}, c));
+      g.CardOptionsList[c + 1].push_back(Card(j, j < 3, card % 13 + 1, CardSuit::Spade,
+                                              {-201.0f + 100 * c, 126.0f - 25.5f * j, 0}, c));
     }
   }
-  for (int k = 0; k < 26; ++k) g.CardOptionsList[11].push_back(Card(k, false, k % 13 + 1, CardSuit::Diamond, {280, 560, 0}, 11));
-  for (int s = 0; s < 200; ++s) g.UserStepList.push_back(Step(s % 10, (s + 3) % 10, s % 4 + 1, s % 3 == 0));
+  for (int k = 0; k < 26; ++k)
+    g.CardOptionsList[11].push_back(
+        Card(k, false, k % 13 + 1, CardSuit::Diamond, {280, 560, 0}, 11));
+  for (int s = 0; s < 200; ++s)
+    g.UserStepList.push_back(Step(s % 10, (s + 3) % 10, s % 4 + 1, s % 3 == 0));
 }
 
 TEST_F(AppGameDataTest, SavedRecordIsStoredAsExactlyThisText) {
@@ -217,7 +227,8 @@ TEST_F(AppGameDataTest, ARestartTextWithABadEntryKeepsTheCardsBeforeIt) {
   xml.replace(xml.find(good), good.size(), "1|0_13|Diamond_x|Club_4|Diamond");
   StoreXml(xml);
   const auto& g = AppGameData::Instance();
-  EXPECT_EQ(g.CardReStartList, (std::vector<CardReStart>{{1, CardSuit::Spade}, {13, CardSuit::Diamond}}));
+  EXPECT_EQ(g.CardReStartList,
+            (std::vector<CardReStart>{{1, CardSuit::Spade}, {13, CardSuit::Diamond}}));
   EXPECT_EQ(g.GameScore, 487);  // the rest of the record is as stored
   EXPECT_EQ(g.UserStepList.size(), 2u);
   EXPECT_TRUE(log.Contains("x|Club"));

@@ -14,7 +14,9 @@ class AppStatisticsDataTest : public RecordsTest {
   std::string StoredXml() {
     return SecurityHelper::DecryptString(store.values.at("AppStatisticsData")).value_or("?");
   }
-  void StoreXml(const std::string& xml) { store.values["AppStatisticsData"] = SecurityHelper::EncryptString(xml); }
+  void StoreXml(const std::string& xml) {
+    store.values["AppStatisticsData"] = SecurityHelper::EncryptString(xml);
+  }
 };
 
 constexpr std::int64_t kJan5th2024 = 638400096000000000;  // ticks of 2024-01-05 00:00
@@ -77,7 +79,8 @@ void FillStatistics(AppStatisticsData& s) {
   s.CardMinStep = {88, 0, 0, 140};
   s.CardWinStreak = {1, 0, 0, 1};
   s.OlderPlayer = true;
-  s.GetDailyDayDictionary(DateTime::FromParts(2024, 1, 5, 18, 30, 0, DateTimeKind::Local).value()) = 1;
+  s.GetDailyDayDictionary(DateTime::FromParts(2024, 1, 5, 18, 30, 0, DateTimeKind::Local).value()) =
+      1;
   s.GetDailyMonthDailyInfoDic(DateTime::FromParts(2024, 1, 20).value()) = 3;
   s.GetDailyMonthDailyInfoDic("202311") = 20;
   s.ThemeDownloadDic.Set(3, 2);
@@ -168,8 +171,10 @@ TEST_F(AppStatisticsDataTest, LookingUpAnUnplayedDayAddsAZeroThatIsStored) {
   EXPECT_EQ(s.GetDailyDayDictionary(kJan5th2024), 0);
   EXPECT_EQ(s.GetDailyMonthDailyInfoDic("20249"), 0);
   ASSERT_TRUE(s.SaveData());
-  EXPECT_NE(StoredXml().find("<DailyDaySaveData>638400096000000000_0</DailyDaySaveData>"), std::string::npos);
-  EXPECT_NE(StoredXml().find("<DailyMonthSaveData>20249_0</DailyMonthSaveData>"), std::string::npos);
+  EXPECT_NE(StoredXml().find("<DailyDaySaveData>638400096000000000_0</DailyDaySaveData>"),
+            std::string::npos);
+  EXPECT_NE(StoredXml().find("<DailyMonthSaveData>20249_0</DailyMonthSaveData>"),
+            std::string::npos);
   EXPECT_EQ(AppStatisticsData::MonthKey(DateTime::FromParts(2023, 11, 2).value()), "202311");
 }
 
@@ -180,8 +185,8 @@ TEST_F(AppStatisticsDataTest, ResettingPlayerDataKeepsDailyTaskAndGuideState) {
   s.GuideIndex = 3;
   const AppStatisticsData before = s;
   s.ResetPlayerData();
-  for (const auto* counts : {&s.CardPlayCount, &s.CardWinCount, &s.CardHighScore, &s.CardShortTime, &s.CardMinStep,
-                             &s.CardWinStreak}) {
+  for (const auto* counts : {&s.CardPlayCount, &s.CardWinCount, &s.CardHighScore, &s.CardShortTime,
+                             &s.CardMinStep, &s.CardWinStreak}) {
     EXPECT_EQ(*counts, (AppStatisticsData::ModeArray{}));
   }
   AppStatisticsData expected = before;
@@ -199,8 +204,10 @@ TEST_F(AppStatisticsDataTest, OneDamagedEntryCostsOnlyItself) {
   };
   // The month table is rebuilt first; before the mend its bad entry emptied every later table.
   replace("20241_3|202311_20", "20241_3|garbage|20242_x|_|20241_9|202311_20");
-  replace("638400096000000000_1", "638400096000000000_1|638400096000000000_2|1.5_2|638400960000000000_2");
-  replace("<DailyDayGameModeSaveData />", "<DailyDayGameModeSaveData>1_2_3|7_7</DailyDayGameModeSaveData>");
+  replace("638400096000000000_1",
+          "638400096000000000_1|638400096000000000_2|1.5_2|638400960000000000_2");
+  replace("<DailyDayGameModeSaveData />",
+          "<DailyDayGameModeSaveData>1_2_3|7_7</DailyDayGameModeSaveData>");
   replace("3_2", "3_2|3_5|4|");
   replace("0_2024.1.5", "0_2024.1.5|1_");
   StoreXml(xml);
@@ -220,8 +227,10 @@ TEST_F(AppStatisticsDataTest, OneDamagedEntryCostsOnlyItself) {
   EXPECT_TRUE(log.Contains("'4' of ThemeDownloadSaveData"));
 
   ASSERT_TRUE(s.SaveData());
-  EXPECT_NE(StoredXml().find("<DailyMonthSaveData>20241_3|202311_20</DailyMonthSaveData>"), std::string::npos);
-  EXPECT_NE(StoredXml().find("<ThemeDownloadSaveData>3_2</ThemeDownloadSaveData>"), std::string::npos);
+  EXPECT_NE(StoredXml().find("<DailyMonthSaveData>20241_3|202311_20</DailyMonthSaveData>"),
+            std::string::npos);
+  EXPECT_NE(StoredXml().find("<ThemeDownloadSaveData>3_2</ThemeDownloadSaveData>"),
+            std::string::npos);
 }
 
 TEST_F(AppStatisticsDataTest, PrintTaskNamesTheTargetWhenTheConfigurationKnowsIt) {

@@ -19,8 +19,9 @@ TEST(CardOptionsTest, OneLineFormRoundTrips) {
 }
 
 TEST(CardOptionsTest, BrokenOneLineFormsDoNotRead) {
-  for (const char* text : {"", "4_3_12_6_True_-201_91.5", "4_3_12_6_True_-201_91.5_0_1", "4_9_12_6_True_0_0_0",
-                           "4_3_12_6_yes_0_0_0", "4_3_12_6_True_x_0_0", "a_3_12_6_True_0_0_0"}) {
+  for (const char* text :
+       {"", "4_3_12_6_True_-201_91.5", "4_3_12_6_True_-201_91.5_0_1", "4_9_12_6_True_0_0_0",
+        "4_3_12_6_yes_0_0_0", "4_3_12_6_True_x_0_0", "a_3_12_6_True_0_0_0"}) {
     EXPECT_FALSE(CardOptions::StringToCard(text)) << text;
   }
 }

@@ -12,7 +12,8 @@ class DateTimeTest : public ::testing::Test {
   void SetUp() override { test::UseCentralEuropeanTime(); }
 };
 
-DateTime At(int y, int mo, int d, int h, int mi, int s, DateTimeKind kind, std::int64_t fraction = 0) {
+DateTime At(int y, int mo, int d, int h, int mi, int s, DateTimeKind kind,
+            std::int64_t fraction = 0) {
   return DateTime::FromParts(y, mo, d, h, mi, s, kind, fraction).value();
 }
 
@@ -41,17 +42,19 @@ TEST_F(DateTimeTest, XmlTextShowsFractionOnlyWhenPresentAndZoneByKind) {
 
 TEST_F(DateTimeTest, AnOffsetIsReadAsTheSameMomentInLocalTime) {
   // 22:30 at UTC-05:00 is 03:30 UTC the next day, 04:30 in Central European winter time.
-  EXPECT_EQ(DateTime::FromXmlText("2024-01-15T22:30:00-05:00"), At(2024, 1, 16, 4, 30, 0, DateTimeKind::Local));
+  EXPECT_EQ(DateTime::FromXmlText("2024-01-15T22:30:00-05:00"),
+            At(2024, 1, 16, 4, 30, 0, DateTimeKind::Local));
   EXPECT_EQ(DateTime::FromXmlText("2024-01-15T22:30:00.25+01:00"),
             At(2024, 1, 15, 22, 30, 0, DateTimeKind::Local, 2'500'000));
-  EXPECT_EQ(DateTime::FromXmlText("2024-02-29"), At(2024, 2, 29, 0, 0, 0, DateTimeKind::Unspecified));
+  EXPECT_EQ(DateTime::FromXmlText("2024-02-29"),
+            At(2024, 2, 29, 0, 0, 0, DateTimeKind::Unspecified));
 }
 
 TEST_F(DateTimeTest, MalformedTextsDoNotRead) {
   for (const char* text : {"", "2024-1-15T00:00:00", "2024-02-30T00:00:00", "2023-02-29T00:00:00",
                            "2024-01-15T24:00:00", "2024-01-15T00:00", "2024-01-15T00:00:00.",
-                           "2024-01-15T00:00:00+1:00", "2024-01-15T00:00:00 Z", "0000-01-01T00:00:00",
-                           "2024-01-15T00:00:00+15:00"}) {
+                           "2024-01-15T00:00:00+1:00", "2024-01-15T00:00:00 Z",
+                           "0000-01-01T00:00:00", "2024-01-15T00:00:00+15:00"}) {
     EXPECT_FALSE(DateTime::FromXmlText(text)) << text;
   }
   EXPECT_FALSE((DateTime{-1, DateTimeKind::Utc}.ToXmlText()));
@@ -68,7 +71,8 @@ TEST_F(DateTimeTest, CalendarPartsAndDayTicks) {
   EXPECT_EQ(t.Second(), 58);
   EXPECT_EQ(t.Date(), At(2023, 12, 31, 0, 0, 0, DateTimeKind::Local));
   // 1970-01-01 is day 719162 counted from 0001-01-01.
-  EXPECT_EQ(At(1970, 1, 1, 0, 0, 0, DateTimeKind::Unspecified).Ticks, 719162 * DateTime::TicksPerDay);
+  EXPECT_EQ(At(1970, 1, 1, 0, 0, 0, DateTimeKind::Unspecified).Ticks,
+            719162 * DateTime::TicksPerDay);
   EXPECT_EQ(DateTime::LocalFromUnixSeconds(0), At(1970, 1, 1, 1, 0, 0, DateTimeKind::Local));
 }
 

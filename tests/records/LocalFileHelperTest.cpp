@@ -26,7 +26,8 @@ class LocalFileHelperTest : public test::RecordsTest {
   }
   std::vector<std::string> FolderNames(const std::filesystem::path& dir) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -39,14 +40,16 @@ TEST_F(LocalFileHelperTest, ConfigTextComesBackLineByLine) {
   EXPECT_EQ(LocalFileHelper::LoadConfig("config_v2"), "<ServerConfigData />\n");
   EXPECT_TRUE(LocalFileHelper::SaveConfig("config_v2", "replaced"));
   EXPECT_EQ(LocalFileHelper::LoadConfig("config_v2"), "replaced\n");
-  EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"config_v2"});  // no temporary left behind
+  EXPECT_EQ(FolderNames(folder),
+            std::vector<std::string>{"config_v2"});  // no temporary left behind
 
   struct Case {
     const char* raw;
     const char* read;
   };
-  const Case cases[] = {{"", ""}, {"a", "a\n"}, {"a\n", "a\n"}, {"a\r\nb", "a\nb\n"}, {"a\rb\r", "a\nb\n"},
-                        {"\n\n", "\n\n"}};
+  const Case cases[] = {
+      {"", ""},        {"a", "a\n"}, {"a\n", "a\n"}, {"a\r\nb", "a\nb\n"}, {"a\rb\r", "a\nb\n"},
+      {"\n\n", "\n\n"}};
   for (const auto& c : cases) {
     WriteRaw(folder / "raw", c.raw);
     EXPECT_EQ(LocalFileHelper::LoadConfig("raw"), c.read) << c.raw;
@@ -55,6 +58,8 @@ TEST_F(LocalFileHelperTest, ConfigTextComesBackLineByLine) {
 
 TEST_F(LocalFileHelperTest, AMissingConfigIsNoTextAndNoMessage) {
   EXPECT_EQ(LocalFileHelper::LoadConfig("config_v2"), std::nullopt);
+  std::filesystem::create_directory(folder / "global");
+  EXPECT_EQ(LocalFileHelper::LoadConfig("global"), std::nullopt);
   EXPECT_TRUE(log.lines.empty());
 }
 
@@ -79,7 +84,8 @@ TEST_F(LocalFileHelperTest, PackagesAreSavedInTheirFolders) {
   EXPECT_TRUE(LocalFileHelper::SaveThemeAssetBundle(12, zip));
   EXPECT_TRUE(LocalFileHelper::ExistThemeFile(12));
   EXPECT_EQ(test::ReadFileBytes(folder / "theme" / "theme12"), zip);
-  EXPECT_TRUE(LocalFileHelper::SaveGlobalAssetBundle("themethumbnail", test::MakeZip({{"themeindex2.png", "T"}})));
+  EXPECT_TRUE(LocalFileHelper::SaveGlobalAssetBundle("themethumbnail",
+                                                     test::MakeZip({{"themeindex2.png", "T"}})));
   auto thumbnails = LocalFileHelper::LoadGlobalAssetBundle("themethumbnail");
   ASSERT_TRUE(thumbnails);
   EXPECT_TRUE(thumbnails->HasPicture("themeindex2"));

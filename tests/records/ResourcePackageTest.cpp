@@ -10,8 +10,10 @@ namespace {
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 TEST(ResourcePackageTest, PicturesAreFoundByEntryNameOrByBareName) {
-  auto package = ResourcePackage::OpenFromBytes(test::MakeZip(
-      {{"horizontal.png", "H-PNG"}, {"Textures/vertical.png", "V-PNG"}, {"themeindex3.jpg", "T3"}, {"notes.txt", "n"}}));
+  auto package = ResourcePackage::OpenFromBytes(test::MakeZip({{"horizontal.png", "H-PNG"},
+                                                               {"Textures/vertical.png", "V-PNG"},
+                                                               {"themeindex3.jpg", "T3"},
+                                                               {"notes.txt", "n"}}));
   ASSERT_TRUE(package);
   EXPECT_EQ(package->LoadPicture("horizontal"), Bytes("H-PNG"));
   EXPECT_EQ(package->LoadPicture("vertical"), Bytes("V-PNG"));
@@ -26,7 +28,8 @@ TEST(ResourcePackageTest, PicturesAreFoundByEntryNameOrByBareName) {
 TEST(ResourcePackageTest, OpensFromAFileAndRefusesWhatIsNotAnArchive) {
   const auto folder = test::MakeScratchFolder();
   const auto bytes = test::MakeZip({{"a.png", "A"}});
-  std::ofstream(folder / "ok", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  std::ofstream(folder / "ok", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   std::ofstream(folder / "junk", std::ios::binary) << "this is no archive";
   EXPECT_TRUE(ResourcePackage::OpenFromFile((folder / "ok").string()));
   std::string error;

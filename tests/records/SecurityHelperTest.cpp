@@ -8,7 +8,8 @@ namespace tessaly {
 namespace {
 
 bool IsBase64Alphabet(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+         c == '/';
 }
 
 TEST(SecurityHelperTest, KeyIsSixteenBase64Characters) {
@@ -25,7 +26,7 @@ TEST(SecurityHelperTest, StoredLengthAndKeyPositionFollowTheCipherLength) {
     std::size_t keyAt;
   };
   // Text bytes -> whole 16-byte blocks (a full block of padding on a multiple of 16) -> Base64.
-  const Case cases[] = {{0, 40, 8}, {10, 40, 8}, {15, 40, 8}, {16, 60, 12}, {20, 60, 12},
+  const Case cases[] = {{0, 40, 8},  {10, 40, 8}, {15, 40, 8},  {16, 60, 12}, {20, 60, 12},
                         {32, 80, 0}, {47, 80, 0}, {48, 104, 8}, {64, 124, 12}};
   for (const auto& c : cases) {
     const std::string text(c.textLength, 'x');
@@ -41,8 +42,9 @@ TEST(SecurityHelperTest, StoredLengthAndKeyPositionFollowTheCipherLength) {
 }
 
 TEST(SecurityHelperTest, RoundTripsAnyTextAndNeverRepeats) {
-  for (const std::string& text : {std::string(), std::string("a"), std::string("<?xml version=\"1.0\"?>\n<a />"),
-                                 std::string("\xE2\x99\xA5 hearts \xE2\x99\xA6"), std::string(1000, 'q')}) {
+  for (const std::string& text :
+       {std::string(), std::string("a"), std::string("<?xml version=\"1.0\"?>\n<a />"),
+        std::string("\xE2\x99\xA5 hearts \xE2\x99\xA6"), std::string(1000, 'q')}) {
     const std::string first = SecurityHelper::EncryptString(text);
     const std::string second = SecurityHelper::EncryptString(text);
     EXPECT_NE(first, second);
@@ -63,7 +65,8 @@ TEST(SecurityHelperTest, ReadsStringsMadeByAnotherAesImplementation) {
       {"r+IZCwYRABCDEFGHabcdefghHWKKp7N79pwIdQ==", ""},
       {"9h7jTF8aOC5f0123456789+/ABCDDrl/SiFOUPl+CYsRK5PZEW/ZnA0n+n0=", std::string(20, 'x')},
   };
-  for (const auto& c : cases) EXPECT_EQ(SecurityHelper::DecryptString(c.stored), c.text) << c.stored;
+  for (const auto& c : cases)
+    EXPECT_EQ(SecurityHelper::DecryptString(c.stored), c.text) << c.stored;
 }
 
 TEST(SecurityHelperTest, MalformedStringsFailWithAReason) {
@@ -81,8 +84,10 @@ TEST(SecurityHelperTest, MalformedStringsFailWithAReason) {
       {good + "=", "not Base64"},
       {"swpnTPqnABCDEFGHabcdefghmKCA=PDvlEnDPQ==", "not Base64"},
       {"swpnTPqnBBCDEFGHabcdefghmKCAOPDvlEnDPQ==", "bad padding"},  // another key
-      {good.substr(0, 24) + good.substr(28), "bad padding"},       // a quad lost: not whole blocks
-      {"abcdefgh\xC3\xA9" "BCDEFGHabcdefg12345678", "key"},
+      {good.substr(0, 24) + good.substr(28), "bad padding"},        // a quad lost: not whole blocks
+      {"abcdefgh\xC3\xA9"
+       "BCDEFGHabcdefg12345678",
+       "key"},
   };
   for (const auto& c : cases) {
     std::string error;

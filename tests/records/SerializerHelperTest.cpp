@@ -171,7 +171,8 @@ TEST_F(SerializerHelperTest, WhitespaceOfATextIsKept) {
   EXPECT_EQ(s->Note, "  ");
   Sample lines;
   lines.Note = "one\r\ntwo\n";
-  EXPECT_EQ(SerializerHelper::Deserialize<Sample>(SerializerHelper::Serialize(lines))->Note, "one\r\ntwo\n");
+  EXPECT_EQ(SerializerHelper::Deserialize<Sample>(SerializerHelper::Serialize(lines))->Note,
+            "one\r\ntwo\n");
 }
 
 TEST_F(SerializerHelperTest, DocumentsThatDoNotReadGiveNothingAndALogLine) {
@@ -213,7 +214,8 @@ TEST_F(SerializerHelperTest, ARecordThatCannotBeWrittenGivesTheEmptyTextAndALogL
 }
 
 TEST_F(SerializerHelperTest, ARepeatedSingleValueKeepsItsFirstOccurrence) {
-  const auto s = SerializerHelper::Deserialize<Sample>("<Sample><Count>1</Count><Count>2</Count></Sample>");
+  const auto s =
+      SerializerHelper::Deserialize<Sample>("<Sample><Count>1</Count><Count>2</Count></Sample>");
   ASSERT_TRUE(s);
   EXPECT_EQ(s->Count, 1);
 }

@@ -15,17 +15,20 @@
 namespace tessaly::test {
 
 inline std::filesystem::path MakeScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-records-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "tessaly-records-XXXXXX").string();
   return std::filesystem::path(mkdtemp(pattern.data()));
 }
 
 inline std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>());
 }
 
 // The bytes of a zip archive holding `entries` (name, contents).
-inline std::vector<std::uint8_t> MakeZip(const std::vector<std::pair<std::string, std::string>>& entries) {
+inline std::vector<std::uint8_t> MakeZip(
+    const std::vector<std::pair<std::string, std::string>>& entries) {
   const auto folder = MakeScratchFolder();
   const auto path = folder / "package.zip";
   int error = 0;

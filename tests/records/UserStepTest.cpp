@@ -21,7 +21,8 @@ TEST(UserStepTest, TextFormRoundTripsAndRejectsBrokenSteps) {
   deal.PreCardIsBack = true;
   EXPECT_EQ(deal.ToString(), "-2_-1_10_True_False");
   EXPECT_EQ(UserStep::StringToStepAction("-2_-1_10_true_FALSE"), deal);
-  for (const char* text : {"", "-2_-1_10_True", "-2_-1_10_True_False_1", "-2_-1_ten_True_False", "-2_-1_10_1_0"}) {
+  for (const char* text :
+       {"", "-2_-1_10_True", "-2_-1_10_True_False_1", "-2_-1_ten_True_False", "-2_-1_10_1_0"}) {
     EXPECT_FALSE(UserStep::StringToStepAction(text)) << text;
   }
 }

@@ -14,11 +14,24 @@ TEST(XmlValueTextTest, FloatsTakeTheShortestFormThatReadsBack) {
     const char* text;
   };
   const Case cases[] = {
-      {0.0f, "0"},          {-0.0f, "-0"},         {126.0f, "126"},       {-201.0f, "-201"},
-      {0.35f, "0.35"},      {-12.5f, "-12.5"},     {0.1f, "0.1"},         {1.0f / 3.0f, "0.33333334"},
-      {0.0001f, "0.0001"},  {0.00001f, "1E-05"},   {1234567.0f, "1234567"}, {1e7f, "1E+07"},
-      {12345678.0f, "12345678"}, {16777216.0f, "16777216"}, {3.4028235e38f, "3.4028235E+38"},
-      {1.5e-45f, "1E-45"},  {1.17549435e-38f, "1.1754944E-38"}, {720.25f, "720.25"},
+      {0.0f, "0"},
+      {-0.0f, "-0"},
+      {126.0f, "126"},
+      {-201.0f, "-201"},
+      {0.35f, "0.35"},
+      {-12.5f, "-12.5"},
+      {0.1f, "0.1"},
+      {1.0f / 3.0f, "0.33333334"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1E-05"},
+      {1234567.0f, "1234567"},
+      {1e7f, "1E+07"},
+      {12345678.0f, "12345678"},
+      {16777216.0f, "16777216"},
+      {3.4028235e38f, "3.4028235E+38"},
+      {1.5e-45f, "1E-45"},
+      {1.17549435e-38f, "1.1754944E-38"},
+      {720.25f, "720.25"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatXmlFloat(c.value), c.text) << c.text;
@@ -41,7 +54,8 @@ TEST(XmlValueTextTest, FloatSpecialValuesUseTheSchemaNames) {
 }
 
 TEST(XmlValueTextTest, FloatReaderRejectsWhatIsNotANumber) {
-  for (const char* text : {"", " ", "inf", "nan", "1,5", "1.5f", "0x10", "--1", "+-1", "1e", "abc", "1 2"}) {
+  for (const char* text :
+       {"", " ", "inf", "nan", "1,5", "1.5f", "0x10", "--1", "+-1", "1e", "abc", "1 2"}) {
     float value = 7;
     EXPECT_FALSE(ParseXmlFloat(text, value)) << text;
     EXPECT_EQ(value, 7) << text;
@@ -60,10 +74,19 @@ TEST(XmlValueTextTest, WholeNumbersReadWithinTheirRange) {
     std::int32_t value;
   };
   const Case cases[] = {
-      {"0", true, 0},          {"-2", true, -2},       {" 42\n", true, 42},     {"+7", true, 7},
-      {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483647 - 1}, {"2147483648", false, 0},
-      {"", false, 0},          {"1.0", false, 0},      {"1e3", false, 0},       {"12a", false, 0},
-      {"+-3", false, 0},       {"- 3", false, 0},
+      {"0", true, 0},
+      {"-2", true, -2},
+      {" 42\n", true, 42},
+      {"+7", true, 7},
+      {"2147483647", true, 2147483647},
+      {"-2147483648", true, -2147483647 - 1},
+      {"2147483648", false, 0},
+      {"", false, 0},
+      {"1.0", false, 0},
+      {"1e3", false, 0},
+      {"12a", false, 0},
+      {"+-3", false, 0},
+      {"- 3", false, 0},
   };
   for (const auto& c : cases) {
     std::int32_t value = 0;
@@ -96,10 +119,10 @@ TEST(XmlValueTextTest, OnlyWellFormedXmlCharactersAreValidText) {
   EXPECT_TRUE(IsValidXmlText("\xE2\x99\xA0 \xF0\x9F\x82\xA1"));  // spade, ace of spades card
   EXPECT_FALSE(IsValidXmlText(std::string("nul\0", 4)));
   EXPECT_FALSE(IsValidXmlText("bell\x07"));
-  EXPECT_FALSE(IsValidXmlText("\xC3"));            // cut short
-  EXPECT_FALSE(IsValidXmlText("\xC0\xAF"));        // overlong
-  EXPECT_FALSE(IsValidXmlText("\xED\xA0\x80"));    // surrogate
-  EXPECT_FALSE(IsValidXmlText("\xEF\xBF\xBE"));    // U+FFFE
+  EXPECT_FALSE(IsValidXmlText("\xC3"));          // cut short
+  EXPECT_FALSE(IsValidXmlText("\xC0\xAF"));      // overlong
+  EXPECT_FALSE(IsValidXmlText("\xED\xA0\x80"));  // surrogate
+  EXPECT_FALSE(IsValidXmlText("\xEF\xBF\xBE"));  // U+FFFE
   EXPECT_EQ(RepairUtf8("a\xC3z\xE2\x99\xA0"), "a\xEF\xBF\xBDz\xE2\x99\xA0");
 }
 

@@ -1,5 +1,7 @@
 #include "solver/Position.h"
 
+#include <algorithm>
+
 namespace tessaly::solver {
 namespace {
 
@@ -19,20 +21,14 @@ bool Follows(std::uint8_t upper, std::uint8_t lower) {
 
 bool OneLower(std::uint8_t upper, std::uint8_t lower) { return upper % 13 == lower % 13 + 1; }
 
-// Weights of the ordering heuristic.
-constexpr int kCollectedWeight = 1000;
-constexpr int kFaceDownWeight = 40;
-constexpr int kSuitedWeight = 20;
-constexpr int kUnsuitedWeight = 5;
-constexpr int kEmptyWeight = 30;
-
 }  // namespace
 
 Position Position::FromDeal(const DealList& deal) {
   Position p;
   for (int i = 0; i < 54; ++i) {
     Column& col = p.columns_[i % kColumns];
-    col.cards[col.length++] = deal[103 - i].code;
+    col.cards[col.length] = deal[OpeningEntry(i % kColumns, col.length)].code;
+    ++col.length;
   }
   for (Column& col : p.columns_) col.down = static_cast<std::uint8_t>(col.length - 1);
   for (int row = 0; row < kRows; ++row) {
@@ -201,6 +197,33 @@ void Position::Revert(const Undo& undo) {
   Refresh(action.to);
 }
 
+void Position::Pack(std::vector<std::uint8_t>& out) const {
+  out.push_back(static_cast<std::uint8_t>(rowsLeft_));
+  out.push_back(static_cast<std::uint8_t>(collected_));
+  for (const Column& col : columns_) {
+    out.push_back(col.down);
+    out.push_back(static_cast<std::uint8_t>(col.length - col.down));
+    out.insert(out.end(), col.cards.begin() + col.down, col.cards.begin() + col.length);
+  }
+}
+
+void Position::Unpack(const std::uint8_t* packed, const Position& origin) {
+  stock_ = origin.stock_;
+  rowsLeft_ = *packed++;
+  collected_ = *packed++;
+  for (int c = 0; c < kColumns; ++c) {
+    Column& col = columns_[c];
+    col.down = *packed++;
+    int up = *packed++;
+    std::copy(origin.columns_[c].cards.begin(), origin.columns_[c].cards.begin() + col.down,
+              col.cards.begin());
+    std::copy(packed, packed + up, col.cards.begin() + col.down);
+    packed += up;
+    col.length = static_cast<std::uint8_t>(col.down + up);
+    Refresh(c);
+  }
+}
+
 void Position::Refresh(int column) {
   Column& col = columns_[column];
   int run = 0;
@@ -212,15 +235,22 @@ void Position::Refresh(int column) {
 
   // Face-down cards never move, so the column they were dealt to names them.
   std::uint64_t h = Mix((col.down > 0 ? column + 1 : 0) * 0x100 + col.down + 0x9e3779b97f4a7c15ULL);
-  int score = col.length == 0 ? kEmptyWeight : -kFaceDownWeight * col.down;
+  Features f{};
+  f.empty = col.length == 0;
+  f.faceDown = col.down;
+  int runLength = 0;
   for (int i = col.down; i < col.length; ++i) {
     h = (h ^ (col.cards[i] + 1u)) * 0x100000001b3ULL;
-    if (i + 1 < col.length && OneLower(col.cards[i], col.cards[i + 1])) {
-      score += Follows(col.cards[i], col.cards[i + 1]) ? kSuitedWeight : kUnsuitedWeight;
-    }
+    ++runLength;
+    bool last = i + 1 == col.length;
+    if (!last && Follows(col.cards[i], col.cards[i + 1])) continue;
+    f.runSquares += runLength * runLength;
+    runLength = 0;
+    if (last) break;
+    ++(OneLower(col.cards[i], col.cards[i + 1]) ? f.unsuited : f.broken);
   }
   columnHash_[column] = Mix(h);
-  columnScore_[column] = score;
+  features_[column] = f;
 }
 
 std::uint64_t Position::Hash() const {
@@ -232,10 +262,18 @@ std::uint64_t Position::Hash() const {
   return h;
 }
 
-int Position::Score() const {
-  int score = kCollectedWeight * collected_;
-  for (int s : columnScore_) score += s;
-  return score;
+int Position::Score(const ScoreWeights& w) const {
+  Features t{};
+  for (const Features& f : features_) {
+    t.empty += f.empty;
+    t.faceDown += f.faceDown;
+    t.runSquares += f.runSquares;
+    t.unsuited += f.unsuited;
+    t.broken += f.broken;
+  }
+  return w.collected * collected_ + w.row * (kRows - rowsLeft_) + w.empty * t.empty -
+         w.faceDown * t.faceDown + w.run * t.runSquares - w.unsuited * t.unsuited -
+         w.broken * t.broken;
 }
 
 }  // namespace tessaly::solver

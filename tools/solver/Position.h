@@ -9,6 +9,7 @@
 
 #include "solver/Action.h"
 #include "solver/Deck.h"
+#include "solver/ScoreWeights.h"
 
 namespace tessaly::solver {
 
@@ -28,6 +29,12 @@ class Position {
   };
 
   Position() = default;
+  // Deal-list entry that the opening deal puts at `index` of `column` (0 is the bottom card).
+  static constexpr int OpeningEntry(int column, int index) { return 103 - (10 * index + column); }
+  // Deal-list entry that the opening deal turns up as the exposed card of `column`.
+  static constexpr int ExposedEntry(int column) {
+    return OpeningEntry(column, column < 4 ? 5 : 4);
+  }
   // The table after the opening deal of a deal list in stock order.
   static Position FromDeal(const DealList& deal);
   // A table built by hand: each column bottom card first with its face-down count, and the
@@ -56,10 +63,16 @@ class Position {
   Undo Apply(const Action& action);
   void Revert(const Undo& undo);
 
+  // Appends the parts that change during play (face-up cards, face-down counts, rows left).
+  void Pack(std::vector<std::uint8_t>& out) const;
+  // Restores a packed position of the same game; face-down cards come from `origin`, where
+  // they still lie since they never move.
+  void Unpack(const std::uint8_t* packed, const Position& origin);
+
   // Hash of the position; columns count as a set once the stock is empty.
   std::uint64_t Hash() const;
   // Heuristic value for ordering the search: higher is closer to a win.
-  int Score() const;
+  int Score(const ScoreWeights& weights) const;
 
  private:
   static constexpr int kMaxColumn = 104;
@@ -81,7 +94,10 @@ class Position {
   int rowsLeft_ = 0;
   int collected_ = 0;
   std::array<std::uint64_t, kColumns> columnHash_{};
-  std::array<int, kColumns> columnScore_{};
+  struct Features {
+    int empty, faceDown, runSquares, unsuited, broken;
+  };
+  std::array<Features, kColumns> features_{};
 };
 
 }  // namespace tessaly::solver

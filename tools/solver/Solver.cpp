@@ -1,13 +1,15 @@
 #include "solver/Solver.h"
 
+#include "platform/Log.h"
+
 #include <algorithm>
 
 namespace tessaly::solver {
+
 namespace {
 
-// A deal is tried after the moves that improve the table and before those that only
-// rearrange it; the order never changes what an exhausted search proves.
-constexpr int kDealBias = -1;
+constexpr std::size_t kFirstAttemptBytes = std::size_t{1} << 20;
+constexpr double kBestFirstShare = 0.8;
 
 }  // namespace
 
@@ -23,7 +25,8 @@ const char* VerdictText(Verdict verdict) {
   return "undecided";
 }
 
-Solver::Solver(std::size_t tableBytes) : table_(tableBytes) {}
+Solver::Solver(std::size_t memoryBytes)
+    : bestFirst_(memoryBytes - memoryBytes / 4), depthFirst_(memoryBytes / 4) {}
 
 bool Solver::Replays(Position position, const std::vector<Action>& actions) {
   for (const Action& action : actions) {
@@ -34,88 +37,43 @@ bool Solver::Replays(Position position, const std::vector<Action>& actions) {
 }
 
 SolveResult Solver::Solve(const Position& start, const Budget& budget) {
-  started_ = std::chrono::steady_clock::now();
-  budget_ = budget;
-  position_ = start;
-  path_.clear();
-  nodes_ = 0;
-  aborted_ = false;
-  incomplete_ = false;
-  table_.Clear();
-  table_.AddPinned(position_.Hash());
+  SearchClock clock(budget);
+  std::vector<Action> solution;
+  bool won = false;
+  bool exhausted = false;
 
-  bool won = Search(0);
+  // Short best-first attempts with different weights, each allowed more memory than the
+  // last: most deals fall to one of them quickly, and a stuck attempt is not waited on.
+  std::size_t memory = kFirstAttemptBytes;
+  for (std::uint64_t attempt = 0; !won && !exhausted; ++attempt) {
+    if (clock.PastShare(kBestFirstShare)) break;
+    BestFirstSearch::Outcome outcome = bestFirst_.Run(
+        start, ScoreWeights::Varied(attempt), memory, kBestFirstShare, clock, solution);
+    won = outcome == BestFirstSearch::Outcome::Won;
+    exhausted = outcome == BestFirstSearch::Outcome::Exhausted;
+    if (outcome == BestFirstSearch::Outcome::OutOfBudget) break;
+    memory = std::min(memory + memory / 8, bestFirst_.MemoryBytes());
+  }
+  // The rest of the budget goes to the depth-first search, which can also prove a loss
+  // when the positions do not fit in memory.
+  if (!won && !exhausted && !clock.Spent()) {
+    DepthFirstSearch::Outcome outcome = depthFirst_.Run(start, ScoreWeights{}, clock, solution);
+    won = outcome == DepthFirstSearch::Outcome::Won;
+    exhausted = outcome == DepthFirstSearch::Outcome::Exhausted;
+  }
+
   SolveResult result;
-  result.nodes = nodes_;
-  result.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-  if (won && Replays(start, path_)) {
+  result.nodes = clock.Nodes();
+  result.seconds = clock.Elapsed();
+  if (won && Replays(start, solution)) {
     result.verdict = Verdict::Winnable;
-    result.solution = path_;
-  } else if (!won && !aborted_ && !incomplete_) {
+    result.solution = std::move(solution);
+  } else if (won) {
+    Log("solver: a found solution did not replay; reporting the deal undecided");
+  } else if (exhausted) {
     result.verdict = Verdict::NotWinnable;
   }
   return result;
-}
-
-bool Solver::OutOfBudget() {
-  if (budget_.nodes != 0 && nodes_ >= budget_.nodes) return true;
-  if (budget_.seconds > 0 && (nodes_ & 1023) == 0) {
-    double spent =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-    if (spent >= budget_.seconds) return true;
-  }
-  return false;
-}
-
-bool Solver::Search(int depth) {
-  if (position_.IsWon()) return true;
-  ++nodes_;
-  if (OutOfBudget()) {
-    aborted_ = true;
-    return false;
-  }
-  if (depth >= kMaxDepth) {
-    incomplete_ = true;
-    return false;
-  }
-  if (children_.size() <= static_cast<size_t>(depth)) children_.resize(depth + 1);
-
-  position_.LegalActions(scratch_, true);
-  int here = position_.Score();
-  std::vector<Child>& children = children_[depth];
-  children.clear();
-  for (const Action& action : scratch_) {
-    if (action.kind == Action::Kind::Deal) {
-      children.push_back({here + kDealBias, action});
-      continue;
-    }
-    Position::Undo undo = position_.Apply(action);
-    if (!table_.Contains(position_.Hash())) children.push_back({position_.Score(), action});
-    position_.Revert(undo);
-  }
-  std::stable_sort(children.begin(), children.end(),
-                   [](const Child& a, const Child& b) { return a.score > b.score; });
-
-  // Index access: deeper calls may grow children_ and move this vector's storage.
-  for (size_t i = 0; i < children_[depth].size(); ++i) {
-    Action action = children_[depth][i].action;
-    Position::Undo undo = position_.Apply(action);
-    std::uint64_t hash = position_.Hash();
-    TranspositionTable::Insert added = table_.AddPinned(hash);
-    if (added != TranspositionTable::Insert::Added) {
-      if (added == TranspositionTable::Insert::Full) incomplete_ = true;
-      position_.Revert(undo);
-      continue;
-    }
-    path_.push_back(action);
-    if (Search(depth + 1)) return true;
-    path_.pop_back();
-    table_.Unpin(hash);
-    position_.Revert(undo);
-    if (aborted_) return false;
-  }
-  return false;
 }
 
 }  // namespace tessaly::solver

@@ -1,14 +1,16 @@
 #pragma once
-// Searches a position for a winning line: depth-first, best-looking action first, with a
-// fixed-size table of seen positions and budgets in time and nodes. A win is only reported
-// after it replays to an empty table; "not winnable" only when every line was exhausted.
+// Decides whether a position can be played to a win. A best-first search looks for a win
+// first; if its memory runs out, a depth-first search with a fixed-size table takes the
+// rest of the budget and can also prove that no line wins. A win is only reported after it
+// replays to an empty table.
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
+#include "solver/BestFirstSearch.h"
+#include "solver/DepthFirstSearch.h"
 #include "solver/Position.h"
-#include "solver/TranspositionTable.h"
+#include "solver/SearchClock.h"
 
 namespace tessaly::solver {
 
@@ -16,11 +18,6 @@ enum class Verdict { Winnable, NotWinnable, Undecided };
 
 // The status word the commands print: "winnable", "not winnable" or "undecided".
 const char* VerdictText(Verdict verdict);
-
-struct Budget {
-  double seconds = 10.0;     // 0 means no time limit
-  std::uint64_t nodes = 0;   // 0 means no node limit
-};
 
 struct SolveResult {
   Verdict verdict = Verdict::Undecided;
@@ -31,10 +28,10 @@ struct SolveResult {
 
 class Solver {
  public:
-  static constexpr std::size_t kDefaultTableBytes = std::size_t{64} << 20;
-  static constexpr int kMaxDepth = 4000;
+  static constexpr std::size_t kDefaultMemoryBytes = std::size_t{128} << 20;
 
-  explicit Solver(std::size_t tableBytes = kDefaultTableBytes);
+  // `memoryBytes` is what one solver may hold at most, whatever the deal.
+  explicit Solver(std::size_t memoryBytes = kDefaultMemoryBytes);
 
   // Decides whether the position can be played to a win within the budget.
   SolveResult Solve(const Position& start, const Budget& budget);
@@ -42,24 +39,8 @@ class Solver {
   static bool Replays(Position position, const std::vector<Action>& actions);
 
  private:
-  struct Child {
-    int score;
-    Action action;
-  };
-
-  bool Search(int depth);
-  bool OutOfBudget();
-
-  TranspositionTable table_;
-  Position position_;
-  std::vector<Action> path_;
-  std::vector<std::vector<Child>> children_;
-  std::vector<Action> scratch_;
-  Budget budget_;
-  std::chrono::steady_clock::time_point started_;
-  std::uint64_t nodes_ = 0;
-  bool aborted_ = false;
-  bool incomplete_ = false;
+  BestFirstSearch bestFirst_;
+  DepthFirstSearch depthFirst_;
 };
 
 }  // namespace tessaly::solver

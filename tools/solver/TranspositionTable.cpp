@@ -28,7 +28,7 @@ bool TranspositionTable::Contains(std::uint64_t hash) const {
   return false;
 }
 
-TranspositionTable::Insert TranspositionTable::AddPinned(std::uint64_t hash) {
+TranspositionTable::Insert TranspositionTable::Add(std::uint64_t hash, bool pin) {
   std::uint64_t key = Key(hash);
   std::uint64_t* bucket = Bucket(hash);
   int victim = -1;
@@ -53,7 +53,7 @@ TranspositionTable::Insert TranspositionTable::AddPinned(std::uint64_t hash) {
       }
     }
   }
-  bucket[victim] = key | kPinned;
+  bucket[victim] = pin ? key | kPinned : key;
   return Insert::Added;
 }
 

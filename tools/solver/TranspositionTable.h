@@ -19,11 +19,12 @@ class TranspositionTable {
   // Forgets every entry (cheaply, by moving to a new generation).
   void Clear();
   bool Contains(std::uint64_t hash) const;
-  // Adds the hash pinned; Full when its bucket holds only pinned entries.
-  Insert AddPinned(std::uint64_t hash);
+  // Adds the hash, pinned when asked; Full when its bucket holds only pinned entries.
+  Insert Add(std::uint64_t hash, bool pin);
   void Unpin(std::uint64_t hash);
   // Entries replaced since the last Clear.
   std::uint64_t Evictions() const { return evictions_; }
+  // Used only by memory reports.
   std::size_t Bytes() const { return entries_.size() * sizeof(std::uint64_t); }
 
  private:

@@ -1,0 +1,34 @@
+#include "game/engine/DropColumnRule.h"
+
+#include <cmath>
+
+namespace tessaly {
+
+int DropColumnRule::Choose(const Query& q) {
+  int xi = static_cast<int>(q.x);  // truncation towards zero
+  int yi = static_cast<int>(q.y);
+  int candidate = -1;
+  float best = 0;
+  for (int c = 0; c < 10; ++c) {
+    if (c == q.source || !q.allowMove[static_cast<std::size_t>(c)]) continue;
+    float columnX = q.portrait ? q.dealCardsX + static_cast<float>(c) * q.deltaX
+                               : q.plateX[static_cast<std::size_t>(c)];
+    float distance = std::fabs(static_cast<float>(xi) - columnX);
+    if (candidate < 0 || distance < best) {
+      candidate = c;
+      best = distance;
+    }
+  }
+  float reach = q.portrait ? 60.0f : 80.0f;
+  if (candidate >= 0 &&
+      std::fabs(q.firstCardX - (q.dealCardsX + static_cast<float>(candidate) * q.deltaX)) <=
+          reach) {
+    return candidate;
+  }
+  float reference = std::fabs(q.plateX[0]);
+  int destination = q.deltaX != 0 ? static_cast<int>((q.x + reference) / q.deltaX) : -1;
+  if (static_cast<float>(yi) > q.checkCollectAreaY && destination >= 4) destination = -1;
+  return destination;
+}
+
+}  // namespace tessaly

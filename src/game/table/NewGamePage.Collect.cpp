@@ -1,0 +1,96 @@
+#include "game/table/NewGamePage.h"
+
+#include "game/engine/ScoreRules.h"
+#include "game/table/PokerCard.h"
+#include "scene/Node.h"
+
+namespace tessaly {
+
+void NewGamePage::CheckCanCollect() {
+  bool collected = false;
+  for (int c = 0; c < SpiderTable::ColumnCount; ++c) {
+    if (table_.IsCompleteSuit(c)) {
+      CollectCard(c);
+      collected = true;
+    }
+  }
+  if (!collected) SetDealMask(false);
+}
+
+void NewGamePage::CollectCard(int index) {
+  auto result = table_.CollectCard(index);
+  if (result.cards.empty()) return;
+  float pile = static_cast<float>(result.pile) * 20;
+  Vec3 target = firstEndPos_ + (portrait_ ? Vec3{pile, 0, 0} : Vec3{0, -pile, 0});
+  for (int id : result.cards) {
+    PokerCard* card = CardView(id);
+    card->SetDragEnabled(false);
+    card->SetMaskEnable(false);
+    card->RefreshShadowForColumn(11);
+    float delay = static_cast<float>(table_.Card(id).CardNumber - 1) * 0.05f;
+    card->MoveToForCollect(target, 0.4f, delay, true);
+  }
+  if (!table_.IsWon()) {
+    SetDealMask(true);
+    After(1.1f, false, [this, index] {
+      SetDealMask(false);
+      CheckLastCard(index);
+      RefreshOneColumnMask(index, true);
+      CalcOneColumnSpace(index);
+      RefreshColumnSite(index, false, -1, false, 0);
+    });
+  }
+  ScoreModify(ScoreRules::Collect);
+  PlayOneShot("collect");
+  CheckIsWin();
+}
+
+bool NewGamePage::CheckIsWin() {
+  if (!table_.IsWon()) return false;
+  if (gameOver_) return true;
+  gameOver_ = true;
+  SetWinMask(true);
+  progress_.Status = GameStatus::Win;
+  if (settings_.ShowWinAnimation) {
+    PlayOneShot("wingame");
+    for (int id : table_.CollectionCardsList) CardView(id)->GetNode().SetActive(true);
+  }
+  if (services_.StartWinSequence) {
+    services_.StartWinSequence();
+  } else {
+    // Until the celebration exists: a short notice once the last suit has landed.
+    After(1.5f, false, [this] { ShowWinNotice(); });
+  }
+  return true;
+}
+
+void NewGamePage::RunDeadEndTest() {
+  haveCanMoveCards_ = table_.HasAnyMove();
+  if (!haveCanMoveCards_) LostGame();
+}
+
+void NewGamePage::LostGame() {
+  if (CheckIsWin()) return;
+  if (GameOverPanelShown()) return;
+  gameOverPanel_->SetActive(true);
+  progress_.GameContinue = false;
+  PlayOneShot("gamelost");
+}
+
+void NewGamePage::GameOverReplay() {
+  gameOverPanel_->SetActive(false);
+  progress_.Intialize();
+  progress_.GameReStart = true;
+  StartGame(true);
+}
+
+void NewGamePage::GameOverNewGame() {
+  gameOverPanel_->SetActive(false);
+  progress_.GameScoreMode = settings_.PlayCardMode;
+  progress_.Intialize();
+  StartGame(true);
+}
+
+void NewGamePage::GameOverContinue() { gameOverPanel_->SetActive(false); }
+
+}  // namespace tessaly

@@ -1,0 +1,275 @@
+#pragma once
+// The game table: the one owner of a Spider game on screen. It keeps the table state, the
+// 104 card pictures, the column layout, the table buttons, score, moves and clock, and runs
+// every rule of play in its timed order: the opening deal, moves, collections, row deals,
+// undo, hints, the win and the dead end. Other parts reach it through Instance.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/engine/Deck.h"
+#include "game/engine/HintCardObj.h"
+#include "game/engine/SpiderTable.h"
+#include "game/table/CardsDealSpace.h"
+#include "game/table/TableProgress.h"
+#include "platform/Renderer.h"
+#include "scene/Component.h"
+#include "scene/Vec3.h"
+
+namespace tessaly {
+
+class CardArtwork;
+class Canvas;
+class Image;
+class PokerCard;
+class Scene;
+class TableButton;
+class Text;
+
+class NewGamePage : public Component {
+ public:
+  // What the page needs from the application around it.
+  struct Services {
+    Renderer* renderer = nullptr;
+    FontId font = 0;  // 0: the page loads the system's DejaVu Sans
+    // Sound effects by name ("putcard", "collect" ...); may be empty.
+    std::function<void(const std::string&)> PlayOneShot;
+    // Shows the message box keyed "Alert.<name>"; empty: the page's own box.
+    std::function<void(const std::string& key)> ShowAlert;
+    // Starts the win celebration; empty: the page's own short win notice.
+    std::function<void()> StartWinSequence;
+    // Replaces the generated card pictures.
+    std::shared_ptr<CardArtwork> artwork;
+    Deck::RandomInt random;  // empty: a device-seeded generator
+  };
+
+  static NewGamePage* Instance;
+
+  // Builds the table canvas and the page on it (once; a second call returns Instance).
+  static NewGamePage* Create(Scene& scene, Services services);
+
+  explicit NewGamePage(Services services);
+  ~NewGamePage() override;
+
+  // --- the running game ------------------------------------------------------------
+  TableProgress& Progress() { return progress_; }
+  TableSettings& Settings() { return settings_; }
+  const SpiderTable& Table() const { return table_; }
+  SpiderTable& Table() { return table_; }
+  PokerCard* CardView(int id) const;
+
+  // Starts or replays a game as the progress fields say (GameReStart, the deal list).
+  void StartGame(bool showAd);
+  // A new random game of the given mode.
+  void StartNewRandomGame(int mode);
+  // A game from a prepared deal; a list that is not a full deal falls back to a random one.
+  void StartPreparedGame(const std::vector<CardReStart>& deal, int mode);
+  void ClearGame();
+
+  // --- input entries (cards and buttons) ---------------------------------------------
+  void OnCardPress(PokerCard& card);
+  void OnCardRelease(PokerCard& card);
+  void ClickCardBackToOpen(PokerCard& card);
+  void DragSelection(Vec3 delta);
+  void OnPopStepRelease();
+  void OnHintRelease();
+  void OnStartGameRelease();
+
+  // --- play without a pointer (automatic play, benchmarks) ------------------------------
+  // Picks up column's run from index and drops it on toColumn, as a drag would.
+  bool PlayMove(int column, int index, int toColumn);
+  // The stock's top card pressed: deals a row when the rules allow.
+  void PlayRowDeal();
+
+  // --- state the driver and tests read ------------------------------------------------
+  int Score() const { return score_; }
+  float ClockTime() const { return clockTime_; }
+  const std::string& ClockText() const { return clockText_; }
+  const std::vector<HintCardObj>& HintCheckList() const { return hintCheckList_; }
+  bool ShowingHints() const { return showHint_; }
+  const std::string& HintLine() const { return hintLine_; }
+  bool DealMaskOn() const;
+  bool WinMaskOn() const;
+  bool GameOver() const { return gameOver_; }
+  // Key of the message box on screen ("Alert.EmptyDealCard"), empty when none.
+  const std::string& AlertKey() const { return alertKey_; }
+  bool GameOverPanelShown() const;
+  bool Portrait() const { return portrait_; }
+  // Where the stock, a column's slot and a table button are drawn, in table units.
+  Vec3 StockPosition() const { return initCardPos_; }
+  Vec3 ColumnBase(int column) const;
+  Node* PlayArea() const { return middleUI_; }
+  // Table buttons "undo", "hint", "newgame"; panel buttons "gameover.replay",
+  // "gameover.newgame", "gameover.continue", "alert.ok", "win.newgame" while shown.
+  TableButton* Button(const std::string& name) const;
+  bool UndoUsable() const;
+
+  // --- game-over panel choices ---------------------------------------------------------
+  void GameOverReplay();
+  void GameOverNewGame();
+  void GameOverContinue();
+  void CloseAlert();
+
+  // --- used by the cards --------------------------------------------------------------
+  Node* ContainerFor(int cardColumn) const;
+  Node* SelectionContainer() const { return selectList_; }
+  bool UsePokerBig() const;
+  void OnCardLanded(PokerCard& card, bool refreshSite);
+  void OnCardLeftForStock(int column);
+  void PlayOneShot(const std::string& name);
+
+  // --- layout (also used after a change of screen) -------------------------------------
+  void RefreshOneColumnMask(int index, bool maskenable);
+  void CalcOneColumnSpace(int column);
+  void CalcColumnSpaceAvg(int column);
+  Vec3 RefreshColumnSite(int column, bool quick, int expect, bool downUpQuick, float delay);
+  Vec3 RefreshColumnSite(int column, float moveTime, float delay, bool cancollect);
+  void RefreshAllColumnSite(bool quick);
+  const CardsDealSpace& DealSpace(int column) const { return CardsDealSpaceList[static_cast<std::size_t>(column)]; }
+
+ protected:
+  void Awake() override;
+  void Update(float dt) override;
+  void OnDestroy() override;
+
+ private:
+  // Deal and start (NewGamePage.Deal.cpp).
+  void StartRandomCards();
+  void Init52CardsForRestart();
+  void CreateCardViews();
+  void Deal52Cards();
+  void EndOpeningDeal();
+  void RefreshWashedCardListCollider();
+  void ClearAllDataLists();
+  Vec3 StockSlot(int k) const;
+
+  // Moves (NewGamePage.Moves.cpp).
+  void RefreshSelected(int selectIndex);
+  void CheckSelectCardAllowMoveIn(int selectColumn);
+  void ResetAllowStatus();
+  void OnCardRelease(int cardColumn, int toColumn, bool click);
+  void AutoMoveToAvaiblePlace();
+  bool CardsFromSelectedToPlayPool(int index, bool click, bool quickBackSite, bool totalMatch);
+  void BackToTheOriginalColumnByTween(bool quickSite);
+  void CancelSelectCardList(bool quick);
+  bool CheckLastCard(int columu);
+  void CheckLastCard();
+  int ChooseDropColumn() const;
+  Vec3 SlotBelow(int column, int previousCard) const;
+
+  // Suits, win and dead end (NewGamePage.Collect.cpp).
+  void CheckCanCollect();
+  void CollectCard(int index);
+  bool CheckIsWin();
+  void RunDeadEndTest();
+  void LostGame();
+  void ShowAlert(const std::string& name);
+
+  // Undo (NewGamePage.Undo.cpp).
+  void UodoUserStep(const UserStep& step);
+  void ShowPopStep(bool show);
+  void EnableUndoIfNeeded();
+
+  // Hints (NewGamePage.Hints.cpp).
+  void HintCheck();
+  void HintStep(float dt);
+  void ShowHint(const HintCardObj& hint);
+  void StopHints();
+  Node* MakeGhost(int cardId, Vec3 position, bool first);
+
+  // Counters and the frame (NewGamePage.Frame.cpp).
+  void ScoreModify(int score);
+  void StepModify(int step);
+  void CaculateTime(float totalTime, bool reset);
+  // Runs fn after the wait unless a new game started meanwhile.
+  void After(float seconds, bool realTime, std::function<void()> fn);
+
+  // The page's nodes (NewGamePage.View.cpp).
+  void BuildView();
+  void ChangeDevice();
+  void RefreshPositionAfterLhOrDeviceChange();
+  void SetDealMask(bool on);
+  void SetWinMask(bool on);
+  void ShowWinNotice();
+  void BuildGameOverPanel();
+  void SetText(Text* text, const std::string& value);
+
+  Services services_;
+  std::shared_ptr<CardArtwork> artwork_;
+  Deck::RandomInt random_;
+  TableProgress progress_;
+  TableSettings settings_;
+  SpiderTable table_;
+  std::vector<PokerCard*> cards_;  // by card id
+  unsigned generation_ = 0;
+
+ public:
+  // Per-column spacing and drop permission.
+  std::array<CardsDealSpace, SpiderTable::ColumnCount> CardsDealSpaceList;
+  // Geometry in table units (play-area frame).
+  Vec3 dealCardsPosition{-201, 126, 0};
+  float dealcardAreaDeltaX = 100;
+  float backCardDeltaY = 10;
+  float dealcardAreaIntervalY = 35;
+  float checkCollectAreaY = 130;
+  float middleLocalpositionY = -805;
+
+ private:
+  Vec3 initCardPos_;
+  Vec3 firstEndPos_;
+  float dealCardTime_ = 1.9f;
+  float popStepTime_ = 0.2f;
+  bool gameOver_ = false;
+  bool haveCanMoveCards_ = false;
+  std::vector<HintCardObj> hintCheckList_;
+  int currentHintinfo_ = -1;
+  bool showHint_ = false;
+  float hintCheckDelay_ = 2;
+  std::string hintLine_;
+  int score_ = 0;
+  float clockTime_ = 0;
+  float lasttotalTime_ = -1;
+  std::string clockText_ = "00:00:00";
+  std::string alertKey_;
+  bool portrait_ = true;
+  PokerCard* selectedCard_ = nullptr;  // SelectedCardTransform
+
+  // Nodes.
+  Canvas* canvas_ = nullptr;
+  Node* root_ = nullptr;
+  Node* background_ = nullptr;
+  Node* middleUI_ = nullptr;
+  Node* topUI_ = nullptr;
+  Node* bottomUI_ = nullptr;
+  std::array<Node*, SpiderTable::ColumnCount> dealcardbgground_{};
+  std::array<Node*, SpiderTable::ColumnCount> dealAreaStorage_{};
+  Node* cardCollectionbgground_ = nullptr;
+  Node* btnResetBackCards_ = nullptr;
+  Node* washCardsStorage_ = nullptr;
+  Node* collectAreaStorage_ = nullptr;
+  Node* selectList_ = nullptr;
+  Node* hintLayer_ = nullptr;
+  Node* maskForDealCard_ = nullptr;
+  Node* overlayCanvasRoot_ = nullptr;
+  Canvas* overlayCanvas_ = nullptr;
+  Node* maskForWin_ = nullptr;
+  Node* alertPanel_ = nullptr;
+  Text* alertText_ = nullptr;
+  Node* gameOverPanel_ = nullptr;
+  Node* winNotice_ = nullptr;
+  Text* scoreValueNumber_ = nullptr;
+  Text* stepCountsNumber_ = nullptr;
+  Text* clockValueNumber_ = nullptr;
+  Text* hintText_ = nullptr;
+  Text* gameInfoText_ = nullptr;
+  TableButton* btnStartGame_ = nullptr;
+  TableButton* btnHint_ = nullptr;
+  TableButton* btnPopStep_ = nullptr;
+  int resizeConnection_ = 0;
+  FontId font_ = 0;
+};
+
+}  // namespace tessaly

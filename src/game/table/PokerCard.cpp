@@ -1,0 +1,276 @@
+#include "game/table/PokerCard.h"
+
+#include "game/engine/CardLocation.h"
+#include "game/table/CardArtwork.h"
+#include "game/table/NewGamePage.h"
+#include "scene/Canvas.h"
+#include "scene/Image.h"
+#include "scene/Node.h"
+#include "scene/PointerTarget.h"
+#include "scene/Scene.h"
+#include "scene/Sequence.h"
+#include "scene/TweenManager.h"
+
+namespace tessaly {
+
+namespace {
+constexpr Rgba kCardGray{199 / 255.0f, 199 / 255.0f, 199 / 255.0f, 1};
+constexpr Vec2 kSmallShadow{76, 105};
+constexpr Vec2 kBigShadow{102.5f, 156};
+}  // namespace
+
+void PokerCard::Initialize(CardArtwork& artwork, CardSuit suit, int number) {
+  Node& node = GetNode();
+  node.SetName(CardName(suit, number));
+  node.SetLocalScale({1, 1, 1});
+  content_ = node.CreateChild("Content");
+  shadow_ = content_->CreateChild("shadow");
+  shadowImage_ = shadow_->AddComponent<Image>(artwork.Shadow());
+  shadowImage_->raycastTarget = false;
+  shadow_->SetLocalPosition({1.5f, -3, 0});
+  face_ = content_->CreateChild("face");
+  faceImage_ = face_->AddComponent<Image>(artwork.Face(suit, number));
+  auto* press = face_->AddComponent<PointerTarget>();
+  press->onPointerDown = [this](const PointerEvent& e) { OnFaceDown(e); };
+  press->onDrag = [this](const PointerEvent& e) { OnFaceDrag(e); };
+  press->onPointerUp = [this](const PointerEvent& e) { OnFaceUp(e); };
+  back_ = node.CreateChild("back");
+  backImage_ = back_->AddComponent<Image>(artwork.Back());
+  auto* button = back_->AddComponent<PointerTarget>();
+  button->onClick = [this](const PointerEvent&) {
+    if (backPress_ && back_->ActiveInHierarchy()) page_.ClickCardBackToOpen(*this);
+  };
+  Vec2 own = faceImage_->sprite.NativeSize();
+  if (own.x > 0) bigSize_ = own;
+  SetCardSize(false);
+  SetCardFrontActive(false);
+  SetCardShadow(false);
+  TargetPosition = TargetPosByTween = CurrentPosition();
+}
+
+Vec3 PokerCard::CurrentPosition() const { return GetNode().LocalPosition(); }
+
+void PokerCard::SetCurrentPosition(Vec3 position) { GetNode().SetLocalPosition(position); }
+
+void PokerCard::SetCurrentAndTargetPosition(Vec3 position) {
+  TargetPosition = position;
+  SetCurrentPosition(position);
+}
+
+void PokerCard::SetCardFrontActive(bool isActive) {
+  frontShown_ = isActive;
+  back_->SetActive(!isActive);
+  face_->SetActive(isActive);
+  shadowImage_->SetEnabled(isActive);
+}
+
+void PokerCard::SetCardShadow(bool show) { shadow_->SetActive(show); }
+
+void PokerCard::RefreshShadowForColumn(int cardColumn) {
+  SetCardShadow(CardLocation::IsColumn(cardColumn) && frontShown_);
+}
+
+void PokerCard::SetMaskEnable(bool showmask) {
+  masked_ = showmask;
+  faceImage_->color = showmask ? kCardGray : Rgba{};
+}
+
+void PokerCard::SetCardSize(bool big) {
+  (void)big;  // the page's layout decides, as it does for every card
+  bool useBig = page_.UsePokerBig();
+  size_ = useBig ? bigSize_ : Vec2{SmallWidth, SmallHeight};
+  Vec2 shadow = useBig ? kBigShadow : kSmallShadow;
+  face_->SetSizeDelta(size_);
+  back_->SetSizeDelta(size_);
+  shadow_->SetSizeDelta(shadow);
+}
+
+// --- animations --------------------------------------------------------------------------
+
+float PokerCard::DealCard(Vec3 targetPos, float delay, bool opencard, bool refreshSite) {
+  DealCard(targetPos, 0.03f, delay, opencard, refreshSite);
+  return 0.03f;
+}
+
+void PokerCard::DealCard(Vec3 targetPos, float time, float delay, bool opencard,
+                         bool refreshSite) {
+  CompleteGlide();
+  auto& tweens = GetScene().Tweens();
+  glide_ = tweens.MoveLocal(&GetNode(), targetPos, time)
+               .SetDelay(delay)
+               .SetEase(Ease::Linear)
+               .SetUpdate(true)
+               .OnComplete([this, targetPos, refreshSite] {
+                 SetCurrentAndTargetPosition(targetPos);
+                 content_->SetLocalScale({1, 1, 1});
+                 SetScaleToScale();
+                 page_.OnCardLanded(*this, refreshSite);
+                 // Landing puts the card on top of its column, so the deal ends in order.
+                 SetParentToColumn();
+                 GetNode().SetAsLastSibling();
+               });
+  if (opencard) CardBackToOpen(0.1f, time + delay);
+}
+
+void PokerCard::MoveTo(Vec3 targetPos, float time, float delay, bool resetParent) {
+  CompleteGlide();
+  bool press = facePress_;
+  bool drag = dragComponent_;
+  facePress_ = false;
+  dragComponent_ = false;
+  glide_ = GetScene()
+               .Tweens()
+               .MoveLocal(&GetNode(), targetPos, time)
+               .SetDelay(delay)
+               .SetEase(Ease::OutQuad)
+               .SetUpdate(true)
+               .OnComplete([this, targetPos, resetParent, press, drag] {
+                 facePress_ = press;
+                 dragComponent_ = drag;
+                 SetCurrentAndTargetPosition(targetPos);
+                 SetScaleToScale();
+                 if (resetParent) SetParentToColumn();
+               });
+}
+
+void PokerCard::MoveToForCollect(Vec3 targetPos, float time, float delay, bool resetParent) {
+  CompleteGlide();
+  bool press = facePress_;
+  facePress_ = false;
+  Node* selection = page_.SelectionContainer();
+  // The card rises above the table only when its flight starts.
+  auto sequence = GetScene().Tweens().CreateSequence();
+  sequence.AppendInterval(delay);
+  sequence.AppendCallback([this, selection] { GetNode().SetParent(selection, true); });
+  sequence.Append(GetScene().Tweens().MoveLocal(&GetNode(), targetPos, time).SetEase(Ease::OutQuad));
+  sequence.SetUpdate(true).SetLink(&GetNode()).OnComplete([this, targetPos, resetParent, press] {
+    facePress_ = press;
+    SetCurrentAndTargetPosition(targetPos);
+    SetScaleToScale();
+    if (page_.Table().Card(id_).CardNumber == 13) SetCardShadow(true);
+    if (resetParent && page_.Table().Card(id_).CardColumn > 9) SetParentToColumn();
+  });
+  glide_ = sequence;
+}
+
+void PokerCard::CardBackToOpen(float time, float delay) {
+  if (backtoopen_) return;
+  backtoopen_ = true;
+  auto& tweens = GetScene().Tweens();
+  tweens.ScaleX(back_, 0, time)
+      .SetDelay(delay)
+      .SetEase(Ease::Linear)
+      .SetUpdate(true)
+      .SetLink(&GetNode())
+      .OnComplete([this, time] {
+        content_->SetLocalScale({0, 1, 1});
+        SetCardFrontActive(true);
+        back_->SetLocalScale({1, 1, 1});
+        RefreshShadowForColumn(page_.Table().Card(id_).CardColumn);
+        GetScene()
+            .Tweens()
+            .ScaleX(content_, 1, time)
+            .SetEase(Ease::Linear)
+            .SetUpdate(true)
+            .SetLink(&GetNode())
+            .OnComplete([this] { backtoopen_ = false; });
+      });
+}
+
+void PokerCard::OpenToBack(Vec3 targetPos, float time, float delay, int fromColumn,
+                           std::function<void()> callback) {
+  CompleteGlide();
+  int leftColumn = fromColumn;
+  auto& tweens = GetScene().Tweens();
+  // The column it left is laid out again as soon as the card has narrowed away.
+  tweens.ScaleX(content_, 0, time)
+      .SetDelay(delay)
+      .SetEase(Ease::Linear)
+      .SetUpdate(true)
+      .SetLink(&GetNode())
+      .OnComplete([this, leftColumn] {
+        content_->SetLocalScale({1, 1, 1});
+        page_.OnCardLeftForStock(leftColumn);
+      });
+  glide_ = tweens.MoveLocal(&GetNode(), targetPos, time)
+               .SetDelay(delay)
+               .SetEase(Ease::Linear)
+               .SetUpdate(true)
+               .OnComplete([this, targetPos, time, callback] {
+                 SetCardFrontActive(false);
+                 SetCurrentAndTargetPosition(targetPos);
+                 back_->SetLocalScale({0, 1, 1});
+                 GetScene()
+                     .Tweens()
+                     .ScaleX(back_, 1, time)
+                     .SetEase(Ease::Linear)
+                     .SetUpdate(true)
+                     .SetLink(&GetNode())
+                     .OnComplete([this, callback] {
+                       SetCardShadow(true);
+                       SetScaleToScale();
+                       SetParentToColumn();
+                       if (callback) callback();
+                     });
+               });
+}
+
+void PokerCard::Shake() {
+  if (shakeornot_) return;
+  shakeornot_ = true;
+  Vec3 p = CurrentPosition();
+  auto& tweens = GetScene().Tweens();
+  auto sequence = tweens.CreateSequence();
+  const float xs[] = {p.x + 11, p.x - 11, p.x + 11, p.x};
+  for (float x : xs) sequence.Append(tweens.MoveLocalX(&GetNode(), x, 0.05f));
+  sequence.SetLink(&GetNode()).OnComplete([this, p] {
+    SetCurrentPosition(p);
+    shakeornot_ = false;
+  });
+}
+
+void PokerCard::CompleteGlide() {
+  if (glide_.IsActive()) glide_.Complete();
+}
+
+void PokerCard::SetParentToColumn() {
+  Node* container = page_.ContainerFor(page_.Table().Card(id_).CardColumn);
+  if (container && GetNode().Parent() != container) GetNode().SetParent(container, true);
+}
+
+void PokerCard::Update(float) {
+  if (totalupdate_ == 0) {
+    GetNode().SetLocalScale({1.01f, 1.01f, 1});
+    totalupdate_ = 1;
+  } else if (totalupdate_ == 1) {
+    GetNode().SetLocalScale({1, 1, 1});
+    totalupdate_ = 2;
+  }
+}
+
+// --- touches ---------------------------------------------------------------------------------
+
+Vec2 PokerCard::ToCanvas(Vec2 screen) const {
+  Canvas* canvas = GetNode().GetCanvas();
+  return canvas ? canvas->ScreenToCanvas(screen) : screen;
+}
+
+void PokerCard::OnFaceDown(const PointerEvent& event) {
+  lastDragCanvas_ = ToCanvas(event.position);
+  if (facePress_) page_.OnCardPress(*this);
+}
+
+void PokerCard::OnFaceDrag(const PointerEvent& event) {
+  if (!dragEnabled_ || !dragComponent_) return;
+  Vec2 p = ToCanvas(event.position);
+  Vec3 delta{p.x - lastDragCanvas_.x, p.y - lastDragCanvas_.y, 0};
+  lastDragCanvas_ = p;
+  DragOrNot = true;
+  page_.DragSelection(delta);
+}
+
+void PokerCard::OnFaceUp(const PointerEvent&) {
+  if (dragComponent_) page_.OnCardRelease(*this);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,67 @@
+#include "game/table/TableButton.h"
+
+#include "scene/Image.h"
+#include "scene/Node.h"
+#include "scene/PointerTarget.h"
+#include "scene/Scene.h"
+#include "scene/Text.h"
+
+#include <algorithm>
+
+namespace tessaly {
+
+TableButton* TableButton::Create(Node* parent, const std::string& name, const std::string& label,
+                                 Sprite plate, FontId font, Vec2 position, Vec2 size) {
+  Node* node = parent->CreateChild(name);
+  node->SetLocalPosition({position.x, position.y, 0});
+  node->SetSizeDelta(size);
+  auto* image = node->AddComponent<Image>(plate);
+  image->sliced = false;
+  image->color = Rgba{0.16f, 0.32f, 0.22f, 1};
+  Node* textNode = node->CreateChild("Text");
+  auto* text = textNode->AddComponent<Text>(label, font, std::min(size.y * 0.4f, size.x * 0.14f));
+  text->raycastTarget = false;
+  auto* button = node->AddComponent<TableButton>();
+  button->image_ = image;
+  button->text_ = text;
+  return button;
+}
+
+void TableButton::Awake() {
+  auto* target = GetNode().AddComponent<PointerTarget>();
+  target->onPointerDown = [this](const PointerEvent&) {
+    if (!usable_) return;
+    GetNode().SetLocalScale({PressScale, PressScale, PressScale});
+    pointDown_ = true;
+    startDownTime_ = GetScene().Time().RealTime();
+  };
+  target->onPointerUp = [this](const PointerEvent&) {
+    GetNode().SetLocalScale({1, 1, 1});
+    pointDown_ = false;
+  };
+  target->onClick = [this](const PointerEvent&) {
+    if (usable_ && onRelease) onRelease();
+  };
+}
+
+void TableButton::Update(float) {
+  if (!pointDown_ || !PerTimeAction || !usable_) return;
+  double now = GetScene().Time().RealTime();
+  if (now - startDownTime_ >= ActionPerTime) {
+    PerTimeAction();
+    startDownTime_ = now;
+  }
+  if (GetScene().Input().ReleasedThisFrame()) pointDown_ = false;
+}
+
+void TableButton::SetUsable(bool usable) {
+  usable_ = usable;
+  if (image_) image_->color.a = usable ? 1.0f : 0.45f;
+  if (text_) text_->color.a = usable ? 1.0f : 0.45f;
+}
+
+void TableButton::SetLabel(const std::string& label) {
+  if (text_) text_->SetText(label);
+}
+
+}  // namespace tessaly

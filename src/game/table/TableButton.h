@@ -1,0 +1,48 @@
+#pragma once
+// A table button: a plate with a label that grows a little while pressed and acts on
+// release; optionally it repeats its action every ActionPerTime seconds of real time while
+// held (the undo button).
+
+#include <functional>
+#include <string>
+
+#include "platform/Renderer.h"
+#include "scene/Component.h"
+#include "scene/Sprite.h"
+
+namespace tessaly {
+
+class Image;
+class Text;
+
+class TableButton : public Component {
+ public:
+  // Makes a named button node under parent, centred at the given position.
+  static TableButton* Create(Node* parent, const std::string& name, const std::string& label,
+                             Sprite plate, FontId font, Vec2 position, Vec2 size);
+
+  std::function<void()> onRelease;
+  // Long-press repeat: runs every ActionPerTime while the pointer stays down.
+  std::function<void()> PerTimeAction;
+  float ActionPerTime = 0.5f;
+  float PressScale = 1.1f;
+
+  // A button that is not usable is dimmed and ignores presses.
+  void SetUsable(bool usable);
+  bool Usable() const { return usable_; }
+  void SetLabel(const std::string& label);
+
+ protected:
+  void Awake() override;
+  void Update(float dt) override;
+  void OnDisable() override { pointDown_ = false; }
+
+ private:
+  Image* image_ = nullptr;
+  Text* text_ = nullptr;
+  bool usable_ = true;
+  bool pointDown_ = false;
+  double startDownTime_ = 0;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,341 @@
+#include "game/table/TableDriverCommands.h"
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "game/engine/CardLocation.h"
+#include "game/engine/DealText.h"
+#include "game/table/NewGamePage.h"
+#include "game/table/PokerCard.h"
+#include "game/table/TableButton.h"
+#include "platform/Log.h"
+#include "scene/Node.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+std::optional<int> ParseWholeNumber(const std::string& word) {
+  if (word.empty()) return std::nullopt;
+  std::size_t used = 0;
+  try {
+    int value = std::stoi(word, &used);
+    if (used != word.size()) return std::nullopt;
+    return value;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::optional<float> ParseFloat(const std::string& word) {
+  if (word.empty()) return std::nullopt;
+  std::size_t used = 0;
+  try {
+    float value = std::stof(word, &used);
+    if (used != word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+// "1.5s" is seconds, a plain number is frames.
+std::optional<int> ParseFrames(const std::string& word) {
+  if (!word.empty() && word.back() == 's') {
+    auto seconds = ParseFloat(word.substr(0, word.size() - 1));
+    if (!seconds || *seconds < 0) return std::nullopt;
+    return static_cast<int>(std::lround(*seconds * 60));
+  }
+  auto frames = ParseWholeNumber(word);
+  if (!frames || *frames < 0) return std::nullopt;
+  return frames;
+}
+
+nlohmann::json CardJson(const NewGamePage& page, int id) {
+  const CardData& data = page.Table().Card(id);
+  PokerCard* view = page.CardView(id);
+  Vec3 at = view ? view->CurrentPosition() : Vec3{};
+  return {{"name", data.Name()},
+          {"suit", CardSuitName(data.CardSuit)},
+          {"number", data.CardNumber},
+          {"faceUp", !data.IsBack},
+          {"masked", view && view->Masked()},
+          {"x", at.x},
+          {"y", at.y}};
+}
+
+nlohmann::json CardList(const NewGamePage& page, const std::vector<int>& ids) {
+  nlohmann::json list = nlohmann::json::array();
+  for (int id : ids) list.push_back(CardJson(page, id));
+  return list;
+}
+
+// What the pointer is doing between commands.
+struct PointerState {
+  Vec2 position;
+  bool down = false;
+};
+
+PlatformEvent Pointer(PlatformEvent::Type type, Vec2 at) {
+  PlatformEvent event;
+  event.type = type;
+  event.position = at;
+  return event;
+}
+
+}  // namespace
+
+int TableDriverCommands::FindCard(const NewGamePage& page, const std::string& name) {
+  std::string base = name;
+  int wanted = 1;
+  if (auto hash = name.find('#'); hash != std::string::npos) {
+    base = name.substr(0, hash);
+    auto n = ParseWholeNumber(name.substr(hash + 1));
+    if (!n || *n < 1) return -1;
+    wanted = *n;
+  }
+  const SpiderTable& table = page.Table();
+  std::vector<const std::vector<int>*> lists;
+  for (int c = 0; c < SpiderTable::ColumnCount; ++c) lists.push_back(&table.Column(c));
+  lists.push_back(&table.SelectedCardsList);
+  lists.push_back(&table.washedCardsList);
+  lists.push_back(&table.CollectionCardsList);
+  int seen = 0;
+  for (const auto* list : lists) {
+    for (int id : *list) {
+      if (table.Card(id).Name() == base && ++seen == wanted) return id;
+    }
+  }
+  return -1;
+}
+
+std::optional<Vec2> TableDriverCommands::TargetPoint(const NewGamePage& page,
+                                                     const std::string& name) {
+  if (TableButton* button = page.Button(name)) {
+    return button->GetNode().LocalToScreen({0, 0});
+  }
+  Node* area = page.PlayArea();
+  const SpiderTable& table = page.Table();
+  if (name == "stock") {
+    if (table.washedCardsList.empty()) {
+      Vec3 at = page.StockPosition();
+      return area->LocalToScreen({at.x, at.y});
+    }
+    Vec3 at = page.CardView(table.washedCardsList.back())->CurrentPosition();
+    return area->LocalToScreen({at.x, at.y});
+  }
+  int id = FindCard(page, name);
+  if (id < 0) return std::nullopt;
+  PokerCard* card = page.CardView(id);
+  Vec3 at = card->CurrentPosition();
+  float half = card->DrawnHeight() / 2;
+  float y = at.y;
+  const CardData& data = table.Card(id);
+  if (CardLocation::IsColumn(data.CardColumn)) {
+    // Aim at the strip of the card that the next card leaves uncovered.
+    const auto& column = table.Column(data.CardColumn);
+    std::size_t next = static_cast<std::size_t>(data.CardIndex) + 1;
+    if (next < column.size()) {
+      float nextTop = page.CardView(column[next])->CurrentPosition().y + half;
+      y = (at.y + half + nextTop) / 2;
+    }
+  }
+  return area->LocalToScreen({at.x, y});
+}
+
+void TableDriverCommands::StartFromDealFile(NewGamePage& page, const std::string& path, int mode) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log("Deal file " + path + " cannot be read; playing a random shuffle");
+    page.StartNewRandomGame(mode);
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = DealText::Parse(text.str());
+  if (parsed.unreadable > 0) {
+    Log("Deal file " + path + ": " + std::to_string(parsed.unreadable) + " unreadable entries");
+  }
+  page.StartPreparedGame(parsed.entries, mode);
+}
+
+std::optional<std::string> TableDriverCommands::StartFromOptions(
+    NewGamePage& page, const std::map<std::string, std::string>& options) {
+  int mode = 1;
+  if (auto it = options.find("mode"); it != options.end()) {
+    auto value = ParseWholeNumber(it->second);
+    if (!value || (*value != 1 && *value != 2 && *value != 4)) {
+      return "--mode takes 1, 2 or 4, not " + it->second;
+    }
+    mode = *value;
+  }
+  page.Settings().PlayCardMode = mode;
+  if (auto it = options.find("deal"); it != options.end()) {
+    StartFromDealFile(page, it->second, mode);
+  } else {
+    page.StartNewRandomGame(mode);
+  }
+  return std::nullopt;
+}
+
+nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
+  const SpiderTable& table = page.Table();
+  const TableProgress& progress = const_cast<NewGamePage&>(page).Progress();
+  nlohmann::json columns = nlohmann::json::array();
+  for (int c = 0; c < SpiderTable::ColumnCount; ++c) {
+    columns.push_back({{"movable", table.CardListAbleToMoveNumber[Ix(c)]},
+                       {"cards", CardList(page, table.Column(c))}});
+  }
+  nlohmann::json undo = nlohmann::json::array();
+  for (const UserStep& step : table.UserStepList) {
+    undo.push_back({{"from", step.FromColumn},
+                    {"to", step.ToColumn},
+                    {"count", step.CardCount},
+                    {"preCardIsBack", step.PreCardIsBack}});
+  }
+  nlohmann::json hints = nlohmann::json::array();
+  for (const HintCardObj& hint : page.HintCheckList()) {
+    hints.push_back({{"from", hint.From}, {"to", hint.To}, {"start", hint.Start}});
+  }
+  nlohmann::json dump = {
+      {"status", GameStatusName(progress.Status)},
+      {"mode", progress.GameScoreMode},
+      {"score", page.Score()},
+      {"moves", progress.GameStep},
+      {"clock", page.ClockText()},
+      {"columns", columns},
+      {"stock", CardList(page, table.washedCardsList)},
+      {"collected", CardList(page, table.CollectionCardsList)},
+      {"selection", CardList(page, table.SelectedCardsList)},
+      {"undo", undo},
+      {"hints", hints},
+      {"overlays", {{"deal", page.DealMaskOn()}, {"win", page.WinMaskOn()}}},
+      {"alert", page.AlertKey().empty() ? nlohmann::json(nullptr) : nlohmann::json(page.AlertKey())},
+      {"panels", {{"gameOver", page.GameOverPanelShown()}}},
+      {"hintLine", page.HintLine()},
+      {"undoUsable", page.UndoUsable()},
+      {"orientation", page.Portrait() ? "portrait" : "landscape"},
+      {"deal", DealText::Format(progress.CardReStartList)},
+  };
+  return dump;
+}
+
+void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
+  auto pointer = std::make_shared<PointerState>();
+  auto d = std::make_shared<Driver>(std::move(driver));
+  NewGamePage* p = &page;
+
+  auto pressAt = [d, pointer](Vec2 at) {
+    pointer->position = at;
+    pointer->down = true;
+    d->pushEvent(Pointer(PlatformEvent::Type::PointerDown, at));
+    d->runFrames(1);
+  };
+  auto releaseAt = [d, pointer](Vec2 at) {
+    pointer->position = at;
+    pointer->down = false;
+    d->pushEvent(Pointer(PlatformEvent::Type::PointerUp, at));
+    d->runFrames(1);
+  };
+  auto resolve = [p](const std::string& name) -> std::optional<Vec2> {
+    return TargetPoint(*p, name);
+  };
+  auto missing = [](const std::string& name) { return "no target named " + name + " on the table"; };
+
+  d->addCommand("deal", [p](const std::vector<std::string>& args) -> std::optional<std::string> {
+    if (args.size() != 1) return "usage: deal FILE";
+    StartFromDealFile(*p, args[0], p->Settings().PlayCardMode);
+    return std::nullopt;
+  });
+
+  d->addCommand("tap", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
+    if (args.size() != 1) return "usage: tap TARGET";
+    auto at = resolve(args[0]);
+    if (!at) return missing(args[0]);
+    pressAt(*at);
+    releaseAt(*at);
+    return std::nullopt;
+  });
+
+  d->addCommand("hold", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
+    if (args.size() != 2) return "usage: hold TARGET Ss";
+    auto frames = ParseFrames(args[1]);
+    if (!frames) return "bad duration " + args[1];
+    auto at = resolve(args[0]);
+    if (!at) return missing(args[0]);
+    pressAt(*at);
+    d->runFrames(*frames);
+    releaseAt(*at);
+    return std::nullopt;
+  });
+
+  d->addCommand("press", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
+    if (args.size() != 1) return "usage: press TARGET";
+    auto at = resolve(args[0]);
+    if (!at) return missing(args[0]);
+    pressAt(*at);
+    return std::nullopt;
+  });
+
+  d->addCommand("release", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
+    if (!args.empty()) return "usage: release";
+    if (!pointer->down) return "release without press";
+    releaseAt(pointer->position);
+    return std::nullopt;
+  });
+
+  d->addCommand("drag", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
+    bool toColumn = args.size() == 4 && args[1] == "to" && args[2] == "column";
+    bool toPoint = args.size() == 4 && args[1] == "to" && !toColumn;
+    if (!toColumn && !toPoint) return "usage: drag CARD to column N | drag CARD to X Y";
+    int id = FindCard(*p, args[0]);
+    if (id < 0) return missing(args[0]);
+    auto start = resolve(args[0]);
+    Vec2 end;
+    if (toColumn) {
+      auto column = ParseWholeNumber(args[3]);
+      if (!column || *column < 0 || *column > 9) return "column must be 0 to 9";
+      const SpiderTable& table = p->Table();
+      int exposed = table.ExposedCard(*column);
+      Vec3 target = exposed >= 0 && exposed != id ? p->CardView(exposed)->CurrentPosition()
+                                                  : p->ColumnBase(*column);
+      if (exposed >= 0) target.y -= p->dealcardAreaIntervalY;
+      Vec3 from = p->CardView(id)->CurrentPosition();
+      Vec2 a = p->PlayArea()->LocalToScreen({from.x, from.y});
+      Vec2 b = p->PlayArea()->LocalToScreen({target.x, target.y});
+      end = {start->x + b.x - a.x, start->y + b.y - a.y};
+    } else {
+      auto x = ParseFloat(args[2]);
+      auto y = ParseFloat(args[3]);
+      if (!x || !y) return "bad point " + args[2] + " " + args[3];
+      end = {*x, *y};
+    }
+    pressAt(*start);
+    float dx = end.x - start->x, dy = end.y - start->y;
+    int steps = std::max(2, static_cast<int>(std::ceil(std::hypot(dx, dy) / 8)));
+    for (int i = 1; i <= steps; ++i) {
+      float t = static_cast<float>(i) / static_cast<float>(steps);
+      Vec2 at{start->x + dx * t, start->y + dy * t};
+      pointer->position = at;
+      d->pushEvent(Pointer(PlatformEvent::Type::PointerMove, at));
+      d->runFrames(1);
+    }
+    releaseAt(end);
+    return std::nullopt;
+  });
+
+  d->addCommand("dump", [p](const std::vector<std::string>& args) -> std::optional<std::string> {
+    if (args.size() != 1) return "usage: dump PATH";
+    std::ofstream out(args[0], std::ios::binary | std::ios::trunc);
+    if (!out) return "cannot write " + args[0];
+    out << Dump(*p).dump(2) << '\n';
+    if (!out) return "cannot write " + args[0];
+    return std::nullopt;
+  });
+}
+
+}  // namespace tessaly

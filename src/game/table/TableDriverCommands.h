@@ -1,0 +1,67 @@
+#pragma once
+// The headless driver's table commands: start a game from a deal text or a mode, touch
+// cards, the stock and the table buttons by name where they are drawn, and dump the table
+// as JSON. The driver itself lives above the table; it is reached through three callables
+// so any driver with AddCommand, pushEvent and RunFrames can carry these commands.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Geometry.h"
+#include "platform/PlatformEvent.h"
+
+namespace tessaly {
+
+class NewGamePage;
+
+class TableDriverCommands {
+ public:
+  using Handler = std::function<std::optional<std::string>(const std::vector<std::string>& args)>;
+
+  struct Driver {
+    std::function<void(const std::string& name, Handler handler)> addCommand;
+    std::function<void(const PlatformEvent& event)> pushEvent;
+    std::function<void(int frames)> runFrames;
+  };
+
+  // Adds deal, tap, hold, drag, press, release and dump.
+  static void Register(Driver driver, NewGamePage& page);
+
+  // Starts the first game from the options "deal" (a deal text file) and "mode" (1, 2 or
+  // 4; one suit by default). An error text for a bad mode; a deal file that cannot be read
+  // or played is logged and gives a random game.
+  static std::optional<std::string> StartFromOptions(NewGamePage& page,
+                                                     const std::map<std::string, std::string>& options);
+
+  // Starts a game from a deal text file (random shuffle of the mode when it is not a full
+  // deal of readable entries).
+  static void StartFromDealFile(NewGamePage& page, const std::string& path, int mode);
+
+  // The table as the dump command writes it.
+  static nlohmann::json Dump(const NewGamePage& page);
+
+  // Screen pixel of a named target (card name with optional "#n", "stock", "undo", "hint",
+  // "newgame"), or nothing when there is no such thing on the table.
+  static std::optional<Vec2> TargetPoint(const NewGamePage& page, const std::string& name);
+  // The card id a card target names, or -1.
+  static int FindCard(const NewGamePage& page, const std::string& name);
+};
+
+// Convenience for the application's ScriptDriver (or anything shaped like it).
+template <class ScriptDriverT>
+void RegisterTableDriverCommands(ScriptDriverT& driver, NewGamePage& page) {
+  TableDriverCommands::Register(
+      {[&driver](const std::string& name, TableDriverCommands::Handler handler) {
+         driver.AddCommand(name, std::move(handler));
+       },
+       [&driver](const PlatformEvent& event) { driver.Host().pushEvent(event); },
+       [&driver](int frames) { driver.RunFrames(frames); }},
+      page);
+}
+
+}  // namespace tessaly

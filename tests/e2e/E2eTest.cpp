@@ -1,0 +1,153 @@
+// Whole flows through the script driver on the headless game, wired as the game binary
+// wires the table: the session's scene and driver, the table's commands and start options.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "game/table/NewGamePage.h"
+#include "game/table/TableDriverCommands.h"
+#include "platform/PlatformFactory.h"
+
+namespace tessaly {
+namespace {
+
+const std::filesystem::path kHere = TESSALY_E2E_DIR;
+
+class E2eTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    out_ = std::filesystem::temp_directory_path() /
+           ("tessaly-e2e-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(out_);
+    std::filesystem::create_directories(out_ / "data");
+  }
+  void TearDown() override {
+    if (!std::getenv("TESSALY_KEEP_E2E")) std::filesystem::remove_all(out_);
+  }
+
+  // Runs a script from this folder with @OUT@ replaced; returns the exit status.
+  int Run(const std::string& script, std::map<std::string, std::string> gameOptions) {
+    std::ifstream in(kHere / script);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string body = text.str();
+    for (std::size_t at; (at = body.find("@OUT@")) != std::string::npos;) {
+      body.replace(at, 5, out_.string());
+    }
+    std::filesystem::path path = out_ / script;
+    std::ofstream(path) << body;
+
+    PlatformOptions platformOptions;
+    platformOptions.dataDir = out_ / "data";
+    std::string error;
+    auto platform = CreateHeadlessPlatform(platformOptions, error);
+    EXPECT_TRUE(platform) << error;
+    if (!platform) return 1;
+    CommandLine options;
+    options.headless = true;
+    options.script = path;
+    for (auto& [name, value] : gameOptions) {
+      if (name == "deal") value = (kHere / value).string();
+    }
+    options.gameOptions = gameOptions;
+    int status = 1;
+    {
+      GameSession session(*platform, platform.get(), options);
+      NewGamePage::Services services;
+      services.renderer = &platform->GetRenderer();
+      services.PlayOneShot = [this](const std::string& name) { sounds_.push_back(name); };
+      NewGamePage* page = NewGamePage::Create(session.GetScene(), services);
+      RegisterTableDriverCommands(session.Driver(), *page);
+      auto bad = TableDriverCommands::StartFromOptions(*page, options.gameOptions);
+      EXPECT_FALSE(bad) << *bad;
+      status = session.RunScript(path);
+    }
+    return status;
+  }
+
+  nlohmann::json Read(const std::string& name) {
+    std::ifstream in(out_ / name);
+    EXPECT_TRUE(in) << name;
+    return nlohmann::json::parse(in, nullptr, false);
+  }
+
+  // Columns and stock as names and faces, which a return to a position must restore.
+  static std::string Position(const nlohmann::json& dump) {
+    std::string text;
+    for (const auto& column : dump["columns"]) {
+      for (const auto& card : column["cards"]) {
+        text += card["name"].get<std::string>() + (card["faceUp"].get<bool>() ? "+ " : "- ");
+      }
+      text += "| ";
+    }
+    for (const auto& card : dump["stock"]) text += card["name"].get<std::string>() + " ";
+    return text;
+  }
+
+  std::filesystem::path out_;
+  std::vector<std::string> sounds_;
+};
+
+TEST_F(E2eTest, DeadEndShowsThePanelAndItsChoicesWork) {
+  ASSERT_EQ(Run("lost.script", {{"deal", "deals/kings.txt"}, {"mode", "1"}}), 0);
+  auto opening = Read("opening.json");
+  EXPECT_EQ(opening["status"], "Playing");
+  EXPECT_EQ(opening["stock"].size(), 50u);
+
+  auto lost = Read("lost.json");
+  EXPECT_TRUE(lost["panels"]["gameOver"]);
+  EXPECT_TRUE(lost["stock"].empty());
+  EXPECT_EQ(lost["moves"], 5);
+  EXPECT_EQ(lost["undo"].size(), 5u);
+
+  auto undone = Read("undone.json");
+  EXPECT_FALSE(undone["panels"]["gameOver"]);
+  EXPECT_EQ(undone["stock"].size(), 10u);
+  EXPECT_EQ(undone["score"], -100);
+  EXPECT_EQ(undone["moves"], 6);
+
+  auto replay = Read("replay.json");
+  EXPECT_FALSE(replay["panels"]["gameOver"]);
+  EXPECT_EQ(Position(replay), Position(opening));
+  EXPECT_EQ(replay["moves"], 0);
+  EXPECT_EQ(replay["score"], 0);
+  EXPECT_NE(std::find(sounds_.begin(), sounds_.end(), "gamelost"), sounds_.end());
+}
+
+TEST_F(E2eTest, HoldingUndoReturnsToTheOpening) {
+  ASSERT_EQ(Run("undo.script", {{"deal", "deals/undo.txt"}, {"mode", "4"}}), 0);
+  auto opening = Read("opening.json");
+  auto played = Read("played.json");
+  // 7♠ onto 8♥ and 6♠ onto 7♠ each turn a card up; a row; J♥ dragged onto Q♥.
+  ASSERT_EQ(played["undo"].size(), 4u);
+  EXPECT_EQ(played["moves"], 4);
+  EXPECT_EQ(played["score"], 20);
+  EXPECT_EQ(played["columns"][0]["cards"].back()["name"], "Heart11");
+  EXPECT_EQ(played["columns"][0]["movable"], 6);
+
+  auto undone = Read("undone.json");
+  EXPECT_TRUE(undone["undo"].empty());
+  EXPECT_FALSE(undone["undoUsable"]);
+  EXPECT_EQ(Position(undone), Position(opening));
+  for (int c = 0; c < 10; ++c) {
+    auto& a = opening["columns"][c]["cards"];
+    auto& b = undone["columns"][c]["cards"];
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+      EXPECT_FLOAT_EQ(a[i]["y"].get<float>(), b[i]["y"].get<float>()) << c << "/" << i;
+    }
+  }
+  // Two turn-ups and a row taken back: 20 - 4 × 5 - 2 × 10 - 100 + 5.
+  EXPECT_EQ(undone["score"], -115);
+  EXPECT_EQ(undone["moves"], 8);
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,207 @@
+#include "game/table/NewGamePage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "TableHarness.h"
+
+namespace tessaly {
+namespace {
+
+using test::DealWith;
+using test::TableHarness;
+
+TEST(NewGamePageTest, OpeningDealLaysOutTheTable) {
+  TableHarness table;
+  table.PlayDeal(DealWith({"9S", "8S", "7S", "6S", "5S", "4S", "3S", "2S", "AS", "10S"}));
+  auto dump = table.Dump();
+  EXPECT_EQ(dump["status"], "Playing");
+  EXPECT_EQ(dump["stock"].size(), 50u);
+  const std::size_t sizes[] = {6, 6, 6, 6, 5, 5, 5, 5, 5, 5};
+  for (int c = 0; c < 10; ++c) {
+    auto& column = dump["columns"][c];
+    ASSERT_EQ(column["cards"].size(), sizes[c]);
+    EXPECT_EQ(column["movable"], static_cast<int>(sizes[c]) - 1);
+    EXPECT_TRUE(column["cards"].back()["faceUp"]);
+    EXPECT_FALSE(column["cards"][0]["faceUp"]);
+    EXPECT_FLOAT_EQ(column["cards"][0]["x"].get<float>(), -319.5f + 71 * c);
+    EXPECT_FLOAT_EQ(column["cards"][0]["y"].get<float>(), 415);
+  }
+  EXPECT_EQ(dump["columns"][0]["cards"].back()["name"], "Spade9");
+  EXPECT_EQ(table.sounds.front(), "dealcard");
+  if (const char* dir = std::getenv("TESSALY_SHOTS")) {
+    table.Screenshot(std::string(dir) + "/portrait.png");
+  }
+}
+
+TEST(NewGamePageTest, LandscapeUsesBigCardsAndItsOwnPlates) {
+  TableHarness table({800, 450});
+  table.PlayDeal(DealWith({"9S", "8H", "7C", "6D", "5S", "4H", "3C", "2D", "AS", "KH"},
+                          {{"QH", "JC", "10D", "9S", "8H", "7C", "6D", "5S", "4H", "3C"}}),
+                 4);
+  table.Command("tap stock");
+  table.Seconds(1);
+  auto dump = table.Dump();
+  EXPECT_EQ(dump["orientation"], "landscape");
+  EXPECT_FLOAT_EQ(dump["columns"][9]["cards"][0]["x"].get<float>(), -580 + 112 * 9);
+  EXPECT_FLOAT_EQ(dump["columns"][0]["cards"][0]["y"].get<float>(), 515);
+  EXPECT_TRUE(table.Page().UsePokerBig());
+  if (const char* dir = std::getenv("TESSALY_SHOTS")) {
+    table.Screenshot(std::string(dir) + "/landscape.png");
+  }
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+using test::DealWith;
+using test::TableHarness;
+
+TEST(NewGamePageTest, DropSplitsARunAndRefusalsChangeNothing) {
+  TableHarness table;
+  table.PlayDeal(DealWith({"9S", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"},
+                          {{"8S", "KC", "KC", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                           {"7S", "8D", "KC", "KC", "KC", "KC", "KC", "KC", "KC", "KC"}}),
+                 4);
+  table.Command("tap stock");
+  table.Seconds(0.6f);
+  table.Command("tap stock");
+  table.Seconds(0.6f);
+  // Column 0 ends 9♠ 8♠ 7♠, column 1 ends K♣ 8♦.
+  auto before = table.Dump();
+  ASSERT_EQ(before["columns"][0]["cards"].back()["name"], "Spade7");
+  ASSERT_EQ(before["columns"][0]["movable"], 5);
+  table.sounds.clear();
+  table.Command("drag Spade9 to column 1");  // onto 8♦: only 7♠ fits
+  table.Seconds(0.5f);
+  auto after = table.Dump();
+  EXPECT_EQ(after["columns"][1]["cards"].back()["name"], "Spade7");
+  EXPECT_EQ(after["columns"][0]["cards"].back()["name"], "Spade8");
+  EXPECT_EQ(after["undo"].back()["count"], 1);
+  EXPECT_EQ(after["moves"], 3);
+  EXPECT_EQ(table.sounds, std::vector<std::string>{"putcard"});
+  EXPECT_TRUE(after["selection"].empty());
+
+  // A run dropped over the stock area goes back and counts nothing.
+  table.sounds.clear();
+  table.Command("drag Spade9 to 430 120");
+  table.Seconds(0.5f);
+  auto refused = table.Dump();
+  EXPECT_EQ(refused["moves"], 3);
+  EXPECT_EQ(refused["columns"][0]["cards"].back()["name"], "Spade8");
+  EXPECT_EQ(table.sounds, std::vector<std::string>{"clickerror"});
+  EXPECT_FLOAT_EQ(refused["columns"][0]["cards"].back()["x"].get<float>(), -319.5f);
+}
+
+TEST(NewGamePageTest, TapWithNowhereToGoShakesAndPlaysTheError) {
+  TableHarness table;
+  table.PlayDeal(DealWith({"9S", "KD", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"}), 4);
+  table.sounds.clear();
+  table.Command("tap Spade9");
+  auto during = table.Dump();
+  EXPECT_EQ(table.sounds, std::vector<std::string>{"clickerror"});
+  EXPECT_TRUE(during["selection"].empty());
+  table.Seconds(0.5f);
+  auto after = table.Dump();
+  EXPECT_FLOAT_EQ(after["columns"][0]["cards"].back()["x"].get<float>(), -319.5f);
+  EXPECT_EQ(after["moves"], 0);
+  EXPECT_TRUE(after["undo"].empty());
+}
+
+TEST(NewGamePageTest, RowDealWithoutEmptyColumns) {
+  TableHarness table;
+  table.PlayDeal(DealWith({"9S", "10D", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"}), 4);
+  auto dump = table.Dump();
+  EXPECT_TRUE(dump["alert"].is_null());
+  // No empty column: the row goes through.
+  table.Command("tap stock");
+  table.Seconds(0.6f);
+  EXPECT_EQ(table.Dump()["stock"].size(), 40u);
+  EXPECT_EQ(table.sounds.back(), "miniDeal");
+}
+
+TEST(NewGamePageTest, HintsShowOneAfterAnotherAndATouchEndsThem) {
+  TableHarness table;
+  table.PlayDeal(DealWith({"9S", "10D", "8H", "KH", "9C", "KH", "KH", "KH", "KH", "KH"}), 4);
+  table.Command("tap hint");
+  auto dump = table.Dump();
+  // 9♠ and 9♣ onto 10♦, 8♥ onto the nines: one hint per column, in column order.
+  ASSERT_EQ(dump["hints"].size(), 3u);
+  EXPECT_EQ(dump["hints"][0]["from"], 0);
+  EXPECT_EQ(dump["hints"][0]["to"], 1);
+  EXPECT_EQ(dump["hintLine"], "Hint 1 of 3");
+  // Each hint has a 1.25 s slot; the line goes once the last slot is over.
+  table.Seconds(1.2f);
+  EXPECT_EQ(table.Dump()["hintLine"], "Hint 1 of 3");
+  table.Seconds(0.1f);
+  EXPECT_EQ(table.Dump()["hintLine"], "Hint 2 of 3");
+  table.Seconds(1.25f);
+  EXPECT_EQ(table.Dump()["hintLine"], "Hint 3 of 3");
+  table.Seconds(1.25f);
+  EXPECT_EQ(table.Dump()["hintLine"], "");
+
+  table.Command("tap hint");
+  EXPECT_EQ(table.Dump()["hintLine"], "Hint 1 of 3");
+  table.Command("press Heart13");
+  EXPECT_EQ(table.Dump()["hintLine"], "");
+  table.Command("release");
+}
+
+TEST(NewGamePageTest, MoveThatCompletesASuitIsCollectedAndUndoneInTwoSteps) {
+  TableHarness table;
+  // Rows build K♠..8♠ on column 0 and 7♠..2♠ on column 1; the last row puts the ace on
+  // column 3.
+  auto deal = DealWith({"KS", "7S", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"},
+                       {{"QS", "6S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
+                        {"JS", "5S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
+                        {"10S", "4S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
+                        {"9S", "3S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
+                        {"8S", "2S", "KD", "AS", "KD", "KD", "KD", "KD", "KD", "KD"}});
+  table.PlayDeal(deal, 4);
+  table.Page().Settings().UnlimitedDealCard = true;
+  for (int row = 0; row < 5; ++row) {
+    table.Command("tap stock");
+    table.Seconds(0.6f);
+  }
+  // K♠..8♠ on column 0, 7♠..2♠ on column 1: the drop plus the ace completes the suit.
+  table.Command("drag Spade7 to column 0");
+  table.Seconds(0.5f);
+  ASSERT_EQ(table.Dump()["columns"][0]["movable"].get<int>() + 12,
+            static_cast<int>(table.Dump()["columns"][0]["cards"].size()));
+  int scoreBefore = table.Dump()["score"];
+  table.Command("drag Spade1 to column 0");
+  table.Seconds(0.1f);
+  EXPECT_TRUE(table.Dump()["collected"].empty()) << "collection waits 0.2 s";
+  table.Seconds(0.2f);
+  auto collected = table.Dump();
+  EXPECT_EQ(collected["collected"].size(), 13u);
+  EXPECT_EQ(collected["collected"][0]["name"], "Spade1");
+  EXPECT_EQ(collected["score"], scoreBefore + 130);
+  EXPECT_EQ(collected["undo"].back()["to"], 11);
+  table.Seconds(1.5f);
+  auto settled = table.Dump();
+  EXPECT_EQ(settled["score"], scoreBefore + 140) << "the card under the suit turns up 1.1 s later";
+  EXPECT_TRUE(settled["columns"][0]["cards"].back()["faceUp"]);
+  int movesBefore = settled["moves"];
+  int scoreSettled = settled["score"];
+  table.Command("tap undo");
+  auto first = table.Dump();
+  EXPECT_TRUE(first["collected"].empty());
+  EXPECT_TRUE(first["overlays"]["deal"]) << "input waits for the second step";
+  table.Seconds(1.0f);
+  auto second = table.Dump();
+  EXPECT_EQ(second["columns"][3]["cards"].back()["name"], "Spade1");
+  EXPECT_EQ(second["moves"], movesBefore + 1);
+  // -5, -130, and the turned-up card under the king run (collection) and under the ace.
+  int turnBacks = (collected["undo"].back()["preCardIsBack"].get<bool>() ? 1 : 0) +
+                  (settled["undo"][settled["undo"].size() - 2]["preCardIsBack"].get<bool>() ? 1 : 0);
+  EXPECT_EQ(second["score"], scoreSettled - 135 - 10 * turnBacks);
+  EXPECT_FALSE(second["overlays"]["deal"]);
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,97 @@
+#include "TableHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "game/engine/TableFixture.h"
+
+namespace tessaly::test {
+
+TableHarness::TableHarness(SizeI screen) {
+  static int counter = 0;
+  dataDir_ = std::filesystem::temp_directory_path() /
+             ("tessaly-table-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::create_directories(dataDir_);
+  PlatformOptions options;
+  options.dataDir = dataDir_;
+  options.windowSize = screen;
+  std::string error;
+  platform_ = HeadlessPlatform::Create(options, error);
+  if (!platform_) throw std::runtime_error("headless platform: " + error);
+  scene_ = std::make_unique<Scene>();
+  scene_->SetScreenSize(screen);
+  NewGamePage::Services services;
+  services.renderer = &platform_->GetRenderer();
+  services.PlayOneShot = [this](const std::string& name) { sounds.push_back(name); };
+  std::mt19937 rng(12345);
+  services.random = [rng](int upper) mutable {
+    return std::uniform_int_distribution<int>(0, upper - 1)(rng);
+  };
+  page_ = NewGamePage::Create(*scene_, services);
+  TableDriverCommands::Register(
+      {[this](const std::string& name, TableDriverCommands::Handler h) { commands_[name] = h; },
+       [this](const PlatformEvent& e) { platform_->Push(e); }, [this](int n) { Frames(n); }},
+      *page_);
+  Frames(1);
+}
+
+TableHarness::~TableHarness() {
+  scene_.reset();
+  platform_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(dataDir_, ignored);
+}
+
+void TableHarness::Frames(int n) {
+  for (int i = 0; i < n; ++i) scene_->RunFrame(*platform_);
+}
+
+bool TableHarness::Screenshot(const std::string& path) {
+  scene_->BeginFrame(platform_->FrameDeltaSeconds());
+  PlatformEvent event;
+  while (platform_->PollEvent(event)) scene_->HandleEvent(event);
+  scene_->UpdatePhase();
+  scene_->Render(platform_->GetRenderer());
+  bool saved = platform_->GetRenderer().SaveScreenshot(path);
+  scene_->EndOfFramePhase();
+  platform_->EndFrame();
+  return saved;
+}
+
+void TableHarness::Command(const std::string& line) {
+  std::istringstream in(line);
+  std::string name;
+  in >> name;
+  std::vector<std::string> args;
+  for (std::string w; in >> w;) args.push_back(w);
+  auto it = commands_.find(name);
+  ASSERT_NE(it, commands_.end()) << name;
+  auto error = it->second(args);
+  ASSERT_FALSE(error.has_value()) << line << ": " << *error;
+}
+
+void TableHarness::PlayDeal(const std::vector<CardReStart>& deal, int mode) {
+  page_->StartPreparedGame(deal, mode);
+  Seconds(2.5f);
+}
+
+std::vector<CardReStart> DealWith(const std::vector<std::string>& exposed,
+                                  const std::vector<std::vector<std::string>>& rows) {
+  std::vector<CardReStart> deal(104, CardReStart{13, CardSuit::Spade});
+  // Opening card i comes from entry 103 - i and lands on column i mod 10; the exposed
+  // card of columns 0 to 3 is their sixth (i = 50 + c), of the others their fifth.
+  for (std::size_t c = 0; c < exposed.size() && c < 10; ++c) {
+    std::size_t i = c < 4 ? 50 + c : 40 + c;
+    deal[103 - i] = ParseWord(exposed[c]);
+  }
+  for (std::size_t d = 0; d < rows.size() && d < 5; ++d) {
+    for (std::size_t c = 0; c < rows[d].size() && c < 10; ++c) {
+      deal[49 - 10 * d - c] = ParseWord(rows[d][c]);
+    }
+  }
+  return deal;
+}
+
+}  // namespace tessaly::test

@@ -1,0 +1,55 @@
+#pragma once
+// A headless table for tests: the simulated platform, a scene and the game page, with the
+// table's driver commands run directly and the sounds the page asked for.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/table/NewGamePage.h"
+#include "game/table/TableDriverCommands.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "scene/Scene.h"
+
+namespace tessaly::test {
+
+class TableHarness {
+ public:
+  explicit TableHarness(SizeI screen = {450, 800});
+  ~TableHarness();
+
+  NewGamePage& Page() { return *page_; }
+  Scene& GetScene() { return *scene_; }
+  HeadlessPlatform& Platform() { return *platform_; }
+
+  void Frames(int n);
+  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+  // Runs one driver command line ("tap Spade12", "drag Spade5 to column 3"); fails the test
+  // on an error.
+  void Command(const std::string& line);
+  // Renders one frame and writes what a player sees to a PNG.
+  bool Screenshot(const std::string& path);
+  nlohmann::json Dump() { return TableDriverCommands::Dump(*page_); }
+  // Plays a deal given as 104 entries (stock order) and waits for the opening deal.
+  void PlayDeal(const std::vector<CardReStart>& deal, int mode = 1);
+
+  std::vector<std::string> sounds;
+
+ private:
+  std::filesystem::path dataDir_;
+  std::unique_ptr<HeadlessPlatform> platform_;
+  std::unique_ptr<Scene> scene_;
+  NewGamePage* page_ = nullptr;
+  std::map<std::string, TableDriverCommands::Handler> commands_;
+};
+
+// A deal list whose opening deal puts exactly these cards face up as the exposed card of
+// columns 0 to 9 and deals these rows, the rest spades of number 13 (face down, out of
+// the way). Cards are words as in the engine tests ("9S", "AH").
+std::vector<CardReStart> DealWith(const std::vector<std::string>& exposed,
+                                  const std::vector<std::vector<std::string>>& rows = {});
+
+}  // namespace tessaly::test
