@@ -25,7 +25,10 @@ int DropColumnRule::Choose(const Query& q) {
           reach) {
     return candidate;
   }
-  float reference = std::fabs(q.plateX[0]);
+  // Measured from the left edge of column 0's share of the row, so the column named is the
+  // one whose slot is nearest: a card a little left of a refusing column's slot must not
+  // fall onto the accepting column beside it, which it does not even touch.
+  float reference = std::fabs(q.plateX[0]) + q.deltaX / 2;
   int destination = q.deltaX != 0 ? static_cast<int>((q.x + reference) / q.deltaX) : -1;
   if (static_cast<float>(yi) > q.checkCollectAreaY && destination >= 4) destination = -1;
   return destination;

@@ -1,9 +1,9 @@
 #pragma once
 // Which column a released run lands on, from where the pressed card is drawn. The nearest
-// accepting column wins when the run is close enough to it; otherwise the column under the
-// card by plain division from column 0's plate, which the move itself then accepts or
-// refuses. Both orientations divide from that plate, so a run released over a column that
-// refuses it never lands on another one further left.
+// accepting column wins when the run is close enough to it; otherwise the column whose slot
+// is nearest the card, which the move itself then accepts or refuses. Both orientations
+// measure from column 0's plate, so a run released over a column that refuses it never
+// lands on a neighbour instead.
 
 #include <array>
 

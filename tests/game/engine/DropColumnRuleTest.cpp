@@ -46,9 +46,9 @@ TEST(DropColumnRuleTest, ChoosesTheDropColumn) {
       {"portrait falls back to the position 70 units beside", true, -106.5f - 70, 200, {3}, 2},
       {"fallback column is not checked for acceptance", true, 35.5f, 200, {9}, 5},
       {"just left of column 0 still gives column 0", true, -319.5f - 40, 200, {}, 0},
-      {"a whole column left gives no column", true, -319.5f - 80, 200, {}, -1},
+      {"a whole column left gives no column", true, -319.5f - 35.5f - 72, 200, {}, -1},
       {"top area right of column 3 is no column", true, 20, 451, {}, -1},
-      {"top area over the left columns keeps its column", true, -200, 451, {}, 1},
+      {"top area over the left columns keeps its column", true, -248.5f, 451, {}, 1},
       {"landscape top area", false, 200, 600, {}, -1},
       {"source column is never a candidate", true, -299.5f, 200, {0, 1}, 1},
   };
@@ -57,10 +57,26 @@ TEST(DropColumnRuleTest, ChoosesTheDropColumn) {
   }
 }
 
-TEST(DropColumnRuleTest, RunOverARefusingColumnNeverLandsFurtherLeft) {
-  // Released over column 3 while only column 1 accepts: the position rule names column 3,
-  // whose own test then refuses the run.
-  EXPECT_EQ(Drop(true, -106.5f, 200, {1}, 8), 3);
+TEST(DropColumnRuleTest, PositionRuleNamesTheColumnUnderTheCard) {
+  // Out of reach of every accepting column, the run lands on the column it is over, whose
+  // own test then accepts or refuses it; never on a neighbour it does not touch.
+  struct Case {
+    const char* name;
+    bool portrait;
+    float x;
+    std::initializer_list<int> allowed;
+    int expected;
+  };
+  const Case cases[] = {
+      {"over a refusing column, an accepting one two away", true, -106.5f, {1}, 3},
+      {"just left of a refusing column's slot", true, 35.5f - 5, {4}, 5},
+      {"just right of an accepting column's reach", true, -35.5f + 65, {4}, 5},
+      {"landscape, left part of a refusing column", false, -20 - 30, {4}, 5},
+      {"landscape, last column's right half", false, 428 + 50, {}, 9},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Drop(c.portrait, c.x, 200, c.allowed, 0), c.expected) << c.name;
+  }
 }
 
 }  // namespace
