@@ -27,7 +27,9 @@ AppGameRoot* AppGameRoot::Create(Scene& scene, Platform& platform, Options optio
 }
 
 AppGameRoot::AppGameRoot(Platform& platform, Options options)
-    : platform_(platform), options_(std::move(options)), share_(std::make_unique<ShareBridge>(platform)) {}
+    : platform_(platform),
+      options_(std::move(options)),
+      share_(std::make_unique<ShareBridge>(platform)) {}
 
 AppGameRoot::~AppGameRoot() {
   if (Instance == this) Instance = nullptr;
@@ -51,7 +53,8 @@ void AppGameRoot::Start() {
   Node* audioManager = GetNode().CreateChild("AudioManager");
   SoundPlayer::ClipLoader loader = options_.clipLoader;
   if (!loader) loader = [&platform = platform_] { return LoadSoundClips(platform); };
-  soundAudioSource_ = audioManager->AddComponent<SoundPlayer>(platform_.GetAudio(), std::move(loader));
+  soundAudioSource_ =
+      audioManager->AddComponent<SoundPlayer>(platform_.GetAudio(), std::move(loader));
   CheckTodayIsNewDay();
   APPGlobalSetting::Instance().AppLaunchCount += 1;
   if (options_.showGameTable) table_ = options_.showGameTable();
@@ -82,7 +85,8 @@ void AppGameRoot::PlayOneShot(const std::string& sound) {
 
 bool AppGameRoot::CheckTodayIsNewDay() {
   AppGameData& progress = AppGameData::Instance();
-  if (!ApplyNewDay(progress, AppStatisticsData::Instance(), ToLocalDateTime(platform_.LocalNow()))) return false;
+  if (!ApplyNewDay(progress, AppStatisticsData::Instance(), ToLocalDateTime(platform_.LocalNow())))
+    return false;
   onNewDay.Emit();
   progress.Save();
   return true;
@@ -103,7 +107,8 @@ void AppGameRoot::SaveTableGame() {
       table_->GameDataSave();
       break;
     case GameStatus::Start:
-    case GameStatus::LevelClear: break;
+    case GameStatus::LevelClear:
+      break;
   }
 }
 

@@ -18,7 +18,9 @@ GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, Command
       firstScreen_(std::move(firstScreen)) {
   scene_->SetScreenSize(platform_.ScreenSize());
   AppGameRoot::Options rootOptions;
-  rootOptions.showGameTable = [this]() -> GameTableLink* { return firstScreen_ ? firstScreen_(*this) : nullptr; };
+  rootOptions.showGameTable = [this]() -> GameTableLink* {
+    return firstScreen_ ? firstScreen_(*this) : nullptr;
+  };
   root_ = AppGameRoot::Create(*scene_, platform_, std::move(rootOptions));
   driver_ = std::make_unique<ScriptDriver>(DriverHost{
       .pushEvent = [this](const PlatformEvent& e) { Inject(e); },

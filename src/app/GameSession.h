@@ -26,7 +26,8 @@ class GameSession {
   using FirstScreen = std::function<GameTableLink*(GameSession&)>;
 
   // headless is the same object as platform when running without a window, else null.
-  GameSession(Platform& platform, HeadlessPlatform* headless, CommandLine options, FirstScreen firstScreen = {});
+  GameSession(Platform& platform, HeadlessPlatform* headless, CommandLine options,
+              FirstScreen firstScreen = {});
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;

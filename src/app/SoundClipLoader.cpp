@@ -18,7 +18,8 @@ std::map<std::string, SoundId> LoadSoundClips(Platform& platform) {
   std::vector<fs::path> files;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const auto extension = it->path().extension();
-    if (it->is_regular_file(error) && (extension == ".wav" || extension == ".ogg")) files.push_back(it->path());
+    if (it->is_regular_file(error) && (extension == ".wav" || extension == ".ogg"))
+      files.push_back(it->path());
   }
   if (error) Log("cannot read the sounds in " + folder.string() + ": " + error.message());
   std::sort(files.begin(), files.end());  // the first of two files with one name wins, every run

@@ -30,7 +30,9 @@ class FakeTable : public GameTableLink {
 
   GameStatus Status() const override { return status; }
   void CopyProgressToRecord() override { calls.push_back("progress"); }
-  void SetGameContinue(bool resume) override { calls.push_back(resume ? "continue" : "no-continue"); }
+  void SetGameContinue(bool resume) override {
+    calls.push_back(resume ? "continue" : "no-continue");
+  }
   void GameDataSave() override {
     calls.push_back("save");
     AppGameData::Instance().Save();
@@ -106,9 +108,10 @@ TEST_F(AppGameRootTest, FullSaveStoresEveryRecordInOrderAndTheTableByItsStatus) 
     std::vector<std::string> tableCalls;
     std::vector<std::string> storeLog;
   };
-  const std::vector<std::string> withTable = {"AppStatisticsData", "AppGameData", "AppGameData", "APPGlobalSetting",
-                                              "flush"};
-  const std::vector<std::string> withoutTable = {"AppStatisticsData", "AppGameData", "APPGlobalSetting", "flush"};
+  const std::vector<std::string> withTable = {"AppStatisticsData", "AppGameData", "AppGameData",
+                                              "APPGlobalSetting", "flush"};
+  const std::vector<std::string> withoutTable = {"AppStatisticsData", "AppGameData",
+                                                 "APPGlobalSetting", "flush"};
   const Case cases[] = {
       {GameStatus::Playing, {"progress", "continue", "save"}, withTable},
       {GameStatus::Pause, {"progress", "continue", "save"}, withTable},
@@ -136,7 +139,8 @@ TEST_F(AppGameRootTest, PauseAndQuitSaveAndResumeChecksTheDay) {
   EXPECT_EQ(TakeStoreLog().back(), "flush");
 
   int totalSeenOnResume = -1;
-  root->onAppResumed.Connect([&] { totalSeenOnResume = AppStatisticsData::Instance().LunchTotalCount; });
+  root->onAppResumed.Connect(
+      [&] { totalSeenOnResume = AppStatisticsData::Instance().LunchTotalCount; });
   int newDays = 0;
   root->onNewDay.Connect([&] { ++newDays; });
   platform.localNow = AppTestPlatform::Local(2024, 3, 10, 9, 0);
@@ -167,12 +171,13 @@ TEST_F(AppGameRootTest, SavedRecordsComeBackInTheNextRun) {
 
 class SoundTest : public AppGameRootTest {
  protected:
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("tessaly-sounds-" + std::to_string(::getpid()));
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tessaly-sounds-" + std::to_string(::getpid()));
   void SetUp() override {
     AppGameRootTest::SetUp();
     std::filesystem::create_directories(folder / "Sounds");
-    for (const char* name : {"putcard.wav", "collect.ogg", "readme.txt"}) std::ofstream(folder / "Sounds" / name) << "x";
+    for (const char* name : {"putcard.wav", "collect.ogg", "readme.txt"})
+      std::ofstream(folder / "Sounds" / name) << "x";
     platform.resources = folder;
   }
   void TearDown() override {

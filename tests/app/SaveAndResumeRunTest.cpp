@@ -39,9 +39,9 @@ wait 5s
 
 class SaveAndResumeRunTest : public ::testing::Test {
  protected:
-  fs::path folder = fs::temp_directory_path() /
-                    ("tessaly-resume-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path folder =
+      fs::temp_directory_path() / ("tessaly-resume-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::path data = folder / "data";
 
   void SetUp() override {
@@ -54,8 +54,8 @@ class SaveAndResumeRunTest : public ::testing::Test {
     static int count = 0;
     const fs::path path = folder / ("script" + std::to_string(++count) + ".txt");
     std::ofstream(path) << script;
-    std::vector<std::string> args = {TESSALY_BINARY, "--headless", "--data-dir", data.string(), "--script",
-                                     path.string()};
+    std::vector<std::string> args = {TESSALY_BINARY, "--headless", "--data-dir",
+                                     data.string(),  "--script",   path.string()};
     if (withDeal) args.insert(args.end(), {"--deal", kDeal.string()});
     const pid_t pid = fork();
     if (pid == 0) {
@@ -74,7 +74,9 @@ class SaveAndResumeRunTest : public ::testing::Test {
     waitpid(pid, &raw, 0);
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
   }
-  int Run(const std::string& script, bool withDeal = false) { return Wait(Spawn(script, withDeal)); }
+  int Run(const std::string& script, bool withDeal = false) {
+    return Wait(Spawn(script, withDeal));
+  }
 
   // Waits until the running game has written `file` (its script goes on after that).
   bool AwaitFile(const fs::path& file) {
@@ -128,7 +130,8 @@ TEST_F(SaveAndResumeRunTest, QuitFlushesTheRecordsForTheNextRun) {
 
 TEST_F(SaveAndResumeRunTest, AGameComesBackExactlyAndItsUndoGoesOn) {
   ASSERT_EQ(Run(std::string(kMoves) + Dump("played.json") + "quit\n", true), 0);
-  ASSERT_EQ(Run("wait 1s\n" + Dump("resumed.json") + "tap undo\nwait 1s\n" + Dump("undone.json")), 0);
+  ASSERT_EQ(Run("wait 1s\n" + Dump("resumed.json") + "tap undo\nwait 1s\n" + Dump("undone.json")),
+            0);
   const json played = Read("played.json");
   ASSERT_EQ(played["undo"].size(), 3u);
   ASSERT_EQ(played["moves"], 3);
@@ -158,15 +161,16 @@ TEST_F(SaveAndResumeRunTest, StoppedRunsResumeFromTheirLastFlushedSave) {
       {"SIGINT", SIGINT, "", true},
       {"SIGKILL after a pause", SIGKILL, "pause\n", true},
       // The picked-up card goes back into its column before the table is stored.
-      {"SIGKILL after a pause mid-drag", SIGKILL, "press Spade9#2\nmove 200 600\nmove 220 650\npause\n", true},
+      {"SIGKILL after a pause mid-drag", SIGKILL,
+       "press Spade9#2\nmove 200 600\nmove 220 650\npause\n", true},
       {"SIGKILL with nothing flushed", SIGKILL, "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(data);
     fs::remove(folder / "ready.json");
-    const std::string script =
-        std::string(kMoves) + c.beforeStop + Dump("played.json") + Dump("ready.json") + "wait 86400s\n";
+    const std::string script = std::string(kMoves) + c.beforeStop + Dump("played.json") +
+                               Dump("ready.json") + "wait 86400s\n";
     const pid_t pid = Spawn(script, true);
     ASSERT_TRUE(AwaitFile(folder / "ready.json"));
     kill(pid, c.signal);
