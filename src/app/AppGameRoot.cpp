@@ -6,7 +6,6 @@
 #include "app/GameTableLink.h"
 #include "app/NewDayCheck.h"
 #include "app/ShareBridge.h"
-#include "app/SoundClipLoader.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "records/APPGlobalSetting.h"
@@ -14,12 +13,22 @@
 #include "records/AppStatisticsData.h"
 #include "records/LocalFileHelper.h"
 #include "records/RecordStorage.h"
+#include "resources/ResourcesHelper.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
 namespace tessaly {
 
 AppGameRoot* AppGameRoot::Instance = nullptr;
+
+namespace {
+// Every clip of "Sounds" through the game's resource loader.
+std::map<std::string, SoundId> LoadGameSounds() {
+  if (ResourceLoader* loader = ResourcesHelper::Loader()) return loader->LoadSoundFolder("Sounds");
+  Log("no resource loader for the sounds");
+  return {};
+}
+}  // namespace
 
 AppGameRoot* AppGameRoot::Create(Scene& scene, Platform& platform, Options options) {
   Node* node = scene.CreateRoot("AppGameRoot");
@@ -52,7 +61,7 @@ void AppGameRoot::Awake() {
 void AppGameRoot::Start() {
   Node* audioManager = GetNode().CreateChild("AudioManager");
   SoundPlayer::ClipLoader loader = options_.clipLoader;
-  if (!loader) loader = [&platform = platform_] { return LoadSoundClips(platform); };
+  if (!loader) loader = [] { return LoadGameSounds(); };
   soundAudioSource_ =
       audioManager->AddComponent<SoundPlayer>(platform_.GetAudio(), std::move(loader));
   CheckTodayIsNewDay();

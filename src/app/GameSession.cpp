@@ -6,6 +6,8 @@
 #include "app/AppGameRoot.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "resources/ResourceLoader.h"
+#include "resources/ResourcesHelper.h"
 
 namespace tessaly {
 
@@ -14,8 +16,10 @@ GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, Command
     : platform_(platform),
       headless_(headless),
       options_(std::move(options)),
+      resources_(std::make_unique<ResourceLoader>(platform)),
       scene_(std::make_unique<Scene>()),
       firstScreen_(std::move(firstScreen)) {
+  ResourcesHelper::Bind(resources_.get());
   scene_->SetScreenSize(platform_.ScreenSize());
   AppGameRoot::Options rootOptions;
   rootOptions.showGameTable = [this]() -> GameTableLink* {
@@ -31,8 +35,13 @@ GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, Command
   });
 }
 
-// The scene goes first: its texts give their pictures back to the platform's renderer.
-GameSession::~GameSession() { scene_.reset(); }
+// The scene goes first: its texts give their pictures back to the platform's renderer; the
+// loader's textures go next, before the platform.
+GameSession::~GameSession() {
+  scene_.reset();
+  ResourcesHelper::Bind(nullptr);
+  resources_.reset();
+}
 
 void GameSession::RunFrame() {
   while (!injected_.empty()) {

@@ -18,6 +18,7 @@ namespace tessaly {
 class AppGameRoot;
 class GameTableLink;
 class HeadlessPlatform;
+class ResourceLoader;
 
 class GameSession {
  public:
@@ -57,6 +58,7 @@ class GameSession {
   Platform& platform_;
   HeadlessPlatform* headless_;
   CommandLine options_;
+  std::unique_ptr<ResourceLoader> resources_;  // outlives the scene that draws its textures
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<ScriptDriver> driver_;
   FirstScreen firstScreen_;

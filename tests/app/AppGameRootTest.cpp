@@ -9,10 +9,11 @@
 
 #include "AppTestPlatform.h"
 #include "app/GameTableLink.h"
-#include "app/SoundClipLoader.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
+#include "resources/ResourceLoader.h"
+#include "resources/ResourcesHelper.h"
 #include "scene/Scene.h"
 
 namespace tessaly {
@@ -179,11 +180,16 @@ class SoundTest : public AppGameRootTest {
     for (const char* name : {"putcard.wav", "collect.ogg", "readme.txt"})
       std::ofstream(folder / "Sounds" / name) << "x";
     platform.resources = folder;
+    loader = std::make_unique<ResourceLoader>(platform);
+    ResourcesHelper::Bind(loader.get());
   }
   void TearDown() override {
     AppGameRootTest::TearDown();
+    ResourcesHelper::Bind(nullptr);
+    loader.reset();
     std::filesystem::remove_all(folder);
   }
+  std::unique_ptr<ResourceLoader> loader;
 };
 
 TEST_F(SoundTest, WithSoundOffNothingLoadsOrPlays) {
@@ -209,9 +215,12 @@ TEST_F(SoundTest, FirstSoundLoadsTheWholeFolderOnce) {
   EXPECT_EQ(std::filesystem::path(platform.audio.played[2]).filename(), "putcard.wav");
 }
 
-TEST_F(SoundTest, AMissingSoundFolderGivesNoClips) {
-  platform.resources = folder / "nowhere";
-  EXPECT_TRUE(LoadSoundClips(platform).empty());
+TEST_F(SoundTest, WithoutASoundFolderNothingPlays) {
+  std::filesystem::remove_all(folder / "Sounds");
+  Start();
+  APPGlobalSetting::Instance().SoundOn = true;
+  root->PlayOneShot("putcard");
+  EXPECT_TRUE(platform.audio.played.empty());
 }
 
 }  // namespace
