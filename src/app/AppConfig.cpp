@@ -18,25 +18,32 @@ std::optional<AppDeployment>& DeploymentSlot() {
 DateTime AppConfig::BaseDateTime() { return *DateTime::FromParts(1970, 1, 1); }
 
 std::string AppConfig::CardDirFor(std::int32_t faceCardIndex) {
-  if (faceCardIndex < 0 || faceCardIndex >= static_cast<std::int32_t>(CardDir.size())) return CardDir[0];
+  if (faceCardIndex < 0 || faceCardIndex >= static_cast<std::int32_t>(CardDir.size()))
+    return CardDir[0];
   return CardDir[static_cast<std::size_t>(faceCardIndex)];
 }
 
 Vec3 AppConfig::CurrentScreenCenter() {
-  if (!ScreenCenter()) SetScreenForCenter({static_cast<int>(ScreenWidth), static_cast<int>(ScreenHeight)});
+  if (!ScreenCenter())
+    SetScreenForCenter({static_cast<int>(ScreenWidth), static_cast<int>(ScreenHeight)});
   return *ScreenCenter();
 }
 
 void AppConfig::SetScreenForCenter(SizeI screen) {
-  ScreenCenter() = Vec3{static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2, 0};
+  ScreenCenter() =
+      Vec3{static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2, 0};
 }
 
 std::int32_t AppConfig::WinDataNetCountFor(std::int32_t mode) {
   switch (mode) {
-    case 1: return WinDataNetCount[0];
-    case 2: return WinDataNetCount[1];
-    case 4: return WinDataNetCount[2];
-    default: return 0;
+    case 1:
+      return WinDataNetCount[0];
+    case 2:
+      return WinDataNetCount[1];
+    case 4:
+      return WinDataNetCount[2];
+    default:
+      return 0;
   }
 }
 
@@ -45,6 +52,8 @@ const AppDeployment& AppConfig::Deployment() {
   return *DeploymentSlot();
 }
 
-void AppConfig::SetDeployment(AppDeployment deployment) { DeploymentSlot() = std::move(deployment); }
+void AppConfig::SetDeployment(AppDeployment deployment) {
+  DeploymentSlot() = std::move(deployment);
+}
 
 }  // namespace tessaly

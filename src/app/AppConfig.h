@@ -35,13 +35,14 @@ class AppConfig {
   static constexpr float DealDescendingShowSpace = 40;
 
   // Sprite group of each face style, by FaceCardIndex.
-  static constexpr std::array<const char*, 6> CardDir{"",             "GameScreen",   "GameScreen",
-                                                      "StandardCard", "StandardCard", "StandardCard"};
+  static constexpr std::array<const char*, 6> CardDir{
+      "", "GameScreen", "GameScreen", "StandardCard", "StandardCard", "StandardCard"};
   // The sprite group of a face style; the first group for an index the game does not know.
   static std::string CardDirFor(std::int32_t faceCardIndex);
 
   static constexpr Rgba DailyChallengeNotCompleteColor{0, 0, 0, 2 / 255.0f};
-  static constexpr Rgba DailyChallengeNotCompleteTextColor{108 / 255.0f, 108 / 255.0f, 108 / 255.0f, 1};
+  static constexpr Rgba DailyChallengeNotCompleteTextColor{108 / 255.0f, 108 / 255.0f, 108 / 255.0f,
+                                                           1};
   static constexpr Rgba DailyChallengeNotReachColor{73 / 255.0f, 102 / 255.0f, 70 / 255.0f, 1};
   static constexpr Rgba SettingPanelUnSelect{71 / 255.0f, 129 / 255.0f, 226 / 255.0f, 1};
 

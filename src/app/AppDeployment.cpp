@@ -18,7 +18,8 @@ bool IsWebAddress(const std::string& url) {
 // A bare address: it goes into a mailto: link, so nothing that could add headers or recipients.
 bool IsMailAddress(const std::string& mail) {
   const auto at = mail.find('@');
-  if (at == std::string::npos || at == 0 || at + 1 >= mail.size() || mail.find('@', at + 1) != std::string::npos)
+  if (at == std::string::npos || at == 0 || at + 1 >= mail.size() ||
+      mail.find('@', at + 1) != std::string::npos)
     return false;
   return std::all_of(mail.begin(), mail.end(), [](unsigned char c) {
     return std::isalnum(c) || c == '.' || c == '_' || c == '-' || c == '+' || c == '@';

@@ -50,7 +50,8 @@ void AppGameHelper::SetTextLookup(TextLookup lookup) { Lookup() = std::move(look
 
 void AppGameHelper::ShareApp(ShareBridge& bridge) {
   const std::string fallback = "What a fun solitaire game!";
-  const std::string text = Lookup() ? Lookup()("UI", "StyleSetting.ShareTitle1", fallback) : fallback;
+  const std::string text =
+      Lookup() ? Lookup()("UI", "StyleSetting.ShareTitle1", fallback) : fallback;
   bridge.Share(text.empty() ? fallback : text);
 }
 

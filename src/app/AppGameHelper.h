@@ -17,8 +17,8 @@ class ShareBridge;
 class AppGameHelper {
  public:
   // Localised text by group and key, with the text to show when the key is missing.
-  using TextLookup =
-      std::function<std::string(const std::string& group, const std::string& key, const std::string& fallback)>;
+  using TextLookup = std::function<std::string(const std::string& group, const std::string& key,
+                                               const std::string& fallback)>;
 
   // "hh:mm:ss" when there are hours or showHour, else "mm:ss"; each part at least two digits.
   static std::string CaculatePlayTime(double totalTime, bool showHour);

@@ -6,7 +6,6 @@
 #include "app/GameTableLink.h"
 #include "app/NewDayCheck.h"
 #include "app/ShareBridge.h"
-#include "app/SoundClipLoader.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "records/APPGlobalSetting.h"
@@ -14,6 +13,7 @@
 #include "records/AppStatisticsData.h"
 #include "records/LocalFileHelper.h"
 #include "records/RecordStorage.h"
+#include "resources/ResourcesHelper.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
@@ -21,13 +21,24 @@ namespace tessaly {
 
 AppGameRoot* AppGameRoot::Instance = nullptr;
 
+namespace {
+// Every clip of "Sounds" through the game's resource loader.
+std::map<std::string, SoundId> LoadGameSounds() {
+  if (ResourceLoader* loader = ResourcesHelper::Loader()) return loader->LoadSoundFolder("Sounds");
+  Log("no resource loader for the sounds");
+  return {};
+}
+}  // namespace
+
 AppGameRoot* AppGameRoot::Create(Scene& scene, Platform& platform, Options options) {
   Node* node = scene.CreateRoot("AppGameRoot");
   return node->AddComponent<AppGameRoot>(platform, std::move(options));
 }
 
 AppGameRoot::AppGameRoot(Platform& platform, Options options)
-    : platform_(platform), options_(std::move(options)), share_(std::make_unique<ShareBridge>(platform)) {}
+    : platform_(platform),
+      options_(std::move(options)),
+      share_(std::make_unique<ShareBridge>(platform)) {}
 
 AppGameRoot::~AppGameRoot() {
   if (Instance == this) Instance = nullptr;
@@ -50,8 +61,9 @@ void AppGameRoot::Awake() {
 void AppGameRoot::Start() {
   Node* audioManager = GetNode().CreateChild("AudioManager");
   SoundPlayer::ClipLoader loader = options_.clipLoader;
-  if (!loader) loader = [&platform = platform_] { return LoadSoundClips(platform); };
-  soundAudioSource_ = audioManager->AddComponent<SoundPlayer>(platform_.GetAudio(), std::move(loader));
+  if (!loader) loader = [] { return LoadGameSounds(); };
+  soundAudioSource_ =
+      audioManager->AddComponent<SoundPlayer>(platform_.GetAudio(), std::move(loader));
   CheckTodayIsNewDay();
   APPGlobalSetting::Instance().AppLaunchCount += 1;
   if (options_.showGameTable) table_ = options_.showGameTable();
@@ -82,7 +94,8 @@ void AppGameRoot::PlayOneShot(const std::string& sound) {
 
 bool AppGameRoot::CheckTodayIsNewDay() {
   AppGameData& progress = AppGameData::Instance();
-  if (!ApplyNewDay(progress, AppStatisticsData::Instance(), ToLocalDateTime(platform_.LocalNow()))) return false;
+  if (!ApplyNewDay(progress, AppStatisticsData::Instance(), ToLocalDateTime(platform_.LocalNow())))
+    return false;
   onNewDay.Emit();
   progress.Save();
   return true;
@@ -103,7 +116,8 @@ void AppGameRoot::SaveTableGame() {
       table_->GameDataSave();
       break;
     case GameStatus::Start:
-    case GameStatus::LevelClear: break;
+    case GameStatus::LevelClear:
+      break;
   }
 }
 

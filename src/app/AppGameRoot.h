@@ -23,7 +23,8 @@ class AppGameRoot : public Component {
     // Shows the game table once start-up is done; returns the table's save link (or null
     // when the first screen holds no game).
     std::function<GameTableLink*()> showGameTable;
-    // Builds the clip table on the first sound; empty loads the "Sounds" folder.
+    // Builds the clip table on the first sound; empty loads "Sounds" through the bound
+    // resource loader (ResourcesHelper).
     SoundPlayer::ClipLoader clipLoader;
   };
 

@@ -8,7 +8,8 @@ namespace {
 const std::set<std::string, std::less<>> kGameOptions = {"deal", "mode"};
 }  // namespace
 
-std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[], std::string& error) {
+std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[],
+                                            std::string& error) {
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];

@@ -6,6 +6,8 @@
 #include "app/AppGameRoot.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "resources/ResourceLoader.h"
+#include "resources/ResourcesHelper.h"
 
 namespace tessaly {
 
@@ -14,11 +16,15 @@ GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, Command
     : platform_(platform),
       headless_(headless),
       options_(std::move(options)),
+      resources_(std::make_unique<ResourceLoader>(platform)),
       scene_(std::make_unique<Scene>()),
       firstScreen_(std::move(firstScreen)) {
+  ResourcesHelper::Bind(resources_.get());
   scene_->SetScreenSize(platform_.ScreenSize());
   AppGameRoot::Options rootOptions;
-  rootOptions.showGameTable = [this]() -> GameTableLink* { return firstScreen_ ? firstScreen_(*this) : nullptr; };
+  rootOptions.showGameTable = [this]() -> GameTableLink* {
+    return firstScreen_ ? firstScreen_(*this) : nullptr;
+  };
   root_ = AppGameRoot::Create(*scene_, platform_, std::move(rootOptions));
   driver_ = std::make_unique<ScriptDriver>(DriverHost{
       .pushEvent = [this](const PlatformEvent& e) { Inject(e); },
@@ -29,8 +35,13 @@ GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, Command
   });
 }
 
-// The scene goes first: its texts give their pictures back to the platform's renderer.
-GameSession::~GameSession() { scene_.reset(); }
+// The scene goes first: its texts give their pictures back to the platform's renderer; the
+// loader's textures go next, before the platform.
+GameSession::~GameSession() {
+  scene_.reset();
+  ResourcesHelper::Bind(nullptr);
+  resources_.reset();
+}
 
 void GameSession::RunFrame() {
   while (!injected_.empty()) {

@@ -18,6 +18,7 @@ namespace tessaly {
 class AppGameRoot;
 class GameTableLink;
 class HeadlessPlatform;
+class ResourceLoader;
 
 class GameSession {
  public:
@@ -26,7 +27,8 @@ class GameSession {
   using FirstScreen = std::function<GameTableLink*(GameSession&)>;
 
   // headless is the same object as platform when running without a window, else null.
-  GameSession(Platform& platform, HeadlessPlatform* headless, CommandLine options, FirstScreen firstScreen = {});
+  GameSession(Platform& platform, HeadlessPlatform* headless, CommandLine options,
+              FirstScreen firstScreen = {});
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -56,6 +58,7 @@ class GameSession {
   Platform& platform_;
   HeadlessPlatform* headless_;
   CommandLine options_;
+  std::unique_ptr<ResourceLoader> resources_;  // outlives the scene that draws its textures
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<ScriptDriver> driver_;
   FirstScreen firstScreen_;

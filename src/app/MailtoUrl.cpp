@@ -20,10 +20,12 @@ std::string PercentEncode(const std::string& text) {
   return out;
 }
 
-std::string MailtoUrl(const std::string& address, const std::string& subject, const std::string& body) {
+std::string MailtoUrl(const std::string& address, const std::string& subject,
+                      const std::string& body) {
   // The "@" stays literal; anything else that is not plain would end the address early.
   std::string to = PercentEncode(address);
-  for (auto at = to.find("%40"); at != std::string::npos; at = to.find("%40", at + 1)) to.replace(at, 3, "@");
+  for (auto at = to.find("%40"); at != std::string::npos; at = to.find("%40", at + 1))
+    to.replace(at, 3, "@");
   return "mailto:" + to + "?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(body);
 }
 

@@ -7,7 +7,8 @@
 namespace tessaly {
 
 // "mailto:ADDRESS?subject=...&body=..."; an empty body is still written, as mail programs expect.
-std::string MailtoUrl(const std::string& address, const std::string& subject, const std::string& body);
+std::string MailtoUrl(const std::string& address, const std::string& subject,
+                      const std::string& body);
 
 // Every byte outside the unreserved set (letters, digits, "-._~") as %XX.
 std::string PercentEncode(const std::string& text);

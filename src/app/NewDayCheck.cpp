@@ -7,8 +7,9 @@ namespace tessaly {
 
 DateTime ToLocalDateTime(std::chrono::system_clock::time_point localNow) {
   static const std::int64_t kUnixEpochTicks = DateTime::FromParts(1970, 1, 1)->Ticks;
-  const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-      localNow.time_since_epoch());
+  const auto ticks =
+      std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+          localNow.time_since_epoch());
   return DateTime{kUnixEpochTicks + ticks.count(), DateTimeKind::Local};
 }
 

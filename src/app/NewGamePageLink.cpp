@@ -15,7 +15,8 @@ void NewGamePageLink::SetGameContinue(bool resume) { page_.Progress().GameContin
 void NewGamePageLink::GameDataSave() { page_.GameDataSave(AppGameData::Instance()); }
 
 void NewGamePageLink::OnDestroy() {
-  if (AppGameRoot::Instance && AppGameRoot::Instance->Table() == this) AppGameRoot::Instance->SetTable(nullptr);
+  if (AppGameRoot::Instance && AppGameRoot::Instance->Table() == this)
+    AppGameRoot::Instance->SetTable(nullptr);
 }
 
 }  // namespace tessaly

@@ -55,7 +55,8 @@ class ScriptDriver {
 
  private:
   void AddBaseCommands();
-  std::optional<std::string> Pointer(PlatformEvent::Type type, const std::vector<std::string>& args);
+  std::optional<std::string> Pointer(PlatformEvent::Type type,
+                                     const std::vector<std::string>& args);
 
   DriverHost host_;
   std::map<std::string, Handler> commands_;

@@ -19,10 +19,17 @@ TEST(AppGameHelperTest, ClockText) {
     const char* text;
   };
   const Case cases[] = {
-      {0, false, "00:00"},          {0, true, "00:00:00"},        {59.99, false, "00:59"},
-      {60, false, "01:00"},         {425.5, true, "00:07:05"},    {3599.9, false, "59:59"},
-      {3600, false, "01:00:00"},    {3661, false, "01:01:01"},    {36000 * 10, false, "100:00:00"},
-      {-5, false, "00:00"},         {std::nan(""), true, "00:00:00"},
+      {0, false, "00:00"},
+      {0, true, "00:00:00"},
+      {59.99, false, "00:59"},
+      {60, false, "01:00"},
+      {425.5, true, "00:07:05"},
+      {3599.9, false, "59:59"},
+      {3600, false, "01:00:00"},
+      {3661, false, "01:01:01"},
+      {36000 * 10, false, "100:00:00"},
+      {-5, false, "00:00"},
+      {std::nan(""), true, "00:00:00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AppGameHelper::CaculatePlayTime(c.seconds, c.showHour), c.text) << c.seconds;
@@ -39,11 +46,9 @@ TEST(AppGameHelperTest, ScreenShapes) {
       {{720, 1280}, false, false},   // 1.78
       {{1280, 720}, false, false},   // landscape, same shape
       {{1000, 1900}, false, false},  // exactly 1.9 is not long
-      {{1000, 1901}, true, false},
-      {{1080, 2340}, true, false},
+      {{1000, 1901}, true, false},  {{1080, 2340}, true, false},
       {{1000, 1700}, false, false},  // exactly 1.7 is not a pad
-      {{1000, 1699}, false, true},
-      {{1536, 2048}, false, true},
+      {{1000, 1699}, false, true},  {{1536, 2048}, false, true},
       {{0, 800}, false, true},  // a screen with no width yet counts as no shape
   };
   for (const Case& c : cases) {
@@ -81,9 +86,11 @@ TEST(AppGameHelperTest, ShareCopiesTheLocalisedTextAndReportsSuccess) {
   AppGameHelper::ShareApp(bridge);
   EXPECT_EQ(platform.clipboard, "What a fun solitaire game!");
 
-  AppGameHelper::SetTextLookup([](const std::string& group, const std::string& key, const std::string&) {
-    return group == "UI" && key == "StyleSetting.ShareTitle1" ? "Un jeu de patience amusant !" : "?";
-  });
+  AppGameHelper::SetTextLookup(
+      [](const std::string& group, const std::string& key, const std::string&) {
+        return group == "UI" && key == "StyleSetting.ShareTitle1" ? "Un jeu de patience amusant !"
+                                                                  : "?";
+      });
   AppGameHelper::ShareApp(bridge);
   EXPECT_EQ(platform.clipboard, "Un jeu de patience amusant !");
   EXPECT_EQ(reports.size(), 2u);
@@ -115,11 +122,12 @@ TEST(AppDeploymentTest, EnvironmentSettingsAreTakenOnlyWhenUsable) {
       {"TESSALY_BANNER_AD_UNIT", "ca-app-pub-1/2"},
   };
   const AppDeployment defaults;
-  const AppDeployment d = AppDeployment::FromEnvironment([&](const std::string& name) -> std::optional<std::string> {
-    auto it = env.find(name);
-    if (it == env.end()) return std::nullopt;
-    return it->second;
-  });
+  const AppDeployment d =
+      AppDeployment::FromEnvironment([&](const std::string& name) -> std::optional<std::string> {
+        auto it = env.find(name);
+        if (it == env.end()) return std::nullopt;
+        return it->second;
+      });
   EXPECT_EQ(d.ContentServerUrl, "https://cdn.example.org/spider/");
   EXPECT_EQ(d.NetworkTimeUrl, defaults.NetworkTimeUrl);
   EXPECT_EQ(d.APPPrivacyPolicyUrl, defaults.APPPrivacyPolicyUrl);

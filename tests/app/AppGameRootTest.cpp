@@ -9,10 +9,11 @@
 
 #include "AppTestPlatform.h"
 #include "app/GameTableLink.h"
-#include "app/SoundClipLoader.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
+#include "resources/ResourceLoader.h"
+#include "resources/ResourcesHelper.h"
 #include "scene/Scene.h"
 
 namespace tessaly {
@@ -30,7 +31,9 @@ class FakeTable : public GameTableLink {
 
   GameStatus Status() const override { return status; }
   void CopyProgressToRecord() override { calls.push_back("progress"); }
-  void SetGameContinue(bool resume) override { calls.push_back(resume ? "continue" : "no-continue"); }
+  void SetGameContinue(bool resume) override {
+    calls.push_back(resume ? "continue" : "no-continue");
+  }
   void GameDataSave() override {
     calls.push_back("save");
     AppGameData::Instance().Save();
@@ -106,9 +109,10 @@ TEST_F(AppGameRootTest, FullSaveStoresEveryRecordInOrderAndTheTableByItsStatus) 
     std::vector<std::string> tableCalls;
     std::vector<std::string> storeLog;
   };
-  const std::vector<std::string> withTable = {"AppStatisticsData", "AppGameData", "AppGameData", "APPGlobalSetting",
-                                              "flush"};
-  const std::vector<std::string> withoutTable = {"AppStatisticsData", "AppGameData", "APPGlobalSetting", "flush"};
+  const std::vector<std::string> withTable = {"AppStatisticsData", "AppGameData", "AppGameData",
+                                              "APPGlobalSetting", "flush"};
+  const std::vector<std::string> withoutTable = {"AppStatisticsData", "AppGameData",
+                                                 "APPGlobalSetting", "flush"};
   const Case cases[] = {
       {GameStatus::Playing, {"progress", "continue", "save"}, withTable},
       {GameStatus::Pause, {"progress", "continue", "save"}, withTable},
@@ -136,7 +140,8 @@ TEST_F(AppGameRootTest, PauseAndQuitSaveAndResumeChecksTheDay) {
   EXPECT_EQ(TakeStoreLog().back(), "flush");
 
   int totalSeenOnResume = -1;
-  root->onAppResumed.Connect([&] { totalSeenOnResume = AppStatisticsData::Instance().LunchTotalCount; });
+  root->onAppResumed.Connect(
+      [&] { totalSeenOnResume = AppStatisticsData::Instance().LunchTotalCount; });
   int newDays = 0;
   root->onNewDay.Connect([&] { ++newDays; });
   platform.localNow = AppTestPlatform::Local(2024, 3, 10, 9, 0);
@@ -167,18 +172,24 @@ TEST_F(AppGameRootTest, SavedRecordsComeBackInTheNextRun) {
 
 class SoundTest : public AppGameRootTest {
  protected:
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("tessaly-sounds-" + std::to_string(::getpid()));
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tessaly-sounds-" + std::to_string(::getpid()));
   void SetUp() override {
     AppGameRootTest::SetUp();
     std::filesystem::create_directories(folder / "Sounds");
-    for (const char* name : {"putcard.wav", "collect.ogg", "readme.txt"}) std::ofstream(folder / "Sounds" / name) << "x";
+    for (const char* name : {"putcard.wav", "collect.ogg", "readme.txt"})
+      std::ofstream(folder / "Sounds" / name) << "x";
     platform.resources = folder;
+    loader = std::make_unique<ResourceLoader>(platform);
+    ResourcesHelper::Bind(loader.get());
   }
   void TearDown() override {
     AppGameRootTest::TearDown();
+    ResourcesHelper::Bind(nullptr);
+    loader.reset();
     std::filesystem::remove_all(folder);
   }
+  std::unique_ptr<ResourceLoader> loader;
 };
 
 TEST_F(SoundTest, WithSoundOffNothingLoadsOrPlays) {
@@ -204,9 +215,12 @@ TEST_F(SoundTest, FirstSoundLoadsTheWholeFolderOnce) {
   EXPECT_EQ(std::filesystem::path(platform.audio.played[2]).filename(), "putcard.wav");
 }
 
-TEST_F(SoundTest, AMissingSoundFolderGivesNoClips) {
-  platform.resources = folder / "nowhere";
-  EXPECT_TRUE(LoadSoundClips(platform).empty());
+TEST_F(SoundTest, WithoutASoundFolderNothingPlays) {
+  std::filesystem::remove_all(folder / "Sounds");
+  Start();
+  APPGlobalSetting::Instance().SoundOn = true;
+  root->PlayOneShot("putcard");
+  EXPECT_TRUE(platform.audio.played.empty());
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ std::optional<CommandLine> Parse(std::vector<const char*> args, std::string& err
 
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
-  auto line = Parse({"--headless", "--data-dir", "/tmp/d", "--script", "s.txt", "--deal", "deal.txt",
-                     "--mode", "2"},
+  auto line = Parse({"--headless", "--data-dir", "/tmp/d", "--script", "s.txt", "--deal",
+                     "deal.txt", "--mode", "2"},
                     error);
   ASSERT_TRUE(line) << error;
   EXPECT_TRUE(line->headless);

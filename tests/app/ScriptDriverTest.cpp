@@ -19,7 +19,10 @@ struct FakeGame {
     return DriverHost{
         .pushEvent = [this](const PlatformEvent& e) { events.push_back(e); },
         .runFrame = [this] { ++frames; },
-        .resize = [this](int w, int h) { size = {w, h}; },
+        .resize =
+            [this](int w, int h) {
+              size = {w, h};
+            },
         .saveScreenshot =
             [this](const std::string& path) {
               screenshots.push_back(path);

@@ -34,12 +34,14 @@ CardOptions Saved(const CardData& card, int id, int column, bool isBack, Vec3 at
 // What a saved table must look like before it is rebuilt; empty when it will do. A stored
 // record can be damaged or written by a broken build, and a bad card must not reach the table.
 std::string CheckSavedTable(const std::vector<std::vector<CardOptions>>& lists) {
-  if (lists.size() != kSavedLists) return std::to_string(lists.size()) + " card lists instead of 12";
+  if (lists.size() != kSavedLists)
+    return std::to_string(lists.size()) + " card lists instead of 12";
   std::size_t total = 0;
   for (std::size_t i = 0; i < lists.size(); ++i) {
     for (const CardOptions& card : lists[i]) {
       const auto suit = static_cast<int>(card.CardSuit);
-      if (card.CardNumber < 1 || card.CardNumber > 13 || suit < 0 || suit > 3) return "a card that does not exist";
+      if (card.CardNumber < 1 || card.CardNumber > 13 || suit < 0 || suit > 3)
+        return "a card that does not exist";
       if (i == 0 && !card.IsBack) return "a face-up card in the stock";
       ++total;
     }
@@ -74,8 +76,8 @@ void NewGamePage::LoadProgress(const AppGameData& record) {
   progress_.GameScore = record.GameScore;
   progress_.GameStep = record.GameStep;
   progress_.GameTotalTime = record.GameTotalTime > 0 ? record.GameTotalTime : 0;
-  progress_.GameTimeShow =
-      record.GameTimeShow.value_or(CaculatePlayTime(static_cast<float>(progress_.GameTotalTime), true));
+  progress_.GameTimeShow = record.GameTimeShow.value_or(
+      CaculatePlayTime(static_cast<float>(progress_.GameTotalTime), true));
   progress_.StartPlayGame = record.StartPlayGame;
   progress_.GameContinue = record.GameContinue;
   progress_.GameReStart = record.GameReStart;
@@ -91,8 +93,9 @@ void NewGamePage::GameDataSave(AppGameData& record) {
   const auto& stock = table_.washedCardsList;
   for (std::size_t i = 0; i < stock.size(); ++i) {
     PokerCard* view = CardView(stock[i]);
-    record.CardOptionsList[0].push_back(Saved(table_.Card(stock[i]), static_cast<int>(i), CardLocation::Stock,
-                                              true, view ? view->CurrentPosition() : Vec3{}));
+    record.CardOptionsList[0].push_back(Saved(table_.Card(stock[i]), static_cast<int>(i),
+                                              CardLocation::Stock, true,
+                                              view ? view->CurrentPosition() : Vec3{}));
   }
   for (int c = 0; c < SpiderTable::ColumnCount; ++c) {
     const auto& column = table_.Column(c);
@@ -100,16 +103,16 @@ void NewGamePage::GameDataSave(AppGameData& record) {
       const CardData& card = table_.Card(column[j]);
       PokerCard* view = CardView(column[j]);
       if (view) view->CompleteGlide();
-      record.CardOptionsList[static_cast<std::size_t>(c) + 1].push_back(
-          Saved(card, static_cast<int>(j), c, card.IsBack, view ? view->CurrentPosition() : Vec3{}));
+      record.CardOptionsList[static_cast<std::size_t>(c) + 1].push_back(Saved(
+          card, static_cast<int>(j), c, card.IsBack, view ? view->CurrentPosition() : Vec3{}));
     }
   }
   const auto& collected = table_.CollectionCardsList;
   for (std::size_t k = 0; k < collected.size(); ++k) {
     PokerCard* view = CardView(collected[k]);
-    record.CardOptionsList[kCollectionList].push_back(Saved(table_.Card(collected[k]), static_cast<int>(k),
-                                                            CardLocation::Collected, false,
-                                                            view ? view->CurrentPosition() : Vec3{}));
+    record.CardOptionsList[kCollectionList].push_back(
+        Saved(table_.Card(collected[k]), static_cast<int>(k), CardLocation::Collected, false,
+              view ? view->CurrentPosition() : Vec3{}));
   }
   record.UserStepList = table_.UserStepList;
   // The clock waits for the player's next action after the game comes back.
@@ -133,7 +136,7 @@ bool NewGamePage::GameDataGet(const AppGameData& record) {
       card.CardSuit = saved.CardSuit;
       card.CardNumber = saved.CardNumber;
       card.IsBack = i == 0 ? true : i == kCollectionList ? false : saved.IsBack;
-      card.CardColumn = i == 0 ? CardLocation::Stock
+      card.CardColumn = i == 0                 ? CardLocation::Stock
                         : i == kCollectionList ? CardLocation::Collected
                                                : static_cast<int>(i) - 1;
       card.CardIndex = static_cast<int>(j);
@@ -155,8 +158,8 @@ bool NewGamePage::GameDataGet(const AppGameData& record) {
   score_ = record.GameScore;
   progress_.GameScore = score_;
   progress_.GameTotalTime = record.GameTotalTime > 0 ? record.GameTotalTime : 0;
-  progress_.GameTimeShow =
-      record.GameTimeShow.value_or(CaculatePlayTime(static_cast<float>(progress_.GameTotalTime), true));
+  progress_.GameTimeShow = record.GameTimeShow.value_or(
+      CaculatePlayTime(static_cast<float>(progress_.GameTotalTime), true));
   SetText(scoreValueNumber_, "Score " + std::to_string(score_));
   clockTime_ = static_cast<float>(progress_.GameTotalTime);
   lasttotalTime_ = clockTime_;
