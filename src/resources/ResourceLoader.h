@@ -43,7 +43,7 @@ class ResourceLoader {
   Sprite LoadSprite(std::string_view name);
   // Every PNG of a folder, by file name; damaged pictures are logged and left out. The
   // first load of a folder is kept, so asking again costs nothing.
-  const SpriteGroup& LoadSpriteGroup(std::string_view folder, GroupPacking packing = GroupPacking::Atlas);
+  const SpriteGroup& LoadSpriteGroup(std::string_view folder, GroupPacking packing = GroupPacking::SeparateTextures);
 
   // A sound by resource name ("Sounds/putcard"); 0 (logged) when missing.
   SoundId LoadSound(std::string_view name);

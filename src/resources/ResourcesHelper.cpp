@@ -17,6 +17,7 @@ std::map<std::string, SpriteGroup, std::less<>> ResourcesHelper::Textures;
 std::map<std::string, SoundId, std::less<>> ResourcesHelper::AudioClipDic;
 std::function<Node*(Node& parent)> ResourcesHelper::NewPokerCard;
 FontId ResourcesHelper::ArialFont = 0;
+GroupPacking ResourcesHelper::Packing = GroupPacking::SeparateTextures;
 ResourceLoader* ResourcesHelper::loader_ = nullptr;
 bool ResourcesHelper::soundsLoaded_ = false;
 
@@ -45,7 +46,7 @@ Sprite ResourcesHelper::GetSprite(std::string_view dirName, std::string_view spr
       Log("resources are not bound yet: " + names);
       return {};
     }
-    group = Textures.emplace(std::string(dirName), loader_->LoadSpriteGroup(folder->second)).first;
+    group = Textures.emplace(std::string(dirName), loader_->LoadSpriteGroup(folder->second, Packing)).first;
   }
   auto sprite = group->second.find(spriteName);
   if (sprite == group->second.end()) {

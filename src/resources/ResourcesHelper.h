@@ -29,6 +29,9 @@ class ResourcesHelper {
   static std::function<Node*(Node& parent)> NewPokerCard;
   // The plain fallback font for text no game font covers; set by Bind.
   static FontId ArialFont;
+  // How groups are put on textures. One texture per picture loads faster here and draws
+  // as fast as an atlas at a table's card count (see resources_bench).
+  static GroupPacking Packing;
 
   // Binds the loader every lookup goes through (nullptr at shutdown); empties the caches.
   static void Bind(ResourceLoader* loader);

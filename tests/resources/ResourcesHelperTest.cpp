@@ -70,10 +70,8 @@ TEST_F(ResourcesHelperTest, AGroupLoadsOnFirstUseAndIsKept) {
   // Later lookups come from the cache, even once the files are gone.
   std::filesystem::remove_all(Resource("Textures/GameScreen"));
   const size_t textures = loader_->TextureCount();
-  const Sprite back = ResourcesHelper::GetGameScreenSprite("bg_cardback_3");
-  ASSERT_TRUE(back.Valid());
-  EXPECT_EQ(back.texture, queen.texture);  // one atlas page
-  EXPECT_EQ(ResourcesHelper::GetSprite("GameScreen", "heart1_12").source.x, queen.source.x);
+  EXPECT_TRUE(ResourcesHelper::GetGameScreenSprite("bg_cardback_3").Valid());
+  EXPECT_EQ(ResourcesHelper::GetSprite("GameScreen", "heart1_12").texture, queen.texture);
   EXPECT_EQ(loader_->TextureCount(), textures);
   EXPECT_TRUE(ResourcesHelper::GetSprite("WinGame", "win_crow").Valid());
   EXPECT_EQ(ResourcesHelper::Textures.size(), 2u);
