@@ -51,8 +51,14 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
-// Offset of this machine's zone from UTC, in seconds, at the given local wall time.
-std::int64_t LocalOffsetSeconds(const DateTime& local) {
+// The instant a local wall time stands for when read as standard (isDst 0) or daylight time
+// (isDst 1), and whether the zone really shows that wall time then with that flag.
+struct WallReading {
+  std::time_t utc = static_cast<std::time_t>(-1);
+  bool exact = false;
+};
+
+WallReading ReadWallTime(const DateTime& local, int isDst) {
   std::tm tm{};
   tm.tm_year = local.Year() - 1900;
   tm.tm_mon = local.Month() - 1;
@@ -60,12 +66,30 @@ std::int64_t LocalOffsetSeconds(const DateTime& local) {
   tm.tm_hour = local.Hour();
   tm.tm_min = local.Minute();
   tm.tm_sec = local.Second();
-  tm.tm_isdst = -1;
-  const std::time_t utc = std::mktime(&tm);
-  if (utc == static_cast<std::time_t>(-1)) return 0;
+  tm.tm_isdst = isDst;
+  WallReading reading;
+  reading.utc = std::mktime(&tm);
+  if (reading.utc == static_cast<std::time_t>(-1)) return reading;
+  std::tm back{};
+  localtime_r(&reading.utc, &back);
+  reading.exact = back.tm_isdst == isDst && back.tm_year + 1900 == local.Year() &&
+                  back.tm_mon + 1 == local.Month() && back.tm_mday == local.Day() &&
+                  back.tm_hour == local.Hour() && back.tm_min == local.Minute() &&
+                  back.tm_sec == local.Second();
+  return reading;
+}
+
+// Offset of this machine's zone from UTC, in seconds, at the given local wall time. A wall time
+// that occurs twice (clocks turned back) or not at all (clocks turned forward) takes the
+// standard offset, as the common date-time libraries do.
+std::int64_t LocalOffsetSeconds(const DateTime& local) {
   const std::int64_t wallSeconds =
       FloorDiv(local.Ticks - kUnixEpochTicks, DateTime::TicksPerSecond);
-  return wallSeconds - static_cast<std::int64_t>(utc);
+  const WallReading standard = ReadWallTime(local, 0);
+  const WallReading daylight = ReadWallTime(local, 1);
+  const WallReading& chosen = (!standard.exact && daylight.exact) ? daylight : standard;
+  if (chosen.utc == static_cast<std::time_t>(-1)) return 0;
+  return wallSeconds - static_cast<std::int64_t>(chosen.utc);
 }
 
 bool ReadDigits(std::string_view& text, std::size_t count, int& value) {

@@ -82,10 +82,7 @@ bool LocalFileHelper::SaveGlobalAssetBundle(const std::string& filename,
 
 bool LocalFileHelper::SaveThemeAssetBundle(std::int32_t location,
                                            const std::vector<std::uint8_t>& data) {
-  if (!SaveAssetBundle(ThemeFilePath(location), data)) return false;
-  // A miss cached before the download would hide the new file for the rest of the run.
-  if (auto* cached = ThemeCache().Find(location); cached && !*cached) ThemeCache().Remove(location);
-  return true;
+  return SaveAssetBundle(ThemeFilePath(location), data);
 }
 
 bool LocalFileHelper::SaveAssetBundle(const std::filesystem::path& path,
@@ -110,9 +107,10 @@ std::shared_ptr<ResourcePackage> LocalFileHelper::LoadGlobalAssetBundle(
 
 std::shared_ptr<ResourcePackage> LocalFileHelper::LoadThemeAssetBundle(std::int32_t location) {
   auto& cache = ThemeCache();
-  if (const auto* cached = cache.Find(location)) return *cached;
+  // A cached miss is no package: the file is looked for again, so a later download is found.
+  if (const auto* cached = cache.Find(location); cached && *cached) return *cached;
   auto package = OpenPackageFile(ThemeFilePath(location));
-  cache.Add(location, package);
+  cache.Set(location, package);
   return package;
 }
 

@@ -34,7 +34,9 @@ class TableText {
       const auto parts = SplitText(piece, '_');
       K key{};
       V value{};
-      if (parts.size() != 2 || !ParsePart(parts[0], key) || !ParsePart(parts[1], value)) {
+      // Key and value are the first two parts; anything after a second "_" has always been
+      // ignored by readers of this text.
+      if (parts.size() < 2 || !ParsePart(parts[0], key) || !ParsePart(parts[1], value)) {
         LogSkipped(member, piece, "does not read");
         ++skipped;
       } else if (!table.Add(key, value)) {

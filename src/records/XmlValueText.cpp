@@ -93,11 +93,12 @@ std::string FormatXmlFloat(float value) {
   std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
   if (digits == "0") return sign + "0";
 
-  // Plain decimals up to seven integer digits (or as many as the shortest digits need), an
-  // exponent beyond that and below 0.0001: the usual general format for single precision.
+  // Plain decimals up to nine integer digits (the most a float needs to read back, or more when
+  // the shortest digits are more), an exponent beyond that and below 0.0001: the round-trip
+  // form that record files have always carried.
   const int count = static_cast<int>(digits.size());
   const int scale = exponent + 1;
-  if (scale > std::max(count, 7) || scale < -3) {
+  if (scale > std::max(count, 9) || scale < -3) {
     std::string out = sign + digits.substr(0, 1);
     if (count > 1) out += "." + digits.substr(1);
     const int magnitude = std::abs(exponent);

@@ -269,6 +269,39 @@ TEST_F(AppGameDataTest, UnreadableStoredGamesGiveAFreshRecord) {
   }
 }
 
+TEST_F(AppGameDataTest, ADocumentInTheFormOfOtherWritersLoads) {
+  // Byte-order mark, namespace declarations on the root, CRLF line ends, no final line end,
+  // nine-digit floats and a date-time in another zone: all forms other writers of this file use.
+  StoreXml(
+      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+      "<AppGameData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+      "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\r\n"
+      "  <CardReStartSaveString>1|0_13|3</CardReStartSaveString>\r\n"
+      "  <CardOptionsList>\r\n"
+      "    <CardOptions>\r\n"
+      "      <CardSuit>Heart</CardSuit>\r\n"
+      "      <CardPosition><x>0.333333343</x><y>1E+07</y><z>-0</z></CardPosition>\r\n"
+      "    </CardOptions>\r\n"
+      "  </CardOptionsList>\r\n"
+      "  <Status>Pause</Status>\r\n"
+      "  <OpenGameDateTime>2024-01-14T23:00:00Z</OpenGameDateTime>\r\n"
+      "  <DailyDay>2024-07-04T00:00:00-05:00</DailyDay>\r\n"
+      "</AppGameData>");
+  const auto& g = AppGameData::Instance();
+  EXPECT_EQ(g.CardReStartList,
+            (std::vector<CardReStart>{{1, CardSuit::Spade}, {13, CardSuit::Diamond}}));
+  ASSERT_EQ(g.CardOptionsList.size(), 1u);
+  ASSERT_EQ(g.CardOptionsList[0].size(), 1u);
+  EXPECT_EQ(g.CardOptionsList[0][0].CardSuit, CardSuit::Heart);
+  EXPECT_EQ(g.CardOptionsList[0][0].CardPosition, (Position3{1.0f / 3.0f, 1e7f, 0.0f}));
+  EXPECT_EQ(g.Status, GameStatus::Pause);
+  EXPECT_EQ(g.OpenGameDateTime,
+            DateTime::FromParts(2024, 1, 14, 23, 0, 0, DateTimeKind::Utc).value());
+  // 05:00 UTC is 07:00 in Central European summer time.
+  EXPECT_EQ(g.DailyDay, DateTime::FromParts(2024, 7, 4, 7, 0, 0, DateTimeKind::Local).value());
+  EXPECT_TRUE(log.lines.empty());
+}
+
 TEST_F(AppGameDataTest, MissingStepMembersReadAsANewStep) {
   StoreXml("<AppGameData><UserStepList><CardCount>3</CardCount></UserStepList></AppGameData>");
   const auto& g = AppGameData::Instance();

@@ -218,7 +218,8 @@ TEST_F(AppStatisticsDataTest, OneDamagedEntryCostsOnlyItself) {
   EXPECT_EQ(s.DailyMonthDailyInfoDic.Size(), 2u);
   EXPECT_EQ(s.DailyDayDictionary.Size(), 2u);
   EXPECT_EQ(*s.DailyDayDictionary.Find(kJan5th2024), 1);
-  EXPECT_EQ(s.DailyDayGameModeDictionary.Size(), 1u);
+  EXPECT_EQ(s.DailyDayGameModeDictionary.Size(), 2u);  // "1_2_3" reads as 1 -> 2
+  EXPECT_EQ(*s.DailyDayGameModeDictionary.Find(1), 2);
   EXPECT_EQ(*s.ThemeDownloadDic.Find(3), 2);
   EXPECT_EQ(s.ThemeDownloadDic.Size(), 1u);
   EXPECT_EQ(s.TaskDateDictionary.Size(), 2u);  // "1_" is task 1 with an empty date text

@@ -40,6 +40,32 @@ TEST_F(DateTimeTest, XmlTextShowsFractionOnlyWhenPresentAndZoneByKind) {
   }
 }
 
+TEST_F(DateTimeTest, AWallTimeTheClocksRepeatOrSkipTakesTheStandardOffset) {
+  // Daylight time from 00:00 on the second Sunday of March to 01:00 on the first Sunday of
+  // November, so midnight is skipped once a year and repeated once.
+  setenv("TZ", "CST5CDT,M3.2.0/0,M11.1.0/1", 1);
+  tzset();
+  struct Case {
+    DateTime value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {At(2024, 1, 15, 0, 0, 0, DateTimeKind::Local), "2024-01-15T00:00:00-05:00"},
+      {At(2024, 7, 15, 0, 0, 0, DateTimeKind::Local), "2024-07-15T00:00:00-04:00"},
+      {At(2024, 11, 3, 0, 0, 0, DateTimeKind::Local), "2024-11-03T00:00:00-05:00"},   // twice
+      {At(2024, 11, 3, 0, 59, 59, DateTimeKind::Local), "2024-11-03T00:59:59-05:00"},
+      {At(2024, 11, 3, 1, 0, 0, DateTimeKind::Local), "2024-11-03T01:00:00-05:00"},
+      {At(2024, 3, 10, 0, 30, 0, DateTimeKind::Local), "2024-03-10T00:30:00-05:00"},  // skipped
+      {At(2024, 3, 9, 23, 59, 59, DateTimeKind::Local), "2024-03-09T23:59:59-05:00"},
+      {At(2024, 3, 10, 1, 0, 0, DateTimeKind::Local), "2024-03-10T01:00:00-04:00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.value.ToXmlText(), c.text);
+  // A repeated midnight read back is midnight again, whichever offset it was written with.
+  EXPECT_EQ(DateTime::FromXmlText("2024-11-03T00:00:00-04:00"), cases[2].value);
+  EXPECT_EQ(DateTime::FromXmlText("2024-11-03T00:00:00-05:00"), cases[2].value);
+  test::UseCentralEuropeanTime();
+}
+
 TEST_F(DateTimeTest, AnOffsetIsReadAsTheSameMomentInLocalTime) {
   // 22:30 at UTC-05:00 is 03:30 UTC the next day, 04:30 in Central European winter time.
   EXPECT_EQ(DateTime::FromXmlText("2024-01-15T22:30:00-05:00"),

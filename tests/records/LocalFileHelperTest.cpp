@@ -137,6 +137,11 @@ TEST_F(LocalFileHelperTest, AThemeDownloadedAfterAMissIsFound) {
   EXPECT_FALSE(LocalFileHelper::LoadThemeAssetBundle(7));
   ASSERT_TRUE(LocalFileHelper::SaveThemeAssetBundle(7, test::MakeZip({{"vertical.png", "V"}})));
   EXPECT_TRUE(LocalFileHelper::LoadThemeAssetBundle(7));
+  // A cached miss never stands for a package: a file that appears by any way is opened.
+  EXPECT_FALSE(LocalFileHelper::LoadThemeAssetBundle(8));
+  const auto zip = test::MakeZip({{"a.png", "A"}});
+  WriteRaw(folder / "theme" / "theme8", std::string(zip.begin(), zip.end()));
+  EXPECT_TRUE(LocalFileHelper::LoadThemeAssetBundle(8));
 }
 
 }  // namespace

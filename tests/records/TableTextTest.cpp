@@ -42,7 +42,7 @@ TEST(TableTextTest, ReadingSkipsBadEntriesAndKeepsTheFirstOfARepeatedKey) {
       {"5", "", 1},
       {"5_", "", 1},
       {"_5", "", 1},
-      {"5_1_2|6_2", "6_2", 1},
+      {"5_1_2|6_2", "5_1|6_2", 0},  // parts after the value are not part of the entry
       {"x_1|6_2", "6_2", 1},
       {"6_2|99999999999999999999_1", "6_2", 1},
       {" 7 _ 3 ", "7_3", 0},
