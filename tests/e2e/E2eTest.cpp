@@ -63,6 +63,7 @@ class E2eTest : public ::testing::Test {
       GameSession session(*platform, platform.get(), options);
       NewGamePage::Services services;
       services.renderer = &platform->GetRenderer();
+      services.resourceFolder = platform->ResourceFolder();
       services.PlayOneShot = [this](const std::string& name) { sounds_.push_back(name); };
       NewGamePage* page = NewGamePage::Create(session.GetScene(), services);
       RegisterTableDriverCommands(session.Driver(), *page);
@@ -147,6 +148,20 @@ TEST_F(E2eTest, HoldingUndoReturnsToTheOpening) {
   // Two turn-ups and a row taken back: 20 - 4 × 5 - 2 × 10 - 100 + 5.
   EXPECT_EQ(undone["score"], -115);
   EXPECT_EQ(undone["moves"], 8);
+}
+
+TEST_F(E2eTest, EveryStyleRendersInBothOrientations) {
+  ASSERT_EQ(Run("dressing.script", {{"deal", "deals/dressing.txt"}, {"mode", "4"}}), 0);
+  auto portrait = Read("portrait.json");
+  EXPECT_EQ(portrait["orientation"], "portrait");
+  EXPECT_EQ(portrait["style"]["face"], 5);
+  EXPECT_EQ(portrait["style"]["background"], 1001);
+  auto landscape = Read("landscape.json");
+  EXPECT_EQ(landscape["orientation"], "landscape");
+  for (const char* shot : {"portrait_face1.png", "portrait_face5.png", "landscape_face1.png",
+                           "landscape_face5.png"}) {
+    EXPECT_GT(std::filesystem::file_size(out_ / shot), 10000u) << shot;
+  }
 }
 
 }  // namespace

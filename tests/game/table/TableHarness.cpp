@@ -24,6 +24,7 @@ TableHarness::TableHarness(SizeI screen) {
   scene_->SetScreenSize(screen);
   NewGamePage::Services services;
   services.renderer = &platform_->GetRenderer();
+  services.resourceFolder = platform_->ResourceFolder();
   services.PlayOneShot = [this](const std::string& name) { sounds.push_back(name); };
   std::mt19937 rng(12345);
   services.random = [rng](int upper) mutable {
