@@ -6,7 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
-#include "app/TitleScreen.h"
+#include "app/GameTableScreen.h"
 #include "platform/PlatformFactory.h"
 
 using namespace tessaly;
@@ -41,8 +41,7 @@ int main(int argc, char** argv) {
 
   int status = 0;
   {
-    GameSession session(*platform, headless, *options);
-    ShowTitleScreen(session);
+    GameSession session(*platform, headless, *options, ShowGameTable);
     status = options->script ? session.RunScript(*options->script) : session.RunInteractive();
   }
   return status;

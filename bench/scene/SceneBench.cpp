@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,20 +51,37 @@ std::vector<std::uint32_t> CardPixels(int i) {
   return pixels;
 }
 
-// One software SDL renderer on a 720 × 1280 surface, shared by both loops.
+// One SDL renderer shared by both loops: the software renderer on a 720 × 1280 surface, or
+// with TESSALY_BENCH_RENDERER=accelerated a hidden window's accelerated renderer (run it
+// with SDL_VIDEODRIVER=offscreen or under xvfb-run).
 struct Screen {
+  SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   Screen() {
-    SDL_Init(0);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) std::fprintf(stderr, "no software renderer: %s\n", SDL_GetError());
+    const char* choice = std::getenv("TESSALY_BENCH_RENDERER");
+    if (choice && std::string(choice) == "accelerated") {
+      SDL_Init(SDL_INIT_VIDEO);
+      window = SDL_CreateWindow("bench", 0, 0, kScreenW, kScreenH, SDL_WINDOW_HIDDEN);
+      renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    } else {
+      SDL_Init(0);
+      surface = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+      renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    }
+    if (!renderer) {
+      std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
+      std::exit(1);
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    std::printf("renderer: %s\n", info.name);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   }
   ~Screen() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
     SDL_Quit();
   }
 };

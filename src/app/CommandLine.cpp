@@ -34,6 +34,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[], 
     } else if (arg.starts_with("--") && kGameOptions.contains(arg.substr(2))) {
       auto v = value();
       if (!v) return std::nullopt;
+      if (arg == "--mode" && *v != "1" && *v != "2" && *v != "4") {
+        error = "--mode takes 1, 2 or 4, not '" + *v + "'";
+        return std::nullopt;
+      }
       line.gameOptions[std::string(arg.substr(2))] = *v;
     } else {
       error = "unknown option '" + std::string(arg) + "' (see --help)";
@@ -59,6 +63,7 @@ Options:
   --data-dir DIR     keep preferences and downloads in DIR instead of the user's data folder
   --deal FILE        start with the deal written in FILE (104 entries, "number|suit")
   --mode 1|2|4       the number of suits of a random deal
+Without --deal or --mode a game left in progress is resumed.
 )";
 }
 

@@ -3,17 +3,23 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/AppGameRoot.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace tessaly {
 
-GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, CommandLine options)
+GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, CommandLine options,
+                         FirstScreen firstScreen)
     : platform_(platform),
       headless_(headless),
       options_(std::move(options)),
-      scene_(std::make_unique<Scene>()) {
+      scene_(std::make_unique<Scene>()),
+      firstScreen_(std::move(firstScreen)) {
   scene_->SetScreenSize(platform_.ScreenSize());
+  AppGameRoot::Options rootOptions;
+  rootOptions.showGameTable = [this]() -> GameTableLink* { return firstScreen_ ? firstScreen_(*this) : nullptr; };
+  root_ = AppGameRoot::Create(*scene_, platform_, std::move(rootOptions));
   driver_ = std::make_unique<ScriptDriver>(DriverHost{
       .pushEvent = [this](const PlatformEvent& e) { Inject(e); },
       .runFrame = [this] { RunFrame(); },
@@ -32,6 +38,12 @@ void GameSession::RunFrame() {
     injected_.pop_front();
   }
   scene_->RunFrame(platform_);
+}
+
+void GameSession::StartUp() {
+  if (started_) return;
+  started_ = true;
+  RunFrame();
 }
 
 void GameSession::Inject(const PlatformEvent& event) {
@@ -66,11 +78,13 @@ void GameSession::QuitAsThePlayerWould() {
 }
 
 int GameSession::RunInteractive() {
+  StartUp();
   while (!scene_->QuitRequested()) RunFrame();
   return 0;
 }
 
 int GameSession::RunScript(const std::filesystem::path& script) {
+  StartUp();
   std::string error;
   const bool ok = driver_->RunFile(script.string(), error);
   QuitAsThePlayerWould();

@@ -1,9 +1,10 @@
 #pragma once
-// One run of the game on a platform: the scene, the frame loop and, for scripted runs, the
-// driver. It runs frames until the player (or the script) quits.
+// One run of the game on a platform: the scene with the application root, the frame loop
+// and, for scripted runs, the driver. It runs frames until the player (or the script) quits.
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,12 +15,18 @@
 
 namespace tessaly {
 
+class AppGameRoot;
+class GameTableLink;
 class HeadlessPlatform;
 
 class GameSession {
  public:
+  // Builds the first screen in the first frame; returns the game table's save link, or null
+  // when that screen holds no game.
+  using FirstScreen = std::function<GameTableLink*(GameSession&)>;
+
   // headless is the same object as platform when running without a window, else null.
-  GameSession(Platform& platform, HeadlessPlatform* headless, CommandLine options);
+  GameSession(Platform& platform, HeadlessPlatform* headless, CommandLine options, FirstScreen firstScreen = {});
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -29,6 +36,7 @@ class GameSession {
   const CommandLine& Options() const { return options_; }
   // The script driver, so game layers can add their commands; present for every session.
   ScriptDriver& Driver() { return *driver_; }
+  AppGameRoot& Root() { return *root_; }
 
   // Runs frames at the platform's pace until quit. Returns the process exit status.
   int RunInteractive();
@@ -38,6 +46,8 @@ class GameSession {
 
  private:
   void RunFrame();
+  // The first frame, in which the root starts up and the first screen is built.
+  void StartUp();
   void Inject(const PlatformEvent& event);
   void Resize(int width, int height);
   bool SaveScreenshot(const std::string& path);
@@ -48,6 +58,9 @@ class GameSession {
   CommandLine options_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<ScriptDriver> driver_;
+  FirstScreen firstScreen_;
+  AppGameRoot* root_ = nullptr;
+  bool started_ = false;
   std::deque<PlatformEvent> injected_;  // scripted events for the window backend
 };
 

@@ -141,6 +141,17 @@ void ScriptDriver::AddBaseCommands() {
     if (!host_.saveScreenshot(args[0])) return "could not write screenshot '" + args[0] + "'";
     return std::nullopt;
   });
+  // The game going to the background and coming back, as minimising the window does.
+  for (auto [name, type] : {std::pair{"pause", Type::Paused}, std::pair{"resume", Type::Resumed}}) {
+    AddCommand(name, [this, name, type](const auto& args) -> std::optional<std::string> {
+      if (auto error = ExpectArgs(args, 0, name)) return error;
+      PlatformEvent event;
+      event.type = type;
+      host_.pushEvent(event);
+      RunFrames(1);
+      return std::nullopt;
+    });
+  }
   AddCommand("quit", [this](const auto& args) -> std::optional<std::string> {
     if (auto error = ExpectArgs(args, 0, "quit")) return error;
     PlatformEvent event;

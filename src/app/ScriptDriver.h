@@ -1,8 +1,8 @@
 #pragma once
 // Runs a headless script: one command a line, `#` starts a comment. The driver knows the
-// base commands (pointer, back key, waits, resize, screenshot, quit); game layers register
-// more with AddCommand. An unknown command or a bad argument stops the script with the line
-// number.
+// base commands (pointer, back key, waits, resize, screenshot, pause, resume, quit); game
+// layers register more with AddCommand. An unknown command or a bad argument stops the
+// script with the line number.
 
 #include <functional>
 #include <map>

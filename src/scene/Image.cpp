@@ -38,7 +38,9 @@ void Image::Draw(const DrawContext& context) {
 
 void Image::DrawSliced(const DrawContext& context, const RectF& area, Rgba tint) const {
   const RectI& src = sprite.source;
-  float l = sprite.borderLeft, r = sprite.borderRight, b = sprite.borderBottom, t = sprite.borderTop;
+  const float ppu = sprite.UnitScale();
+  float l = sprite.borderLeft / ppu, r = sprite.borderRight / ppu;
+  float b = sprite.borderBottom / ppu, t = sprite.borderTop / ppu;
   // A rectangle smaller than its borders shrinks them in proportion.
   if (l + r > area.w && l + r > 0) {
     float f = area.w / (l + r);

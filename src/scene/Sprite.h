@@ -12,11 +12,14 @@ struct Sprite {
   // Part of the texture in texture pixels; w == 0 means the whole texture (its native size is
   // then unknown to the scene, so give the rectangle where sizes matter).
   RectI source;
-  // Nine-slice borders in texture pixels (also canvas units when drawn).
+  // Nine-slice borders in texture pixels (drawn as borders / pixelsPerUnit canvas units).
   float borderLeft = 0;
   float borderBottom = 0;
   float borderRight = 0;
   float borderTop = 0;
+  // Texture pixels per canvas unit: art drawn at 3 pixels per unit stays sharp on dense
+  // screens yet keeps its designed size on the canvas.
+  float pixelsPerUnit = 1;
 
   static Sprite Whole(TextureId texture, SizeI size) {
     return Sprite{texture, RectI{0, 0, size.width, size.height}};
@@ -25,7 +28,12 @@ struct Sprite {
   bool HasBorders() const {
     return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0;
   }
-  Vec2 NativeSize() const { return {static_cast<float>(source.w), static_cast<float>(source.h)}; }
+  // Size on the canvas in canvas units.
+  Vec2 NativeSize() const {
+    const float ppu = UnitScale();
+    return {static_cast<float>(source.w) / ppu, static_cast<float>(source.h) / ppu};
+  }
+  float UnitScale() const { return pixelsPerUnit > 0 ? pixelsPerUnit : 1; }
 };
 
 }  // namespace tessaly

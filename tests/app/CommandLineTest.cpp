@@ -35,6 +35,8 @@ TEST(CommandLineTest, RefusesWhatItCannotRun) {
       {{"--data-dir"}, "--data-dir needs a value"},
       {{"--headless"}, "--headless needs --script FILE"},
       {{"--script", "a", "--mode"}, "--mode needs a value"},
+      {{"--mode", "3"}, "--mode takes 1, 2 or 4, not '3'"},
+      {{"--mode", "04"}, "--mode takes 1, 2 or 4, not '04'"},
   };
   for (const auto& c : cases) {
     std::string error;

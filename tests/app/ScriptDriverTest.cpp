@@ -40,6 +40,8 @@ move 15.5 25   # trailing comment
 up 15.5 25
 click 3 4
 key back
+pause
+resume
 wait 10
 wait 0.5s
 resize 800 450
@@ -51,11 +53,11 @@ screenshot out.png
   std::vector<T> types;
   for (auto& e : game.events) types.push_back(e.type);
   EXPECT_EQ(types, (std::vector<T>{T::PointerDown, T::PointerMove, T::PointerUp, T::PointerDown,
-                                   T::PointerUp, T::Back}));
+                                   T::PointerUp, T::Back, T::Paused, T::Resumed}));
   EXPECT_FLOAT_EQ(game.events[1].position.x, 15.5f);
   EXPECT_FLOAT_EQ(game.events[1].position.y, 25.0f);
-  // One frame per pointer/key/resize command, plus 10 frames and 30 frames of waiting.
-  EXPECT_EQ(game.frames, 6 + 10 + 30 + 1);
+  // One frame per pointer/key/pause/resume/resize command, plus 10 and 30 frames of waiting.
+  EXPECT_EQ(game.frames, 8 + 10 + 30 + 1);
   EXPECT_EQ(game.size.width, 800);
   EXPECT_EQ(game.screenshots, (std::vector<std::string>{"out.png"}));
 }
@@ -73,6 +75,7 @@ TEST(ScriptDriverTest, FailuresNameTheLine) {
       {"wait 1.5q\n", "line 1: wait: bad duration"},
       {"resize 0 100\n", "line 1: resize:"},
       {"key home\n", "line 1: key: usage"},
+      {"pause now\n", "line 1: pause: usage"},
       {"screenshot /unwritable.png\n", "line 1: screenshot: could not write"},
   };
   for (const auto& c : cases) {

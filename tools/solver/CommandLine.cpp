@@ -1,5 +1,6 @@
 #include "solver/CommandLine.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace tessaly::solver {
@@ -39,8 +40,9 @@ double CommandLine::Number(const std::string& name, double fallback, double low,
   char* end = nullptr;
   double value = std::strtod(text->c_str(), &end);
   if (text->empty() || *end != '\0' || !(value >= low && value <= high)) {
-    error_ = name + " wants a number from " + std::to_string(low) + " to " + std::to_string(high) +
-             ", not \"" + *text + "\"";
+    char range[96];
+    std::snprintf(range, sizeof range, " wants a number from %g to %g", low, high);
+    error_ = name + range + ", not \"" + *text + "\"";
     return fallback;
   }
   return value;

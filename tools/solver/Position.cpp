@@ -27,7 +27,8 @@ Position Position::FromDeal(const DealList& deal) {
   Position p;
   for (int i = 0; i < 54; ++i) {
     Column& col = p.columns_[i % kColumns];
-    col.cards[col.length++] = deal[103 - i].code;
+    col.cards[col.length] = deal[OpeningEntry(i % kColumns, col.length)].code;
+    ++col.length;
   }
   for (Column& col : p.columns_) col.down = static_cast<std::uint8_t>(col.length - 1);
   for (int row = 0; row < kRows; ++row) {

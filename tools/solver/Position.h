@@ -29,6 +29,12 @@ class Position {
   };
 
   Position() = default;
+  // Deal-list entry that the opening deal puts at `index` of `column` (0 is the bottom card).
+  static constexpr int OpeningEntry(int column, int index) { return 103 - (10 * index + column); }
+  // Deal-list entry that the opening deal turns up as the exposed card of `column`.
+  static constexpr int ExposedEntry(int column) {
+    return OpeningEntry(column, column < 4 ? 5 : 4);
+  }
   // The table after the opening deal of a deal list in stock order.
   static Position FromDeal(const DealList& deal);
   // A table built by hand: each column bottom card first with its face-down count, and the

@@ -1,6 +1,7 @@
 #pragma once
 // The budget of one solve in time and nodes, shared by the searches that run in turn on it.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 
@@ -9,6 +10,7 @@ namespace tessaly::solver {
 struct Budget {
   double seconds = 10.0;    // 0 means no time limit
   std::uint64_t nodes = 0;  // 0 means no node limit
+  const std::atomic<bool>* cancel = nullptr;  // when set and true, stop as soon as seen
 };
 
 class SearchClock {
@@ -20,8 +22,9 @@ class SearchClock {
   bool Tick() {
     ++nodes_;
     if (budget_.nodes != 0 && nodes_ >= budget_.nodes) return spent_ = true;
-    if (budget_.seconds > 0 && (nodes_ & 1023) == 0 && Elapsed() >= budget_.seconds) {
-      return spent_ = true;
+    if ((nodes_ & 1023) == 0) {
+      if (budget_.cancel && budget_.cancel->load(std::memory_order_relaxed)) return spent_ = true;
+      if (budget_.seconds > 0 && Elapsed() >= budget_.seconds) return spent_ = true;
     }
     return spent_;
   }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tessaly-solve [--time SECONDS] [--nodes N] [--threads N] [--solution] [--mode 1|2|4]\n"
-    "                     [--table MIB] [FILE...]\n"
+    "                     [--memory MIB] [FILE...]\n"
     "Each non-blank line of each FILE (or of standard input) is one deal text.\n";
 
 struct Input {
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   unsigned cores = std::thread::hardware_concurrency();
   int threads = static_cast<int>(args.Number("--threads", cores ? cores : 1, 1, 1024));
   int mode = static_cast<int>(args.Number("--mode", 0, 0, 4));
-  double tableMiB = args.Number("--table", Solver::kDefaultMemoryBytes >> 20, 1, 65536);
+  double tableMiB = args.Number("--memory", Solver::kDefaultMemoryBytes >> 20, 8, 65536);
   bool withSolution = args.Flag("--solution");
   std::vector<std::string> files = args.Rest();
   if (args.Error().empty() && mode != 0 && !Deck::IsMode(mode)) {

@@ -45,6 +45,21 @@ void NewGamePage::StartGame(bool showAd) {
   table_.CardListAbleToMoveNumber.fill(-1);
   StopHints();
 
+  if (progress_.GameContinue) {
+    ResumeSavedGame();
+  } else {
+    StartDealtGame();
+  }
+  SetText(gameInfoText_, progress_.IsDailyGame  ? "Daily challenge"
+                         : progress_.GameWinDeal ? "Winning deal"
+                                                 : "Random shuffle");
+  SetDealMask(false);
+  if (table_.washedCardsList.empty()) CheckIsWin();
+  for (auto& space : CardsDealSpaceList) space = CardsDealSpace{};
+  dealCardTime_ = 1.9f;
+}
+
+void NewGamePage::StartDealtGame() {
   table_.UserStepList.clear();
   ClearAllDataLists();
   score_ = progress_.GameScore;
@@ -65,13 +80,6 @@ void NewGamePage::StartGame(bool showAd) {
   } else {
     StartRandomCards();
   }
-  SetText(gameInfoText_, progress_.IsDailyGame  ? "Daily challenge"
-                         : progress_.GameWinDeal ? "Winning deal"
-                                                 : "Random shuffle");
-  SetDealMask(false);
-  if (table_.washedCardsList.empty()) CheckIsWin();
-  for (auto& space : CardsDealSpaceList) space = CardsDealSpace{};
-  dealCardTime_ = 1.9f;
 }
 
 void NewGamePage::StartRandomCards() {

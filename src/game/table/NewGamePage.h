@@ -18,12 +18,14 @@
 #include "game/table/CardsDealSpace.h"
 #include "game/table/TableProgress.h"
 #include "platform/Renderer.h"
+#include "records/CardOptions.h"
 #include "scene/Component.h"
 #include "scene/RoutineHandle.h"
 #include "scene/Vec3.h"
 
 namespace tessaly {
 
+class AppGameData;
 class Canvas;
 class Image;
 class PokerCard;
@@ -85,6 +87,16 @@ class NewGamePage : public Component {
   void OnPopStepRelease();
   void OnHintRelease();
   void OnStartGameRelease();
+
+  // --- saving and resuming (NewGamePage.Save.cpp) --------------------------------------
+  // Copies the table, undo history and counters into the record and stores it.
+  void GameDataSave(AppGameData& record);
+  // Rebuilds the table from the record's saved game; false (logged, table left empty) when
+  // the saved game is damaged.
+  bool GameDataGet(const AppGameData& record);
+  // The running game's counters and flags into the record, and back (mode, kind, deal too).
+  void StoreProgress(AppGameData& record) const;
+  void LoadProgress(const AppGameData& record);
 
   // --- play without a pointer (automatic play, benchmarks) ------------------------------
   // Picks up column's run from index and drops it on toColumn, as a drag would.
@@ -163,6 +175,7 @@ class NewGamePage : public Component {
 
  private:
   // Deal and start (NewGamePage.Deal.cpp).
+  void StartDealtGame();
   void StartRandomCards();
   void Init52CardsForRestart();
   void CreateCardViews();
@@ -205,6 +218,10 @@ class NewGamePage : public Component {
   void ShowHint(const HintCardObj& hint);
   void StopHints();
   Node* MakeGhost(int cardId, Vec3 position, bool first);
+
+  // Resuming (NewGamePage.Save.cpp).
+  void ResumeSavedGame();
+  void CreateSavedCardView(int id, const CardOptions& saved);
 
   // Counters and the frame (NewGamePage.Frame.cpp).
   void ScoreModify(int score);

@@ -1,0 +1,31 @@
+#pragma once
+// The values that belong to whoever deploys the game: server addresses, web pages, the support
+// mail address and store and ad identifiers. Each can be set through an environment variable
+// (TESSALY_CONTENT_SERVER and so on); the defaults point at a content server on this machine.
+// Nothing secret is built in.
+
+#include <string>
+
+#include "platform/PlatformPaths.h"
+
+namespace tessaly {
+
+struct AppDeployment {
+  // Base address of the content server, always ending in "/".
+  std::string ContentServerUrl = "http://127.0.0.1:8765/";
+  // A GET answering the seconds since 1970.
+  std::string NetworkTimeUrl = "http://127.0.0.1:8765/time";
+  std::string APPPrivacyPolicyUrl = "http://127.0.0.1:8765/privacy.html";
+  std::string APPTermsUrl = "http://127.0.0.1:8765/terms.html";
+  std::string SupportMail = "support@example.com";
+  std::string StorePackageName = "org.tessaly.spider";
+  std::string BannerAdUnit;
+  std::string InterstitialAdUnit;
+  std::string VideoAdUnit;
+
+  // The defaults with every setting the environment gives applied. A value that is not a
+  // usable address or identifier keeps the default, with a log line.
+  static AppDeployment FromEnvironment(const EnvLookup& env);
+};
+
+}  // namespace tessaly

@@ -1,0 +1,125 @@
+#include "app/AppGameRoot.h"
+
+#include <utility>
+
+#include "app/AppConfig.h"
+#include "app/GameTableLink.h"
+#include "app/NewDayCheck.h"
+#include "app/ShareBridge.h"
+#include "app/SoundClipLoader.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "records/APPGlobalSetting.h"
+#include "records/AppGameData.h"
+#include "records/AppStatisticsData.h"
+#include "records/LocalFileHelper.h"
+#include "records/RecordStorage.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+
+namespace tessaly {
+
+AppGameRoot* AppGameRoot::Instance = nullptr;
+
+AppGameRoot* AppGameRoot::Create(Scene& scene, Platform& platform, Options options) {
+  Node* node = scene.CreateRoot("AppGameRoot");
+  return node->AddComponent<AppGameRoot>(platform, std::move(options));
+}
+
+AppGameRoot::AppGameRoot(Platform& platform, Options options)
+    : platform_(platform), options_(std::move(options)), share_(std::make_unique<ShareBridge>(platform)) {}
+
+AppGameRoot::~AppGameRoot() {
+  if (Instance == this) Instance = nullptr;
+}
+
+// The frame rate needs nothing here: both platforms pace frames at 60 a second.
+void AppGameRoot::Awake() {
+  if (Instance && Instance != this) Log("a second application root replaces the first");
+  Instance = this;
+  RecordStorage::SetPreferenceStore(&platform_.Preferences());
+  LocalFileHelper::SetDataFolder(platform_.DataFolder());
+  AppConfig::SetScreenForCenter(platform_.ScreenSize());
+  Scene& scene = GetScene();
+  pausedConnection_ = scene.onPaused.Connect([this] { OnPause(); });
+  resumedConnection_ = scene.onResumed.Connect([this] { OnResume(); });
+  quitConnection_ = scene.onQuit.Connect([this] { SaveData(); });
+}
+
+// Runs in the first frame, once everything of the first screen exists.
+void AppGameRoot::Start() {
+  Node* audioManager = GetNode().CreateChild("AudioManager");
+  SoundPlayer::ClipLoader loader = options_.clipLoader;
+  if (!loader) loader = [&platform = platform_] { return LoadSoundClips(platform); };
+  soundAudioSource_ = audioManager->AddComponent<SoundPlayer>(platform_.GetAudio(), std::move(loader));
+  CheckTodayIsNewDay();
+  APPGlobalSetting::Instance().AppLaunchCount += 1;
+  if (options_.showGameTable) table_ = options_.showGameTable();
+}
+
+// The records outlive the scene but not the platform's store, so they let go of it here.
+void AppGameRoot::OnDestroy() {
+  Scene& scene = GetScene();
+  scene.onPaused.Disconnect(pausedConnection_);
+  scene.onResumed.Disconnect(resumedConnection_);
+  scene.onQuit.Disconnect(quitConnection_);
+  if (Instance != this) return;
+  Instance = nullptr;
+  APPGlobalSetting::ResetInstance();
+  AppGameData::ResetInstance();
+  AppStatisticsData::ResetInstance();
+  RecordStorage::SetPreferenceStore(nullptr);
+}
+
+void AppGameRoot::PlayOneShot(const std::string& sound) {
+  if (!APPGlobalSetting::Instance().SoundOn) return;
+  if (!soundAudioSource_) {
+    Log("sound \"" + sound + "\" asked for before the sound player exists");
+    return;
+  }
+  soundAudioSource_->PlayOneShot(sound);
+}
+
+bool AppGameRoot::CheckTodayIsNewDay() {
+  AppGameData& progress = AppGameData::Instance();
+  if (!ApplyNewDay(progress, AppStatisticsData::Instance(), ToLocalDateTime(platform_.LocalNow()))) return false;
+  onNewDay.Emit();
+  progress.Save();
+  return true;
+}
+
+void AppGameRoot::SaveTableGame() {
+  if (!table_) return;
+  // A game that is not saved as a table still leaves its flags (such as "not resumable").
+  table_->CopyProgressToRecord();
+  switch (table_->Status()) {
+    case GameStatus::Playing:
+    case GameStatus::Pause:
+      table_->SetGameContinue(true);
+      table_->GameDataSave();
+      break;
+    case GameStatus::Win:
+      table_->SetGameContinue(false);
+      table_->GameDataSave();
+      break;
+    case GameStatus::Start:
+    case GameStatus::LevelClear: break;
+  }
+}
+
+bool AppGameRoot::SaveData() {
+  AppStatisticsData::Instance().SaveData();
+  SaveTableGame();
+  AppGameData::Instance().Save();
+  APPGlobalSetting::Instance().SaveData();
+  return platform_.Preferences().Flush();
+}
+
+void AppGameRoot::OnPause() { SaveData(); }
+
+void AppGameRoot::OnResume() {
+  CheckTodayIsNewDay();
+  onAppResumed.Emit();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,12 @@
+#include "app/ShareBridge.h"
+
+#include "platform/Platform.h"
+
+namespace tessaly {
+
+void ShareBridge::Share(const std::string& text) {
+  platform_.SetClipboard(text);
+  if (onSuccess_) onSuccess_("clipboard");
+}
+
+}  // namespace tessaly

@@ -1,0 +1,19 @@
+#pragma once
+// Runs independent pieces of work on a few threads and waits for all of them. Loading a
+// sprite group is mostly PNG decoding, which splits cleanly by picture.
+
+#include <cstddef>
+#include <functional>
+
+namespace tessaly {
+
+class ParallelFor {
+ public:
+  // Calls work(i) for every i below count, spread over up to maxThreads threads (the
+  // calling thread included); returns when every call has returned.
+  static void Run(std::size_t count, const std::function<void(std::size_t)>& work, unsigned maxThreads = 0);
+  // Threads used when maxThreads is 0: the machine's cores, at most 16.
+  static unsigned DefaultThreads();
+};
+
+}  // namespace tessaly

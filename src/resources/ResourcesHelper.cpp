@@ -1,0 +1,75 @@
+#include "resources/ResourcesHelper.h"
+
+#include "platform/Log.h"
+
+namespace tessaly {
+
+std::map<std::string, std::string, std::less<>> ResourcesHelper::AllTexture = {
+    {"GameScreen", "Textures/GameScreen/GamePage_Solitaire"},
+    {"NewGamePage", "Textures/GameScreen/NewGamePage"},
+    {"QuitScreen", "Textures/QuitScreen"},
+    {"StandardCard", "Textures/GameScreen/StandCard1"},
+    {"Setting", "Textures/Setting"},
+    {"DailyChallenge", "Textures/DailyChallenge/DailyChallenge"},
+    {"WinGame", "Textures/WinGame/WinGame"},
+};
+std::map<std::string, SpriteGroup, std::less<>> ResourcesHelper::Textures;
+std::map<std::string, SoundId, std::less<>> ResourcesHelper::AudioClipDic;
+std::function<Node*(Node& parent)> ResourcesHelper::NewPokerCard;
+FontId ResourcesHelper::ArialFont = 0;
+ResourceLoader* ResourcesHelper::loader_ = nullptr;
+bool ResourcesHelper::soundsLoaded_ = false;
+
+void ResourcesHelper::Bind(ResourceLoader* loader) {
+  loader_ = loader;
+  Textures.clear();
+  AudioClipDic.clear();
+  soundsLoaded_ = false;
+  ArialFont = loader ? loader->LoadFont("Fonts/Fallback/DejaVuSans") : 0;
+}
+
+Sprite ResourcesHelper::GetSprite(std::string_view dirName, std::string_view spriteName) {
+  const std::string names = std::string(dirName) + "/" + std::string(spriteName);
+  if (dirName.empty() || spriteName.empty()) {
+    Log("Get Sprite is error: " + names);
+    return {};
+  }
+  auto group = Textures.find(dirName);
+  if (group == Textures.end()) {
+    auto folder = AllTexture.find(dirName);
+    if (folder == AllTexture.end()) {
+      Log("Load " + names + " error");
+      return {};
+    }
+    if (!loader_) {
+      Log("resources are not bound yet: " + names);
+      return {};
+    }
+    group = Textures.emplace(std::string(dirName), loader_->LoadSpriteGroup(folder->second)).first;
+  }
+  auto sprite = group->second.find(spriteName);
+  if (sprite == group->second.end()) {
+    Log("no sprite " + names);
+    return {};
+  }
+  return sprite->second;
+}
+
+Sprite ResourcesHelper::GetGameScreenSprite(std::string_view spriteName) { return GetSprite("GameScreen", spriteName); }
+
+SoundId ResourcesHelper::GetAudioClip(std::string_view audioName) {
+  auto clip = AudioClipDic.find(audioName);
+  // The folder is read once: reading it again for a name it lacks would find nothing new.
+  if (clip == AudioClipDic.end() && !soundsLoaded_ && loader_) {
+    for (auto& [name, sound] : loader_->LoadSoundFolder("Sounds")) AudioClipDic[name] = sound;
+    soundsLoaded_ = true;
+    clip = AudioClipDic.find(audioName);
+  }
+  if (clip == AudioClipDic.end()) {
+    Log("no sound clip named \"" + std::string(audioName) + "\"");
+    return 0;
+  }
+  return clip->second;
+}
+
+}  // namespace tessaly

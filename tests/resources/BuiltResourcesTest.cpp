@@ -1,0 +1,116 @@
+// Checks the resources the generators built, as the game will ask for them.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/PlatformFactory.h"
+#include "resources/ResourcesHelper.h"
+#include "resources/TableDressing.h"
+
+namespace tessaly {
+namespace {
+
+class BuiltResourcesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    PlatformOptions options;
+    options.resourceDir = TESSALY_BUILT_RESOURCES;
+    options.dataDir = std::filesystem::temp_directory_path() / "tessaly-built-resources-test";
+    std::string error;
+    platform_ = CreateHeadlessPlatform(options, error).release();
+    ASSERT_TRUE(platform_) << error;
+    loader_ = new ResourceLoader(*platform_);
+    ResourcesHelper::Bind(loader_);
+  }
+  static void TearDownTestSuite() {
+    ResourcesHelper::Bind(nullptr);
+    delete loader_;
+    delete platform_;
+  }
+
+  static Platform* platform_;
+  static ResourceLoader* loader_;
+};
+Platform* BuiltResourcesTest::platform_ = nullptr;
+ResourceLoader* BuiltResourcesTest::loader_ = nullptr;
+
+void ExpectUnits(const Sprite& sprite, float width, float height, const std::string& what) {
+  ASSERT_TRUE(sprite.Valid()) << what;
+  EXPECT_NEAR(sprite.NativeSize().x, width, 0.01f) << what;
+  EXPECT_NEAR(sprite.NativeSize().y, height, 0.01f) << what;
+}
+
+TEST_F(BuiltResourcesTest, EveryRequiredPictureOfEveryGroupIsFoundAtItsDesignedSize) {
+  std::ifstream list(TESSALY_REQUIRED_RESOURCES);
+  ASSERT_TRUE(list) << TESSALY_REQUIRED_RESOURCES;
+  std::map<std::string, std::string> groupOfFolder;
+  for (const auto& [group, folder] : ResourcesHelper::AllTexture) groupOfFolder[folder] = group;
+  std::map<std::string, int> found;
+  std::string line;
+  while (std::getline(list, line)) {
+    std::istringstream fields(line);
+    std::string path, size;
+    if (line.empty() || line[0] == '#' || !(fields >> path) || path.size() < 4 ||
+        path.compare(path.size() - 4, 4, ".png") != 0) {
+      continue;
+    }
+    fields >> size;
+    const auto slash = path.rfind('/');
+    auto group = groupOfFolder.find(path.substr(0, slash));
+    if (group == groupOfFolder.end()) continue;
+    const std::string name = path.substr(slash + 1, path.size() - slash - 5);
+    const Sprite sprite = ResourcesHelper::GetSprite(group->second, name);
+    ASSERT_TRUE(sprite.Valid()) << path;
+    int pixelW = 0, pixelH = 0;
+    if (std::sscanf(size.c_str(), "%dx%d", &pixelW, &pixelH) == 2) {
+      EXPECT_EQ(sprite.source.w, pixelW) << path;
+      EXPECT_EQ(sprite.source.h, pixelH) << path;
+    }
+    ++found[group->second];
+  }
+  for (const auto& [group, folder] : ResourcesHelper::AllTexture) {
+    EXPECT_GT(found[group], 0) << "no required picture names group " << group;
+    EXPECT_FALSE(ResourcesHelper::Textures.at(group).empty()) << group;
+  }
+}
+
+TEST_F(BuiltResourcesTest, EveryFaceStyleAndBackIsACardOnTheCanvas) {
+  for (int style = 1; style <= 5; ++style) {
+    for (int suit = 0; suit < 4; ++suit) {
+      for (int number = 1; number <= 13; ++number) {
+        ExpectUnits(TableDressing::CardFaceSprite(suit, style, number), 92, 132,
+                    TableDressing::CardFaceName(suit, style, number));
+      }
+    }
+  }
+  for (int back = 0; back <= 16; ++back) {
+    ExpectUnits(TableDressing::CardBackSprite(back), 92, 132, TableDressing::CardBackName(back));
+  }
+}
+
+TEST_F(BuiltResourcesTest, BuiltInBackgroundsFillTheReferenceCanvas) {
+  const int indices[] = {0, 1, 2, 3, 4, 5, 6, 2000, 2001};
+  for (int index : indices) {
+    for (bool landscape : {false, true}) {
+      const BackgroundPicture picture = TableDressing::Background(index, landscape);
+      ASSERT_EQ(picture.source, BackgroundPicture::Source::Resource);
+      ExpectUnits(loader_->LoadSprite(picture.resourcePath), landscape ? 1280 : 720, landscape ? 720 : 1280,
+                  picture.resourcePath);
+    }
+  }
+}
+
+TEST_F(BuiltResourcesTest, EverySoundAndFontLoads) {
+  for (const char* name : {"putcard", "clickerror", "flipcard", "collect", "dealcard", "miniDeal", "playundo",
+                           "wingame", "fireworksound", "crownshow"}) {
+    EXPECT_NE(ResourcesHelper::GetAudioClip(name), 0u) << name;
+  }
+  EXPECT_NE(loader_->LoadFont("Fonts/MuseoSans_700"), 0u);
+  EXPECT_NE(loader_->LoadFont("Fonts/MuseoSansRounded-500"), 0u);
+  EXPECT_NE(ResourcesHelper::ArialFont, 0u);
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,222 @@
+#include "resources/ResourceLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/LogCapture.h"
+#include "platform/PngPicture.h"
+#include "ResourceFixture.h"
+
+namespace tessaly {
+namespace {
+
+constexpr const char* kGroup = "Textures/Group";
+
+struct PictureSpec {
+  const char* name;
+  int width;
+  int height;
+};
+const PictureSpec kPictures[] = {{"card", 30, 42}, {"wide", 61, 9}, {"dot", 3, 3}, {"tall", 7, 50}};
+
+class ResourceLoaderTest : public ResourceFixture, public ::testing::WithParamInterface<GroupPacking> {
+ protected:
+  void WriteGroup() {
+    int seed = 0;
+    for (const auto& p : kPictures) {
+      WritePng(std::string(kGroup) + "/" + p.name + ".png", p.width, p.height, Pattern(p.width, p.height, ++seed));
+    }
+  }
+  Color Expected(int seed, const PictureSpec& p, int x, int y) const {
+    const std::uint32_t argb = Pattern(p.width, p.height, seed)[static_cast<size_t>(y) * p.width + x];
+    return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+            static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+  }
+};
+
+TEST_P(ResourceLoaderTest, AGroupHasEveryPngOfItsFolderSizedInCanvasUnits) {
+  WriteGroup();
+  WriteFile(std::string(kGroup) + "/notes.txt", "not a picture");
+  WritePng(std::string(kGroup) + "/Nested/inner.png", 4, 4, Pattern(4, 4, 9));
+  WriteFile("art_manifest.txt", std::string(kGroup) + "/wide 61 9 30.5 4.5\n");
+  ResourceLoader loader(*platform_);
+
+  const SpriteGroup& group = loader.LoadSpriteGroup(kGroup, GetParam());
+  ASSERT_EQ(group.size(), std::size(kPictures));
+  for (const auto& p : kPictures) {
+    ASSERT_TRUE(group.count(p.name)) << p.name;
+    const Sprite& sprite = group.at(p.name);
+    EXPECT_TRUE(sprite.Valid());
+    EXPECT_EQ(sprite.source.w, p.width);
+    EXPECT_EQ(sprite.source.h, p.height);
+    const float ppu = std::string(p.name) == "wide" ? 2.0f : ArtManifest::kDefaultPixelsPerUnit;
+    EXPECT_FLOAT_EQ(sprite.NativeSize().x, p.width / ppu) << p.name;
+    EXPECT_FLOAT_EQ(sprite.NativeSize().y, p.height / ppu) << p.name;
+  }
+  EXPECT_EQ(loader.TextureCount(), GetParam() == GroupPacking::Atlas ? 1u : std::size(kPictures));
+}
+
+TEST_P(ResourceLoaderTest, DrawnSpritesShowTheirOwnPixels) {
+  WriteGroup();
+  ResourceLoader loader(*platform_);
+  const SpriteGroup& group = loader.LoadSpriteGroup(kGroup, GetParam());
+  Renderer& renderer = platform_->GetRenderer();
+  renderer.Clear({0, 0, 0, 255});
+  // Each sprite 1:1 at its own spot, with the ring around it for the atlas.
+  int left = 10;
+  for (const auto& p : kPictures) {
+    const Sprite& sprite = group.at(p.name);
+    renderer.DrawTexture(sprite.texture, &sprite.source,
+                         RectF{static_cast<float>(left), 10, static_cast<float>(p.width), static_cast<float>(p.height)},
+                         0, {}, {255, 255, 255, 255});
+    if (GetParam() == GroupPacking::Atlas) {
+      RectI ring{sprite.source.x - 1, sprite.source.y - 1, p.width + 2, p.height + 2};
+      renderer.DrawTexture(sprite.texture, &ring,
+                           RectF{static_cast<float>(left - 1), 199, static_cast<float>(p.width + 2),
+                                 static_cast<float>(p.height + 2)},
+                           0, {}, {255, 255, 255, 255});
+    }
+    left += p.width + 10;
+  }
+  const auto shot = (folder_ / "shot.png").string();
+  ASSERT_TRUE(renderer.SaveScreenshot(shot));
+  PngPicture picture(shot);
+  ASSERT_TRUE(picture.Loaded());
+
+  left = 10;
+  int seed = 0;
+  for (const auto& p : kPictures) {
+    ++seed;
+    const int xs[] = {0, p.width / 2, p.width - 1};
+    const int ys[] = {0, p.height / 2, p.height - 1};
+    for (int x : xs) {
+      for (int y : ys) {
+        EXPECT_TRUE(picture.Near(left + x, 10 + y, Expected(seed, p, x, y)))
+            << p.name << " at " << x << "," << y << ": " << Describe(picture.At(left + x, 10 + y));
+      }
+    }
+    if (GetParam() == GroupPacking::Atlas) {
+      // The ring repeats the edge: corners outside the picture match its corners.
+      EXPECT_TRUE(picture.Near(left - 1, 199, Expected(seed, p, 0, 0))) << p.name;
+      EXPECT_TRUE(picture.Near(left + p.width, 200 + p.height, Expected(seed, p, p.width - 1, p.height - 1)))
+          << p.name;
+      EXPECT_TRUE(picture.Near(left + p.width / 2, 199, Expected(seed, p, p.width / 2, 0))) << p.name;
+    }
+    left += p.width + 10;
+  }
+}
+
+TEST_P(ResourceLoaderTest, DamagedPicturesAreLoggedAndLeftOutWhileTheRestLoad) {
+  WriteGroup();
+  std::string png;
+  {
+    WritePng("whole.png", 20, 20, Pattern(20, 20, 3));
+    std::ifstream in(Resource("whole.png"), std::ios::binary);
+    png.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  struct Damage {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  std::string flipped = png;
+  flipped[png.size() / 2] = static_cast<char>(flipped[png.size() / 2] ^ 0x5a);
+  std::string huge = png;
+  huge[16] = 0x7f;  // width far beyond any texture
+  const Damage damages[] = {
+      {"text", "just some text, long enough to pass for a header.....", "is not a PNG picture"},
+      {"truncated", png.substr(0, png.size() / 2), "skipping sprite truncated"},
+      {"flipped", flipped, "skipping sprite flipped"},
+      {"huge", huge, "impossible size"},
+      {"empty", "", "is not a PNG picture"},
+  };
+  for (const auto& d : damages) WriteFile(std::string(kGroup) + "/" + d.name + ".png", d.bytes);
+
+  LogCapture log;
+  ResourceLoader loader(*platform_);
+  const SpriteGroup& group = loader.LoadSpriteGroup(kGroup, GetParam());
+  EXPECT_EQ(group.size(), std::size(kPictures));
+  for (const auto& p : kPictures) EXPECT_TRUE(group.count(p.name)) << p.name;
+  for (const auto& d : damages) {
+    EXPECT_FALSE(group.count(d.name)) << d.name;
+    EXPECT_TRUE(log.Contains(std::string("skipping sprite ") + d.name)) << d.name;
+    EXPECT_TRUE(log.Contains(d.reason)) << d.reason;
+  }
+}
+
+TEST_P(ResourceLoaderTest, ASecondLoadOfAGroupReusesTheFirst) {
+  WriteGroup();
+  ResourceLoader loader(*platform_);
+  const Sprite first = loader.LoadSpriteGroup(kGroup, GetParam()).at("card");
+  const size_t textures = loader.TextureCount();
+  std::filesystem::remove_all(Resource(kGroup));
+  const SpriteGroup& again = loader.LoadSpriteGroup(kGroup, GetParam());
+  ASSERT_TRUE(again.count("card"));
+  EXPECT_EQ(again.at("card").texture, first.texture);
+  EXPECT_EQ(loader.TextureCount(), textures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Packings, ResourceLoaderTest,
+                         ::testing::Values(GroupPacking::Atlas, GroupPacking::SeparateTextures),
+                         [](const auto& info) { return info.param == GroupPacking::Atlas ? "Atlas" : "Separate"; });
+
+using ResourceLoaderSingleTest = ResourceFixture;
+
+TEST_F(ResourceLoaderSingleTest, MissingAndEscapingGroupsAreEmptyAndLogged) {
+  LogCapture log;
+  ResourceLoader loader(*platform_);
+  EXPECT_TRUE(loader.LoadSpriteGroup("Textures/Missing").empty());
+  EXPECT_TRUE(log.Contains("no sprite folder Textures/Missing"));
+  std::filesystem::create_directories(Resource("Textures/Empty"));
+  EXPECT_TRUE(loader.LoadSpriteGroup("Textures/Empty").empty());
+  EXPECT_TRUE(log.Contains("no pictures in sprite folder Textures/Empty"));
+  EXPECT_TRUE(loader.LoadSpriteGroup("../Textures").empty());
+  EXPECT_TRUE(log.Contains("refusing resource path outside the resource folder: \"../Textures\""));
+  EXPECT_EQ(loader.TextureCount(), 0u);
+}
+
+TEST_F(ResourceLoaderSingleTest, ASinglePictureIsSizedByTheManifestAndKept) {
+  WritePng("Textures/GameScreen/background_12_v.png", 36, 64, Pattern(36, 64, 1));
+  WriteFile("art_manifest.txt", "Textures/GameScreen/background_12_v 36 64 24 42.6667\n");
+  LogCapture log;
+  ResourceLoader loader(*platform_);
+  const Sprite sprite = loader.LoadSprite("Textures/GameScreen/background_12_v");
+  ASSERT_TRUE(sprite.Valid());
+  EXPECT_FLOAT_EQ(sprite.NativeSize().x, 24);
+  EXPECT_EQ(loader.LoadSprite("Textures/GameScreen/background_12_v").texture, sprite.texture);
+  EXPECT_EQ(loader.TextureCount(), 1u);
+
+  EXPECT_FALSE(loader.LoadSprite("Textures/GameScreen/background_99_v").Valid());
+  EXPECT_TRUE(log.Contains("no picture Textures/GameScreen/background_99_v"));
+  EXPECT_FALSE(loader.LoadSprite("/etc/hostname").Valid());
+  EXPECT_TRUE(log.Contains("refusing resource path outside the resource folder: \"/etc/hostname\""));
+}
+
+TEST_F(ResourceLoaderSingleTest, SoundsAndFontsLoadByResourceName) {
+  WriteWav("Sounds/putcard.wav");
+  WriteWav("Sounds/collect.wav");
+  WriteFile("Sounds/readme.txt", "not a sound");
+  std::filesystem::create_directories(Resource("Fonts"));
+  std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", Resource("Fonts/Title.ttf"));
+  LogCapture log;
+  ResourceLoader loader(*platform_);
+
+  const SoundId putcard = loader.LoadSound("Sounds/putcard");
+  EXPECT_NE(putcard, 0u);
+  EXPECT_EQ(loader.LoadSound("Sounds/putcard"), putcard);
+  EXPECT_EQ(loader.LoadSound("Sounds/nothing"), 0u);
+  EXPECT_TRUE(log.Contains("no sound Sounds/nothing"));
+  const auto clips = loader.LoadSoundFolder("Sounds");
+  ASSERT_EQ(clips.size(), 2u);
+  EXPECT_EQ(clips.at("putcard"), putcard);
+  EXPECT_TRUE(clips.count("collect"));
+  EXPECT_TRUE(loader.LoadSoundFolder("NoSounds").empty());
+  EXPECT_TRUE(log.Contains("no sound folder NoSounds"));
+
+  EXPECT_NE(loader.LoadFont("Fonts/Title"), 0u);
+  EXPECT_EQ(loader.LoadFont("Fonts/Missing"), 0u);
+  EXPECT_TRUE(log.Contains("no font Fonts/Missing"));
+  EXPECT_EQ(loader.LoadFont("../Fonts/Title"), 0u);
+}
+
+}  // namespace
+}  // namespace tessaly
