@@ -14,6 +14,9 @@
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
 #include "platform/PlatformFactory.h"
+#include "records/APPGlobalSetting.h"
+#include "resources/ResourceLoader.h"
+#include "resources/ResourcesHelper.h"
 
 namespace tessaly {
 namespace {
@@ -28,6 +31,8 @@ class E2eTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(out_);
     std::filesystem::create_directories(out_ / "data");
+    // Each flow starts from a new player's settings (default styles).
+    APPGlobalSetting::ResetInstance();
   }
   void TearDown() override {
     if (!std::getenv("TESSALY_KEEP_E2E")) std::filesystem::remove_all(out_);
@@ -60,16 +65,19 @@ class E2eTest : public ::testing::Test {
     options.gameOptions = gameOptions;
     int status = 1;
     {
+      // The resources bound as the application binds them, so the table shows its artwork.
+      ResourceLoader loader(*platform);
+      ResourcesHelper::Bind(&loader);
       GameSession session(*platform, platform.get(), options);
       NewGamePage::Services services;
       services.renderer = &platform->GetRenderer();
-      services.resourceFolder = platform->ResourceFolder();
       services.PlayOneShot = [this](const std::string& name) { sounds_.push_back(name); };
       NewGamePage* page = NewGamePage::Create(session.GetScene(), services);
       RegisterTableDriverCommands(session.Driver(), *page);
       auto bad = TableDriverCommands::StartFromOptions(*page, options.gameOptions);
       EXPECT_FALSE(bad) << *bad;
       status = session.RunScript(path);
+      ResourcesHelper::Bind(nullptr);
     }
     return status;
   }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/table/TablePictureNames.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 

@@ -4,10 +4,10 @@
 
 #include "game/table/GeneratedCardArtwork.h"
 #include "game/table/PokerCard.h"
-#include "game/table/ResourceFolderArtwork.h"
-#include "game/table/TablePictureNames.h"
+#include "game/table/ResourcesHelperArtwork.h"
 #include "platform/Log.h"
 #include "records/APPGlobalSetting.h"
+#include "resources/TableDressing.h"
 #include "scene/Canvas.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
@@ -21,15 +21,11 @@ constexpr Rgba kFelt{0.10f, 0.40f, 0.24f, 1};
 
 void NewGamePage::ChooseArtwork() {
   if (artwork_ || !services_.renderer) return;
-  if (!services_.resourceFolder.empty()) {
-    auto folder = std::make_shared<ResourceFolderArtwork>(*services_.renderer, services_.resourceFolder);
-    if (folder->Available() && folder->GetSprite("GameScreen", "card_shadow").Valid()) {
-      artwork_ = folder;
-      return;
-    }
+  if (ResourcesHelperArtwork::Available()) {
+    artwork_ = std::make_shared<ResourcesHelperArtwork>();
+    return;
   }
-  Log("table artwork missing in '" + services_.resourceFolder.string() +
-      "': drawing generated cards");
+  Log("table artwork is not available from the resources: drawing generated cards");
   artwork_ = std::make_shared<GeneratedCardArtwork>(*services_.renderer);
 }
 
@@ -39,12 +35,12 @@ TablePicture NewGamePage::GetGameScreenSprite(const std::string& name) {
 
 TablePicture NewGamePage::CardFacePicture(CardSuit suit, int number) {
   int style = APPGlobalSetting::Instance().FaceCardIndex;
-  return artwork_->GetSprite(TablePictureNames::FaceGroup(style),
-                             TablePictureNames::FaceName(suit, style, number));
+  return artwork_->GetSprite(TableDressing::CardFaceGroup(style),
+                             TableDressing::CardFaceName(static_cast<int>(suit), style, number));
 }
 
 TablePicture NewGamePage::CardBackPicture() {
-  return GetGameScreenSprite(TablePictureNames::BackName(APPGlobalSetting::Instance().BackCardIndex));
+  return GetGameScreenSprite(TableDressing::CardBackName(APPGlobalSetting::Instance().BackCardIndex));
 }
 
 void NewGamePage::RefreshCardFace() {
@@ -77,8 +73,8 @@ void NewGamePage::RefreshBackground() {
   // A new choice replaces a theme still being waited for.
   backgroundWait_.Stop();
   int index = APPGlobalSetting::Instance().CardBackgroundIndex;
-  BackgroundSource source = TablePictureNames::Background(index, !portrait_);
-  if (source.kind == BackgroundSource::Kind::Resource) {
+  BackgroundPicture source = TableDressing::Background(index, !portrait_);
+  if (source.source == BackgroundPicture::Source::Resource) {
     TablePicture picture = artwork_->GetPicture(source.resourcePath);
     if (!picture.Valid()) Log("no table background " + source.resourcePath);
     ShowBackground(picture);
@@ -103,15 +99,15 @@ void NewGamePage::DelayLoadBackground() {
   // Until the theme arrives the table keeps what it shows; a first show gets the felt's
   // classic picture so it is never bare.
   if (!gameBg_->sprite.Valid()) ShowBackground(artwork_->GetPicture(
-      TablePictureNames::Background(0, !portrait_).resourcePath));
-  int waitedFor = APPGlobalSetting::Instance().CardBackgroundIndex % TablePictureNames::ThemeBackgroundBase;
+      TableDressing::Background(0, !portrait_).resourcePath));
+  int waitedFor = APPGlobalSetting::Instance().CardBackgroundIndex % TableDressing::kThemeBackgroundBase;
   backgroundWait_ = GetNode().StartRoutine([this, waitedFor]() -> Routine {
     while (true) {
       co_await NextFrame();
       if (!services_.ThemeResourceReady || !services_.ThemeResourceReady(waitedFor)) continue;
       int index = APPGlobalSetting::Instance().CardBackgroundIndex;
-      int location = index % TablePictureNames::ThemeBackgroundBase;
-      if (index >= TablePictureNames::ThemeBackgroundBase && location >= TablePictureNames::BuiltInThemeCount &&
+      int location = index % TableDressing::kThemeBackgroundBase;
+      if (index >= TableDressing::kThemeBackgroundBase && location >= TableDressing::kLocalWorldmapCount &&
           !ShowThemeBackground(location)) {
         Log("theme " + std::to_string(location) + " is ready but has no background picture");
       }

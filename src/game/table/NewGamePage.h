@@ -5,7 +5,6 @@
 // undo, hints, the win and the dead end. Other parts reach it through Instance.
 
 #include <array>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,10 +44,9 @@ class NewGamePage : public Component {
     std::function<void(const std::string& key)> ShowAlert;
     // Starts the win celebration; empty: the page's own short win notice.
     std::function<void()> StartWinSequence;
-    // Where the pictures come from; empty: the built resources in resourceFolder, or the
-    // generated stand-ins when they are missing there.
+    // Where the pictures come from; empty: the resources bound to ResourcesHelper, or the
+    // generated stand-ins when those are missing.
     std::shared_ptr<CardArtwork> artwork;
-    std::filesystem::path resourceFolder;
     // Downloaded themes: whether the package of a theme location is on the device, and a
     // picture ("vertical", "horizontal") from it. Empty: no downloaded theme is ever ready.
     std::function<bool(int location)> ThemeResourceReady;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "game/engine/TableFixture.h"
+#include "resources/ResourcesHelper.h"
 
 namespace tessaly::test {
 
@@ -20,11 +21,12 @@ TableHarness::TableHarness(SizeI screen) {
   std::string error;
   platform_ = HeadlessPlatform::Create(options, error);
   if (!platform_) throw std::runtime_error("headless platform: " + error);
+  loader_ = std::make_unique<ResourceLoader>(*platform_);
+  ResourcesHelper::Bind(loader_.get());
   scene_ = std::make_unique<Scene>();
   scene_->SetScreenSize(screen);
   NewGamePage::Services services;
   services.renderer = &platform_->GetRenderer();
-  services.resourceFolder = platform_->ResourceFolder();
   services.PlayOneShot = [this](const std::string& name) { sounds.push_back(name); };
   std::mt19937 rng(12345);
   services.random = [rng](int upper) mutable {
@@ -40,6 +42,8 @@ TableHarness::TableHarness(SizeI screen) {
 
 TableHarness::~TableHarness() {
   scene_.reset();
+  ResourcesHelper::Bind(nullptr);
+  loader_.reset();
   platform_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(dataDir_, ignored);

@@ -12,6 +12,7 @@
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "resources/ResourceLoader.h"
 #include "scene/Scene.h"
 
 namespace tessaly::test {
@@ -41,6 +42,7 @@ class TableHarness {
  private:
   std::filesystem::path dataDir_;
   std::unique_ptr<HeadlessPlatform> platform_;
+  std::unique_ptr<ResourceLoader> loader_;
   std::unique_ptr<Scene> scene_;
   NewGamePage* page_ = nullptr;
   std::map<std::string, TableDriverCommands::Handler> commands_;
