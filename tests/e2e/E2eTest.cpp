@@ -158,6 +158,18 @@ TEST_F(E2eTest, HoldingUndoReturnsToTheOpening) {
   EXPECT_EQ(undone["moves"], 8);
 }
 
+TEST_F(E2eTest, AOneSuitDealPlayedToTheWin) {
+  // The solver's line for this deal, turned into drags by win_script.py.
+  ASSERT_EQ(Run("win.script", {{"deal", "deals/win.txt"}, {"mode", "1"}}), 0);
+  auto won = Read("won.json");
+  EXPECT_EQ(won["status"], "Win");
+  EXPECT_EQ(won["collected"].size(), 104u);
+  EXPECT_TRUE(won["stock"].empty());
+  for (const auto& column : won["columns"]) EXPECT_TRUE(column["cards"].empty());
+  EXPECT_TRUE(won["panels"]["win"]);
+  EXPECT_NE(std::find(sounds_.begin(), sounds_.end(), "collect"), sounds_.end());
+}
+
 TEST_F(E2eTest, EveryStyleRendersInBothOrientations) {
   ASSERT_EQ(Run("dressing.script", {{"deal", "deals/dressing.txt"}, {"mode", "4"}}), 0);
   auto portrait = Read("portrait.json");

@@ -150,6 +150,7 @@ bool NewGamePage::WinMaskOn() const { return maskForWin_ && maskForWin_->ActiveS
 bool NewGamePage::GameOverPanelShown() const {
   return gameOverPanel_ && gameOverPanel_->ActiveSelf();
 }
+bool NewGamePage::WinNoticeShown() const { return winNotice_ && winNotice_->ActiveSelf(); }
 void NewGamePage::SetDealMask(bool on) { maskForDealCard_->SetActive(on); }
 void NewGamePage::SetWinMask(bool on) { maskForWin_->SetActive(on); }
 

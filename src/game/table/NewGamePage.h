@@ -115,6 +115,8 @@ class NewGamePage : public Component {
   // Key of the message box on screen ("Alert.EmptyDealCard"), empty when none.
   const std::string& AlertKey() const { return alertKey_; }
   bool GameOverPanelShown() const;
+  // The page's own win notice (when no win celebration is wired).
+  bool WinNoticeShown() const;
   bool Portrait() const { return portrait_; }
   // Where the stock, a column's slot and a table button are drawn, in table units.
   Vec3 StockPosition() const { return initCardPos_; }

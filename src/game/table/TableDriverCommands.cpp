@@ -223,7 +223,7 @@ nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
       {"hints", hints},
       {"overlays", {{"deal", page.DealMaskOn()}, {"win", page.WinMaskOn()}}},
       {"alert", page.AlertKey().empty() ? nlohmann::json(nullptr) : nlohmann::json(page.AlertKey())},
-      {"panels", {{"gameOver", page.GameOverPanelShown()}}},
+      {"panels", {{"gameOver", page.GameOverPanelShown()}, {"win", page.WinNoticeShown()}}},
       {"hintLine", page.HintLine()},
       {"undoUsable", page.UndoUsable()},
       {"orientation", page.Portrait() ? "portrait" : "landscape"},
