@@ -10,7 +10,7 @@
 
 namespace tessaly::test {
 
-TableHarness::TableHarness(SizeI screen) {
+TableHarness::TableHarness(SizeI screen, std::function<void(NewGamePage::Services&)> adjust) {
   static int counter = 0;
   dataDir_ = std::filesystem::temp_directory_path() /
              ("tessaly-table-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -32,6 +32,7 @@ TableHarness::TableHarness(SizeI screen) {
   services.random = [rng](int upper) mutable {
     return std::uniform_int_distribution<int>(0, upper - 1)(rng);
   };
+  if (adjust) adjust(services);
   page_ = NewGamePage::Create(*scene_, services);
   TableDriverCommands::Register(
       {[this](const std::string& name, TableDriverCommands::Handler h) { commands_[name] = h; },

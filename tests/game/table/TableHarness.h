@@ -3,6 +3,7 @@
 // table's driver commands run directly and the sounds the page asked for.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@ namespace tessaly::test {
 
 class TableHarness {
  public:
-  explicit TableHarness(SizeI screen = {450, 800});
+  // adjust may change the page's services before the page is made.
+  explicit TableHarness(SizeI screen = {450, 800},
+                        std::function<void(NewGamePage::Services&)> adjust = {});
   ~TableHarness();
 
   NewGamePage& Page() { return *page_; }
