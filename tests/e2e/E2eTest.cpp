@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/wait.h>
 #include <fstream>
 #include <sstream>
 
@@ -80,6 +81,26 @@ class E2eTest : public ::testing::Test {
       ResourcesHelper::Bind(nullptr);
     }
     return status;
+  }
+
+  // Runs a script from this folder through the built game binary, headless; returns its exit
+  // status.
+  int RunBinary(const std::string& script, const std::string& deal, int mode) {
+    std::ifstream in(kHere / script);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string body = text.str();
+    for (std::size_t at; (at = body.find("@OUT@")) != std::string::npos;) {
+      body.replace(at, 5, out_.string());
+    }
+    std::filesystem::path path = out_ / script;
+    std::ofstream(path) << body;
+    std::string command = std::string("'") + TESSALY_BINARY + "' --headless --data-dir '" +
+                          (out_ / "data").string() + "' --script '" + path.string() + "' --deal '" +
+                          (kHere / deal).string() + "' --mode " + std::to_string(mode) + " 2>" +
+                          (out_ / "log.txt").string();
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   nlohmann::json Read(const std::string& name) {
@@ -168,6 +189,13 @@ TEST_F(E2eTest, AOneSuitDealPlayedToTheWin) {
   for (const auto& column : won["columns"]) EXPECT_TRUE(column["cards"].empty());
   EXPECT_TRUE(won["panels"]["win"]);
   EXPECT_NE(std::find(sounds_.begin(), sounds_.end(), "collect"), sounds_.end());
+}
+
+TEST_F(E2eTest, TheGameBinaryPlaysTheDealToTheWin) {
+  ASSERT_EQ(RunBinary("win.script", "deals/win.txt", 1), 0);
+  auto won = Read("won.json");
+  EXPECT_EQ(won["status"], "Win");
+  EXPECT_EQ(won["collected"].size(), 104u);
 }
 
 TEST_F(E2eTest, EveryStyleRendersInBothOrientations) {

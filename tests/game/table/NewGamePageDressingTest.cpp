@@ -7,6 +7,7 @@
 
 #include "TableHarness.h"
 #include "game/table/PokerCard.h"
+#include "platform/Log.h"
 #include "records/APPGlobalSetting.h"
 #include "resources/ResourcesHelper.h"
 #include "scene/Node.h"
@@ -160,6 +161,30 @@ TEST_F(NewGamePageDressingTest, FaceAndBackStylesRedrawEveryCard) {
   for (int id = 0; id < 104; ++id) {
     EXPECT_TRUE(Same(table.Page().CardView(id)->BackSprite(), back)) << id;
   }
+}
+
+TEST_F(NewGamePageDressingTest, EveryPictureTheTableAsksForIsBuilt) {
+  std::vector<std::string> missing;
+  LogSink previous = SetLogSink([&missing](std::string_view line) {
+    for (std::string_view sign : {"no sprite", "no picture", "no table background", "not available",
+                                  "Get Sprite is error", "error"}) {
+      if (line.find(sign) != std::string_view::npos) missing.emplace_back(line);
+    }
+  });
+  for (SizeI screen : {SizeI{450, 800}, SizeI{800, 450}}) {
+    TableHarness table(screen);
+    table.Page().StartNewRandomGame(4);
+    table.Seconds(2.5f);
+    table.Command("tap hint");
+    table.Seconds(1.5f);
+    for (int face = 1; face <= 5; ++face) table.Command("style face " + std::to_string(face));
+    for (int back = 0; back <= 16; ++back) table.Command("style back " + std::to_string(back));
+    for (int bg : {0, 1, 2, 3, 4, 5, 6, 1000, 1001, 2000, 2001}) {
+      table.Command("style background " + std::to_string(bg));
+    }
+  }
+  SetLogSink(previous);
+  EXPECT_TRUE(missing.empty()) << missing.front();
 }
 
 }  // namespace
