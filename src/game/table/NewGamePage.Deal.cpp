@@ -99,7 +99,7 @@ void NewGamePage::CreateCardViews() {
     Node* node = washCardsStorage_->CreateChild("card");
     node->SetLocalPosition(initCardPos_);
     auto* card = node->AddComponent<PokerCard>(*this, static_cast<int>(id));
-    card->Initialize(*artwork_, data.CardSuit, data.CardNumber);
+    card->Initialize(data.CardSuit, data.CardNumber);
     card->SetCurrentAndTargetPosition(StockSlot(data.CardIndex));
     card->SetCardSize(UsePokerBig());
     card->SetCardShadow(false);
