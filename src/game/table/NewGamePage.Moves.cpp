@@ -171,6 +171,8 @@ bool NewGamePage::CardsFromSelectedToPlayPool(int index, bool click, bool quickB
     CardView(result.turnedCard)->CardBackToOpen(0.1f, 0);
     ScoreModify(ScoreRules::TurnUp);
   }
+  // What did not fit goes back up (a split run, or the whole run when nothing moved).
+  if (!table_.SelectedCardsList.empty()) BackToTheOriginalColumnByTween(quickBackSite);
   if (!result.moved) return false;
   StepModify(1);
   for (int id : result.placed) {
@@ -200,8 +202,6 @@ bool NewGamePage::CardsFromSelectedToPlayPool(int index, bool click, bool quickB
     return true;
   }
 
-  // What did not fit goes back up (a split run).
-  if (!table_.SelectedCardsList.empty()) BackToTheOriginalColumnByTween(quickBackSite);
   if (table_.SelectedCardsList.empty() && index != source) {
     RefreshOneColumnMask(source, true);
     CalcOneColumnSpace(source);

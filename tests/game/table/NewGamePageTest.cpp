@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "TableHarness.h"
+#include "game/engine/TableFixture.h"
+#include "game/table/PokerCard.h"
 
 namespace tessaly {
 namespace {
@@ -201,6 +203,32 @@ TEST(NewGamePageTest, MoveThatCompletesASuitIsCollectedAndUndoneInTwoSteps) {
                   (settled["undo"][settled["undo"].size() - 2]["preCardIsBack"].get<bool>() ? 1 : 0);
   EXPECT_EQ(second["score"], scoreSettled - 135 - 10 * turnBacks);
   EXPECT_FALSE(second["overlays"]["deal"]);
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+using test::DealWith;
+using test::TableHarness;
+
+TEST(NewGamePageTest, RefusedDragGlidesBack) {
+  TableHarness table;
+  table.PlayDeal(DealWith({"9S", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"}), 4);
+  Vec3 home = table.Page().CardView(table.Page().Table().ExposedCard(0))->CurrentPosition();
+  table.sounds.clear();
+  table.Command("drag Spade9 to column 1");  // a king takes no nine
+  auto released = table.Dump();
+  EXPECT_EQ(table.sounds, std::vector<std::string>{"clickerror"});
+  EXPECT_EQ(released["columns"][0]["cards"].back()["name"], "Spade9");
+  EXPECT_GT(released["columns"][0]["cards"].back()["x"].get<float>(), home.x + 10)
+      << "still on its way back";
+  table.Seconds(0.2f);
+  auto back = table.Dump();
+  EXPECT_FLOAT_EQ(back["columns"][0]["cards"].back()["x"].get<float>(), home.x);
+  EXPECT_FLOAT_EQ(back["columns"][0]["cards"].back()["y"].get<float>(), home.y);
 }
 
 }  // namespace
