@@ -155,8 +155,14 @@ void NewGamePage::AutoMoveToAvaiblePlace() {
       PokerCard* card = CardView(id);
       card->DragOrNot = false;
       card->SetParentToColumn();
-      card->Shake();
     }
+    // Spaced as after any return; settled before the shake, which comes back to where it began.
+    if (CardLocation::IsColumn(result.column)) {
+      RefreshOneColumnMask(result.column, true);
+      CalcOneColumnSpace(result.column);
+      RefreshColumnSite(result.column, true, -1, false, 0);
+    }
+    for (int id : result.returned) CardView(id)->Shake();
   }
   ResetAllowStatus();
   EnableUndoIfNeeded();

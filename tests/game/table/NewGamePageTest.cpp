@@ -214,6 +214,14 @@ namespace {
 using test::DealWith;
 using test::TableHarness;
 
+// Deals every row of the stock, waiting for each to land.
+void DealAllRows(TableHarness& table, int rows) {
+  for (int row = 0; row < rows; ++row) {
+    table.Command("tap stock");
+    table.Seconds(0.6f);
+  }
+}
+
 TEST(NewGamePageTest, RefusedDragGlidesBack) {
   TableHarness table;
   table.PlayDeal(DealWith({"9S", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"}), 4);
@@ -229,6 +237,32 @@ TEST(NewGamePageTest, RefusedDragGlidesBack) {
   auto back = table.Dump();
   EXPECT_FLOAT_EQ(back["columns"][0]["cards"].back()["x"].get<float>(), home.x);
   EXPECT_FLOAT_EQ(back["columns"][0]["cards"].back()["y"].get<float>(), home.y);
+}
+
+TEST(NewGamePageTest, RefusedTapLaysTheColumnOutAgain) {
+  TableHarness table;
+  // Column 0 ends 10♥ 9♠: the nine is a run of its own, 25 below the ten.
+  table.PlayDeal(DealWith({"10H", "KD", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"},
+                          {{"9S", "KC", "KC", "KC", "KC", "KC", "KC", "KC", "KC", "KC"}}),
+                 4);
+  DealAllRows(table, 1);
+  auto before = table.Dump()["columns"][0]["cards"];
+  ASSERT_EQ(before.back()["name"], "Spade9");
+  float ten = before[before.size() - 2]["y"];
+  ASSERT_FLOAT_EQ(before.back()["y"].get<float>(), ten - 25);
+  // A press on the ten spreads the column evenly; the nine goes 40 below it.
+  table.Command("tap Heart10");
+  table.Seconds(0.5f);
+  ASSERT_FLOAT_EQ(table.Dump()["columns"][0]["cards"].back()["y"].get<float>(), ten - 40);
+  // The nine has nowhere to go: it comes back into a column spaced as after any return.
+  table.Command("tap Spade9");
+  table.Seconds(0.5f);
+  auto after = table.Dump()["columns"][0]["cards"];
+  EXPECT_EQ(after.back()["name"], "Spade9");
+  EXPECT_FLOAT_EQ(after[after.size() - 2]["y"].get<float>(), ten);
+  EXPECT_FLOAT_EQ(after.back()["y"].get<float>(), ten - 25);
+  EXPECT_FLOAT_EQ(after.back()["x"].get<float>(), before.back()["x"].get<float>());
+  EXPECT_EQ(table.Dump()["columns"][0]["movable"], 6);
 }
 
 }  // namespace
