@@ -31,9 +31,10 @@ void NewGamePage::CollectCard(int index) {
     card->MoveToForCollect(target, 0.4f, delay, true);
   }
   if (!table_.IsWon()) {
+    ++collectionHolds_;
     SetDealMask(true);
     After(1.1f, false, [this, index] {
-      SetDealMask(false);
+      if (--collectionHolds_ == 0) SetDealMask(false);
       CheckLastCard(index);
       RefreshOneColumnMask(index, true);
       CalcOneColumnSpace(index);

@@ -36,6 +36,7 @@ void NewGamePage::StartPreparedGame(const std::vector<CardReStart>& deal, int mo
 void NewGamePage::StartGame(bool showAd) {
   (void)showAd;  // full-screen advertisements are not shown on the desktop table
   ++generation_;
+  collectionHolds_ = 0;  // their continuations end with the old game
   gameOver_ = false;
   ShowPopStep(false);
   SetWinMask(false);
@@ -118,6 +119,7 @@ void NewGamePage::ClearAllDataLists() {
 
 void NewGamePage::ClearGame() {
   ++generation_;
+  collectionHolds_ = 0;
   gameOver_ = false;
   ClearAllDataLists();
   SetText(stepCountsNumber_, "Moves 0");

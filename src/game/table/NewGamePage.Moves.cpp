@@ -220,7 +220,8 @@ bool NewGamePage::CardsFromSelectedToPlayPool(int index, bool click, bool quickB
     RefreshColumnSite(index, 0.2f, 0, true);
     SetDealMask(true);
     After(0.75f, false, [this, index, quickBackSite] {
-      SetDealMask(false);
+      // The collection, 0.2 s in, holds input longer than this.
+      if (collectionHolds_ == 0) SetDealMask(false);
       if (table_.SelectedCardsList.empty()) CheckLastCard();
       RefreshOneColumnMask(index, true);
       CalcOneColumnSpace(index);

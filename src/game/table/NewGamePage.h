@@ -274,6 +274,7 @@ class NewGamePage : public Component {
   float popStepTime_ = 0.2f;
   bool gameOver_ = false;
   bool haveCanMoveCards_ = false;
+  int collectionHolds_ = 0;  // collections whose 1.1 s input hold is still running
   std::vector<HintCardObj> hintCheckList_;
   int currentHintinfo_ = -1;
   bool showHint_ = false;

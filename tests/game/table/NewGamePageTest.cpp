@@ -184,7 +184,10 @@ TEST(NewGamePageTest, MoveThatCompletesASuitIsCollectedAndUndoneInTwoSteps) {
   EXPECT_EQ(collected["collected"][0]["name"], "Spade1");
   EXPECT_EQ(collected["score"], scoreBefore + 130);
   EXPECT_EQ(collected["undo"].back()["to"], 11);
-  table.Seconds(1.5f);
+  // The move's own 0.75 s step ends inside the collection's 1.1 s hold.
+  table.Seconds(0.7f);
+  EXPECT_TRUE(table.Dump()["overlays"]["deal"]) << "input stays blocked until the suit has gone";
+  table.Seconds(0.8f);
   auto settled = table.Dump();
   EXPECT_EQ(settled["score"], scoreBefore + 140) << "the card under the suit turns up 1.1 s later";
   EXPECT_TRUE(settled["columns"][0]["cards"].back()["faceUp"]);
