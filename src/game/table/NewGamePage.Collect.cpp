@@ -39,6 +39,8 @@ void NewGamePage::CollectCard(int index) {
       RefreshOneColumnMask(index, true);
       CalcOneColumnSpace(index);
       RefreshColumnSite(index, false, -1, false, 0);
+      // The dead-end test waited for the card under the suit.
+      if (collectionHolds_ == 0 && table_.washedCardsList.empty()) RunDeadEndTest();
     });
   }
   ScoreModify(ScoreRules::Collect);
@@ -66,6 +68,12 @@ bool NewGamePage::CheckIsWin() {
 }
 
 void NewGamePage::RunDeadEndTest() {
+  // A suit still waiting to be collected may free a column or turn up a card: the
+  // collection runs the test once it is done.
+  if (collectionHolds_ > 0) return;
+  for (int c = 0; c < SpiderTable::ColumnCount; ++c) {
+    if (table_.IsCompleteSuit(c)) return;
+  }
   haveCanMoveCards_ = table_.HasAnyMove();
   if (!haveCanMoveCards_) LostGame();
 }

@@ -193,6 +193,9 @@ TEST(NewGamePageTest, MoveThatCompletesASuitIsCollectedAndUndoneInTwoSteps) {
   EXPECT_TRUE(settled["columns"][0]["cards"].back()["faceUp"]);
   int movesBefore = settled["moves"];
   int scoreSettled = settled["score"];
+  // Only kings are left to move: the game is lost once the suit has gone.
+  ASSERT_TRUE(table.Page().GameOverPanelShown());
+  table.Command("tap gameover.continue");
   table.Command("tap undo");
   auto first = table.Dump();
   EXPECT_TRUE(first["collected"].empty());
@@ -222,6 +225,70 @@ void DealAllRows(TableHarness& table, int rows) {
   for (int row = 0; row < rows; ++row) {
     table.Command("tap stock");
     table.Seconds(0.6f);
+  }
+}
+
+// A last row or a drop that completes a suit while nothing else can move: whether the game
+// is lost is only known once the suit has gone and the card under it has turned up.
+TEST(NewGamePageTest, DeadEndTestWaitsForTheCollection) {
+  using Rows = std::vector<std::vector<std::string>>;
+  // K..9 of spades on column 0, 8..4 on column 1, 3, 2 on column 2; the last row's ace.
+  const Rows byRow = {{"QS", "7S", "KD", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                      {"JS", "6S", "KD", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                      {"10S", "5S", "3S", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                      {"9S", "4S", "2S", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                      {"AS", "KC", "KC", "KC", "KC", "KC", "KC", "KC", "KC", "KC"}};
+  // K..8 of spades on column 0, 7..2 on column 1, the ace on column 3, all after the last row.
+  const Rows byDrop = {{"QS", "6S", "KD", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                       {"JS", "5S", "KD", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                       {"10S", "4S", "KD", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                       {"9S", "3S", "KD", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                       {"8S", "2S", "KD", "AS", "KC", "KC", "KC", "KC", "KC", "KC"}};
+  struct Case {
+    const char* name;
+    const Rows* rows;
+    std::vector<std::string> beforeLastRow;
+    std::vector<std::string> afterLastRow;  // the last of them completes the suit
+    const char* underSuit;                  // the card the collection turns up
+    bool lost;
+  };
+  const Case cases[] = {
+      {"row deal, queen turns up", &byRow,
+       {"drag Spade8 to column 0", "drag Spade3 to column 0"}, {}, "QH", false},
+      {"row deal, king turns up", &byRow,
+       {"drag Spade8 to column 0", "drag Spade3 to column 0"}, {}, "KH", true},
+      {"drop, queen turns up", &byDrop, {},
+       {"drag Spade7 to column 0", "drag Spade1 to column 0"}, "QH", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableHarness table;
+    std::string opening1 = c.rows == &byRow ? "8S" : "7S";
+    auto deal = DealWith({"KS", opening1, "KD", "KH", "KH", "KH", "KH", "KH", "KH", "KH"}, *c.rows);
+    deal[103 - 40] = test::ParseWord(c.underSuit);  // column 0, under its exposed king
+    deal[103 - 41] = test::ParseWord("KH");         // column 1: no spade king to play to
+    table.PlayDeal(deal, 4);
+    DealAllRows(table, 4);
+    for (const auto& line : c.beforeLastRow) {
+      table.Command(line);
+      table.Seconds(0.5f);
+    }
+    table.Command("tap stock");
+    for (const auto& line : c.afterLastRow) {
+      table.Seconds(0.6f);
+      ASSERT_FALSE(table.Page().GameOverPanelShown());
+      table.Command(line);
+    }
+    EXPECT_FALSE(table.Page().GameOverPanelShown()) << "the suit is still on the table";
+    table.Seconds(1.0f);
+    EXPECT_TRUE(table.Dump()["overlays"]["deal"]) << "the collection holds input for 1.1 s";
+    table.Seconds(1.0f);
+    auto after = table.Dump();
+    ASSERT_EQ(after["collected"].size(), 13u);
+    EXPECT_FALSE(after["overlays"]["deal"]);
+    EXPECT_EQ(after["columns"][0]["cards"].back()["name"],
+              std::string(c.underSuit[0] == 'Q' ? "Heart12" : "Heart13"));
+    EXPECT_EQ(table.Page().GameOverPanelShown(), c.lost);
   }
 }
 
