@@ -148,6 +148,8 @@ void NewGamePage::AutoMoveToAvaiblePlace() {
   if (d != -1 && CardsFromSelectedToPlayPool(d, true, false, true)) {
     PlayOneShot("flipcard");
     CheckIsWin();
+    // A player who taps reaches a dead end as surely as one who drags.
+    if (table_.washedCardsList.empty()) RunDeadEndTest();
   } else {
     PlayOneShot("clickerror");
     auto result = table_.BackToTheOriginalColumn();

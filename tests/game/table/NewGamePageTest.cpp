@@ -292,6 +292,19 @@ TEST(NewGamePageTest, DeadEndTestWaitsForTheCollection) {
   }
 }
 
+TEST(NewGamePageTest, TapIntoADeadEndOpensTheGameOverPanel) {
+  TableHarness table;
+  // Every card a king of spades but the last row's queen and king of hearts.
+  table.PlayDeal(DealWith({}, {{}, {}, {}, {}, {"QH", "KS", "KS", "KS", "KS", "KH"}}), 4);
+  DealAllRows(table, 5);
+  ASSERT_FALSE(table.Page().GameOverPanelShown()) << "the queen can still move";
+  table.Command("tap Heart12");
+  table.Seconds(0.5f);
+  ASSERT_EQ(table.Dump()["columns"][5]["cards"].back()["name"], "Heart12");
+  EXPECT_TRUE(table.Page().GameOverPanelShown());
+  EXPECT_EQ(table.sounds.back(), "gamelost");
+}
+
 TEST(NewGamePageTest, RefusedDragGlidesBack) {
   TableHarness table;
   table.PlayDeal(DealWith({"9S", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"}), 4);
