@@ -209,6 +209,8 @@ class NewGamePage : public Component {
 
   // Undo (NewGamePage.Undo.cpp).
   void UodoUserStep(const UserStep& step);
+  // The 0.9 s step after a collection is undone: takes back what completed the suit.
+  void UndoCompletingStep();
   void ShowPopStep(bool show);
   void EnableUndoIfNeeded();
 

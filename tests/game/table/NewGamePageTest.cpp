@@ -228,6 +228,63 @@ void DealAllRows(TableHarness& table, int rows) {
   }
 }
 
+bool AnyCompleteSuit(const NewGamePage& page) {
+  for (int c = 0; c < 10; ++c) {
+    if (page.Table().IsCompleteSuit(c)) return true;
+  }
+  return false;
+}
+
+TEST(NewGamePageTest, UndoOfARowDealThatCompletedTwoSuitsTakesBackBothAndTheRow) {
+  TableHarness table;
+  // Four rows build K..9 over 8..4 over 3, 2 of spades on columns 0 to 2 and of hearts on
+  // columns 5 to 7; the fifth row brings both aces.
+  table.PlayDeal(DealWith({"KS", "8S", "KD", "KC", "KC", "KH", "8H", "KD", "KC", "KC"},
+                          {{"QS", "7S", "KD", "KC", "KC", "QH", "7H", "KD", "KC", "KC"},
+                           {"JS", "6S", "KD", "KC", "KC", "JH", "6H", "KD", "KC", "KC"},
+                           {"10S", "5S", "3S", "KC", "KC", "10H", "5H", "3H", "KC", "KC"},
+                           {"9S", "4S", "2S", "KC", "KC", "9H", "4H", "2H", "KC", "KC"},
+                           {"AS", "KC", "KC", "KC", "KC", "AH", "KC", "KC", "KC", "KC"}}),
+                 4);
+  DealAllRows(table, 4);
+  for (const char* line : {"drag Spade8 to column 0", "drag Spade3 to column 0",
+                           "drag Heart8 to column 5", "drag Heart3 to column 5"}) {
+    table.Command(line);
+    table.Seconds(0.5f);
+  }
+  table.Seconds(1.0f);
+  auto before = table.Dump();
+  ASSERT_EQ(before["columns"][0]["cards"].back()["name"], "Spade2");
+  ASSERT_EQ(before["columns"][5]["cards"].back()["name"], "Heart2");
+  int score = before["score"];
+
+  table.Command("tap stock");
+  table.Seconds(2.0f);
+  auto dealt = table.Dump();
+  ASSERT_EQ(dealt["collected"].size(), 26u);
+  // Both suits, and the card under each turned up.
+  ASSERT_EQ(dealt["score"], score + 260 + 20);
+  ASSERT_TRUE(table.Page().GameOverPanelShown()) << "only kings are left to move";
+  table.Command("tap gameover.continue");
+
+  table.Command("tap undo");
+  table.Seconds(3.0f);
+  auto undone = table.Dump();
+  EXPECT_TRUE(undone["collected"].empty());
+  EXPECT_EQ(undone["stock"].size(), 10u);
+  EXPECT_FALSE(AnyCompleteSuit(table.Page()));
+  EXPECT_EQ(undone["columns"][0]["cards"].back()["name"], "Spade2");
+  EXPECT_EQ(undone["columns"][5]["cards"].back()["name"], "Heart2");
+  // What a row deal costs when taken back, and nothing more or less.
+  EXPECT_EQ(undone["score"], score - 100);
+  EXPECT_EQ(undone["moves"], dealt["moves"].get<int>() + 1);
+  ASSERT_FALSE(undone["undo"].empty());
+  EXPECT_EQ(undone["undo"].back()["from"], 7);
+  EXPECT_EQ(undone["undo"].back()["to"], 5);
+  EXPECT_FALSE(undone["overlays"]["deal"]);
+  EXPECT_EQ(table.Page().Table().CheckInvariants(), "");
+}
+
 // A last row or a drop that completes a suit while nothing else can move: whether the game
 // is lost is only known once the suit has gone and the card under it has turned up.
 TEST(NewGamePageTest, DeadEndTestWaitsForTheCollection) {
