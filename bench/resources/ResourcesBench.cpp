@@ -1,6 +1,6 @@
 // Sprite groups of the built resources loaded from disk with a cold cache (a new loader
-// every iteration), packed on atlas pages and as one texture per picture, beside plain
-// IMG_Load of the same files. Then 104 cards drawn from each packing on the headless
+// every iteration), packed on atlas pages and as one texture per picture, on the headless
+// software renderer and on the game window's, beside plain IMG_Load of the same files. Then 104 cards drawn from each packing on the headless
 // platform's software renderer.
 
 #include <SDL.h>
@@ -86,23 +86,6 @@ void BM_RendererLoadImage(benchmark::State& state) {
   state.SetLabel(group.name);
 }
 
-void LoadGroup(benchmark::State& state, GroupPacking packing) {
-  const GroupEntry group = Groups()[static_cast<size_t>(state.range(0))];
-  size_t textures = 0, sprites = 0;
-  for (auto _ : state) {
-    auto loader = std::make_unique<ResourceLoader>(SharedPlatform());
-    sprites = loader->LoadSpriteGroup(group.folder, packing).size();
-    textures = loader->TextureCount();
-    state.PauseTiming();  // destroying the textures is not part of loading
-    loader.reset();
-    state.ResumeTiming();
-  }
-  state.SetLabel(group.name + ": " + std::to_string(sprites) + " sprites on " + std::to_string(textures) + " textures");
-}
-
-void BM_LoadGroupAtlas(benchmark::State& state) { LoadGroup(state, GroupPacking::Atlas); }
-void BM_LoadGroupSeparate(benchmark::State& state) { LoadGroup(state, GroupPacking::SeparateTextures); }
-
 // The game window on whatever accelerated renderer SDL finds (OpenGL through Mesa with
 // SDL_VIDEODRIVER=offscreen); null when there is none.
 Platform* WindowPlatform() {
@@ -118,6 +101,34 @@ Platform* WindowPlatform() {
   }();
   return platform.get();
 }
+
+// Argument 1 picks the renderer: 0 the headless software one, 1 the game window's.
+Platform* LoadPlatform(benchmark::State& state) {
+  if (state.range(1) == 0) return &SharedPlatform();
+  Platform* window = WindowPlatform();
+  if (!window) state.SkipWithError("no accelerated window");
+  return window;
+}
+
+void LoadGroup(benchmark::State& state, GroupPacking packing) {
+  const GroupEntry group = Groups()[static_cast<size_t>(state.range(0))];
+  Platform* platform = LoadPlatform(state);
+  if (!platform) return;
+  size_t textures = 0, sprites = 0;
+  for (auto _ : state) {
+    auto loader = std::make_unique<ResourceLoader>(*platform);
+    sprites = loader->LoadSpriteGroup(group.folder, packing).size();
+    textures = loader->TextureCount();
+    state.PauseTiming();  // destroying the textures is not part of loading
+    loader.reset();
+    state.ResumeTiming();
+  }
+  state.SetLabel(std::string(state.range(1) ? "window, " : "headless, ") + group.name + ": " + std::to_string(sprites) +
+                 " sprites on " + std::to_string(textures) + " textures");
+}
+
+void BM_LoadGroupAtlas(benchmark::State& state) { LoadGroup(state, GroupPacking::Atlas); }
+void BM_LoadGroupSeparate(benchmark::State& state) { LoadGroup(state, GroupPacking::SeparateTextures); }
 
 // A dealt table: 54 cards in ten columns, 44 face-down in the stock corner, faces of style 3.
 void DrawTable(benchmark::State& state, GroupPacking packing, Platform* window) {
@@ -166,12 +177,20 @@ void GroupArgs(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+// Every group on each renderer.
+void GroupRendererArgs(benchmark::internal::Benchmark* b) {
+  for (int64_t window : {0, 1}) {
+    for (size_t i = 0; i < Groups().size(); ++i) b->Args({static_cast<int64_t>(i), window});
+  }
+  b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 // Registered from main: the group table is only there once static start-up is over.
 void Register() {
   benchmark::RegisterBenchmark("BM_PlainImgLoad", BM_PlainImgLoad)->Apply(GroupArgs);
   benchmark::RegisterBenchmark("BM_RendererLoadImage", BM_RendererLoadImage)->Apply(GroupArgs);
-  benchmark::RegisterBenchmark("BM_LoadGroupSeparate", BM_LoadGroupSeparate)->Apply(GroupArgs);
-  benchmark::RegisterBenchmark("BM_LoadGroupAtlas", BM_LoadGroupAtlas)->Apply(GroupArgs);
+  benchmark::RegisterBenchmark("BM_LoadGroupSeparate", BM_LoadGroupSeparate)->Apply(GroupRendererArgs);
+  benchmark::RegisterBenchmark("BM_LoadGroupAtlas", BM_LoadGroupAtlas)->Apply(GroupRendererArgs);
   // Argument 0: headless software renderer; 1: the game window's renderer.
   benchmark::RegisterBenchmark("BM_DrawTableSeparate", BM_DrawTableSeparate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_DrawTableAtlas", BM_DrawTableAtlas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

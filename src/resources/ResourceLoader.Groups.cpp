@@ -69,8 +69,8 @@ const SpriteGroup& ResourceLoader::LoadSpriteGroup(std::string_view folder, Grou
     Log("no pictures in sprite folder " + std::string(folder));
     return group;
   }
-  ReadPictures(pictures);
   if (packing == GroupPacking::Atlas) {
+    ReadPictures(pictures);
     PackAtlas(pictures, group);
   } else {
     MakeSeparateTextures(pictures, group);
@@ -146,25 +146,30 @@ void ResourceLoader::PackAtlas(std::vector<Picture>& pictures, SpriteGroup& grou
 }
 
 void ResourceLoader::MakeSeparateTextures(std::vector<Picture>& pictures, SpriteGroup& group) {
-  ParallelFor::Run(pictures.size(), [&](size_t i) {
+  // Workers read and decode; this thread makes each texture as soon as its picture is ready.
+  auto decode = [&](size_t i) {
     Picture& picture = pictures[i];
+    if (!picture.reader.Open(picture.file, picture.error)) return;
     const SizeI size = picture.reader.Size();
     picture.pixels.resize(static_cast<size_t>(size.width) * static_cast<size_t>(size.height));
     picture.reader.Decode(picture.pixels.data(), size.width, picture.error);
-  });
-  for (Picture& picture : pictures) {
+  };
+  auto upload = [&](size_t i) {
+    Picture& picture = pictures[i];
     if (!picture.error.empty()) {
       Log("skipping sprite " + picture.name + ": " + picture.error);
-      continue;
+      return;
     }
     const SizeI size = picture.reader.Size();
-    if (TextureId texture = MakeTexture(size, picture.pixels.data())) {
+    if (TextureId texture = MakeTexture(size, std::move(picture.pixels))) {
       Sprite sprite = Sprite::Whole(texture, size);
       sprite.pixelsPerUnit = picture.pixelsPerUnit;
       group.emplace(picture.name, sprite);
     }
-    std::vector<std::uint32_t>().swap(picture.pixels);
-  }
+    std::vector<std::uint32_t>().swap(picture.pixels);  // when the renderer did not take them
+    picture.reader = PngReader();
+  };
+  ParallelFor::Pipeline(pictures.size(), decode, upload);
 }
 
 }  // namespace tessaly

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "platform/Log.h"
 #include "resources/ResourcePath.h"
@@ -57,6 +58,12 @@ Sprite ResourceLoader::LoadSprite(std::string_view name) {
 
 TextureId ResourceLoader::MakeTexture(SizeI size, const std::uint32_t* pixels) {
   TextureId texture = platform_.GetRenderer().CreateTexture(size.width, size.height, pixels);
+  if (texture) textures_.push_back(texture);
+  return texture;
+}
+
+TextureId ResourceLoader::MakeTexture(SizeI size, std::vector<std::uint32_t>&& pixels) {
+  TextureId texture = platform_.GetRenderer().CreateTextureFromPixels(size.width, size.height, std::move(pixels));
   if (texture) textures_.push_back(texture);
   return texture;
 }

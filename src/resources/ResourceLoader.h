@@ -65,6 +65,7 @@ class ResourceLoader {
   void PackAtlas(std::vector<Picture>& pictures, SpriteGroup& group);
   void MakeSeparateTextures(std::vector<Picture>& pictures, SpriteGroup& group);
   TextureId MakeTexture(SizeI size, const std::uint32_t* pixels);
+  TextureId MakeTexture(SizeI size, std::vector<std::uint32_t>&& pixels);
 
   Platform& platform_;
   ArtManifest manifest_;

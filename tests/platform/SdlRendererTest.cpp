@@ -167,6 +167,62 @@ TEST_F(SdlRendererTest, TexturesSurviveAResizeOfTheScreen) {
   EXPECT_TRUE(unclipped->Near(20, 260, kRed)) << Describe(unclipped->At(20, 260));
 }
 
+// Every way of making a texture must give back exactly its pixels, both at once and after a
+// resize has rebuilt the textures from what the renderer kept, even once the caller has
+// reused its own buffer.
+TEST_F(SdlRendererTest, MadeTexturesKeepTheirExactPixelsThroughAResize) {
+  constexpr int kW = 5, kH = 3;
+  std::vector<std::uint32_t> pattern(kW * kH);
+  for (int i = 0; i < kW * kH; ++i) pattern[i] = 0xff000000u | (static_cast<std::uint32_t>(i) * 0x0b1d37u & 0xffffffu);
+  struct Case {
+    const char* name;
+    TextureId (*make)(Renderer&, std::vector<std::uint32_t>&);
+  };
+  const Case cases[] = {
+      {"copied", [](Renderer& r, std::vector<std::uint32_t>& px) { return r.CreateTexture(kW, kH, px.data()); }},
+      {"taken", [](Renderer& r, std::vector<std::uint32_t>& px) { return r.CreateTextureFromPixels(kW, kH, std::move(px)); }},
+  };
+  auto expectPattern = [&](const char* name, TextureId texture, const char* when) {
+    R().Clear(kBlack);
+    R().DrawTexture(texture, nullptr, {0, 0, kW, kH}, 0, {}, kWhite);
+    auto shot = Shot();
+    for (int i = 0; i < kW * kH; ++i) {
+      const std::uint32_t p = pattern[i];
+      const Color want{std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p), 255};
+      const Color got = shot->At(i % kW, i / kW);
+      EXPECT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b)
+          << name << " " << when << " at " << i << ": " << Describe(got) << " for " << Describe(want);
+    }
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(platform_->Resize(200, 100));
+    std::vector<std::uint32_t> buffer = pattern;
+    const TextureId texture = c.make(R(), buffer);
+    ASSERT_NE(texture, 0u) << c.name;
+    EXPECT_EQ(R().TextureSize(texture).width, kW);
+    EXPECT_EQ(R().TextureSize(texture).height, kH);
+    expectPattern(c.name, texture, "at once");
+    std::fill(buffer.begin(), buffer.end(), 0xff00ff00u);  // the caller reuses its buffer
+    ASSERT_TRUE(platform_->Resize(60, 40));
+    expectPattern(c.name, texture, "after a resize");
+    R().DestroyTexture(texture);
+  }
+}
+
+TEST_F(SdlRendererTest, PixelsOfTheWrongCountAreRefusedAndLeftToTheCaller) {
+  LogCapture log;
+  struct Case {
+    int width, height;
+    size_t pixels;
+  };
+  for (const Case& c : {Case{4, 4, 15}, Case{4, 4, 17}, Case{0, 4, 0}, Case{-2, -2, 4}, Case{4, 4, 0}}) {
+    std::vector<std::uint32_t> buffer(c.pixels, 0xffff0000u);
+    EXPECT_EQ(R().CreateTextureFromPixels(c.width, c.height, std::move(buffer)), 0u) << c.width << "x" << c.height;
+    EXPECT_EQ(buffer.size(), c.pixels) << "a refused buffer stays with the caller";
+  }
+  EXPECT_TRUE(log.Contains("cannot make a texture of 4x4 from 15 pixels"));
+}
+
 TEST_F(SdlRendererTest, LoadedPngComesBackWithItsPixels) {
   std::vector<std::uint32_t> pixels(3 * 2, 0xff00ff00u);
   pixels[0] = 0xffff0000u;

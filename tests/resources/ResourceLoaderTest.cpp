@@ -55,53 +55,61 @@ TEST_P(ResourceLoaderTest, AGroupHasEveryPngOfItsFolderSizedInCanvasUnits) {
   EXPECT_EQ(loader.TextureCount(), GetParam() == GroupPacking::Atlas ? 1u : std::size(kPictures));
 }
 
-TEST_P(ResourceLoaderTest, DrawnSpritesShowTheirOwnPixels) {
+// Also after a resize of the headless screen, which rebuilds every texture from the pixels
+// the renderer kept.
+TEST_P(ResourceLoaderTest, DrawnSpritesShowTheirOwnPixelsAlsoAfterAResize) {
   WriteGroup();
   ResourceLoader loader(*platform_);
   const SpriteGroup& group = loader.LoadSpriteGroup(kGroup, GetParam());
   Renderer& renderer = platform_->GetRenderer();
-  renderer.Clear({0, 0, 0, 255});
-  // Each sprite 1:1 at its own spot, with the ring around it for the atlas.
-  int left = 10;
-  for (const auto& p : kPictures) {
-    const Sprite& sprite = group.at(p.name);
-    renderer.DrawTexture(sprite.texture, &sprite.source,
-                         RectF{static_cast<float>(left), 10, static_cast<float>(p.width), static_cast<float>(p.height)},
-                         0, {}, {255, 255, 255, 255});
-    if (GetParam() == GroupPacking::Atlas) {
-      RectI ring{sprite.source.x - 1, sprite.source.y - 1, p.width + 2, p.height + 2};
-      renderer.DrawTexture(sprite.texture, &ring,
-                           RectF{static_cast<float>(left - 1), 199, static_cast<float>(p.width + 2),
-                                 static_cast<float>(p.height + 2)},
+  for (bool resized : {false, true}) {
+    const char* when = resized ? "after a resize" : "as loaded";
+    if (resized) {
+      ASSERT_TRUE(platform_->Resize(420, 380));
+    }
+    renderer.Clear({0, 0, 0, 255});
+    // Each sprite 1:1 at its own spot, with the ring around it for the atlas.
+    int left = 10;
+    for (const auto& p : kPictures) {
+      const Sprite& sprite = group.at(p.name);
+      renderer.DrawTexture(sprite.texture, &sprite.source,
+                           RectF{static_cast<float>(left), 10, static_cast<float>(p.width), static_cast<float>(p.height)},
                            0, {}, {255, 255, 255, 255});
-    }
-    left += p.width + 10;
-  }
-  const auto shot = (folder_ / "shot.png").string();
-  ASSERT_TRUE(renderer.SaveScreenshot(shot));
-  PngPicture picture(shot);
-  ASSERT_TRUE(picture.Loaded());
-
-  left = 10;
-  int seed = 0;
-  for (const auto& p : kPictures) {
-    ++seed;
-    const int xs[] = {0, p.width / 2, p.width - 1};
-    const int ys[] = {0, p.height / 2, p.height - 1};
-    for (int x : xs) {
-      for (int y : ys) {
-        EXPECT_TRUE(picture.Near(left + x, 10 + y, Expected(seed, p, x, y)))
-            << p.name << " at " << x << "," << y << ": " << Describe(picture.At(left + x, 10 + y));
+      if (GetParam() == GroupPacking::Atlas) {
+        RectI ring{sprite.source.x - 1, sprite.source.y - 1, p.width + 2, p.height + 2};
+        renderer.DrawTexture(sprite.texture, &ring,
+                             RectF{static_cast<float>(left - 1), 199, static_cast<float>(p.width + 2),
+                                   static_cast<float>(p.height + 2)},
+                             0, {}, {255, 255, 255, 255});
       }
+      left += p.width + 10;
     }
-    if (GetParam() == GroupPacking::Atlas) {
-      // The ring repeats the edge: corners outside the picture match its corners.
-      EXPECT_TRUE(picture.Near(left - 1, 199, Expected(seed, p, 0, 0))) << p.name;
-      EXPECT_TRUE(picture.Near(left + p.width, 200 + p.height, Expected(seed, p, p.width - 1, p.height - 1)))
-          << p.name;
-      EXPECT_TRUE(picture.Near(left + p.width / 2, 199, Expected(seed, p, p.width / 2, 0))) << p.name;
+    const auto shot = (folder_ / "shot.png").string();
+    ASSERT_TRUE(renderer.SaveScreenshot(shot));
+    PngPicture picture(shot);
+    ASSERT_TRUE(picture.Loaded());
+
+    left = 10;
+    int seed = 0;
+    for (const auto& p : kPictures) {
+      ++seed;
+      const int xs[] = {0, p.width / 2, p.width - 1};
+      const int ys[] = {0, p.height / 2, p.height - 1};
+      for (int x : xs) {
+        for (int y : ys) {
+          EXPECT_TRUE(picture.Near(left + x, 10 + y, Expected(seed, p, x, y)))
+              << when << ": " << p.name << " at " << x << "," << y << ": " << Describe(picture.At(left + x, 10 + y));
+        }
+      }
+      if (GetParam() == GroupPacking::Atlas) {
+        // The ring repeats the edge: corners outside the picture match its corners.
+        EXPECT_TRUE(picture.Near(left - 1, 199, Expected(seed, p, 0, 0))) << p.name;
+        EXPECT_TRUE(picture.Near(left + p.width, 200 + p.height, Expected(seed, p, p.width - 1, p.height - 1)))
+            << p.name;
+        EXPECT_TRUE(picture.Near(left + p.width / 2, 199, Expected(seed, p, p.width / 2, 0))) << p.name;
+      }
+      left += p.width + 10;
     }
-    left += p.width + 10;
   }
 }
 

@@ -5,7 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace tessaly {
 namespace {
@@ -54,19 +54,31 @@ void SdlRenderer::Rebind(SDL_Renderer* renderer) {
   renderer_ = renderer;
   ApplyState();
   for (auto& [id, texture] : textures_) {
-    if (texture.pixels) texture.texture = Upload(texture.pixels);
+    if (texture.pixels) {
+      texture.texture = Upload(texture.pixels->pixels, texture.pixels->pitch, texture.width, texture.height);
+    } else if (!texture.argb.empty()) {
+      texture.texture = Upload(texture.argb.data(), texture.width * 4, texture.width, texture.height);
+    }
     if (!texture.texture) Log("texture " + std::to_string(id) + " lost when the screen was re-created");
   }
 }
 
-SDL_Texture* SdlRenderer::Upload(SDL_Surface* argb) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
+SDL_Texture* SdlRenderer::Upload(const void* pixels, int pitch, int width, int height) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
+  if (SDL_UpdateTexture(texture, nullptr, pixels, pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, options_.linearScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return texture;
+}
+
+TextureId SdlRenderer::AddEntry(Texture entry) {
+  TextureId id = nextTexture_++;
+  textures_.emplace(id, std::move(entry));
+  return id;
 }
 
 TextureId SdlRenderer::AddTexture(SDL_Surface* argb, const std::string& what) {
@@ -74,21 +86,19 @@ TextureId SdlRenderer::AddTexture(SDL_Surface* argb, const std::string& what) {
     Log("cannot convert pixels of " + what + ": " + SDL_GetError());
     return 0;
   }
-  SDL_Texture* texture = Upload(argb);
+  SDL_Texture* texture = Upload(argb->pixels, argb->pitch, argb->w, argb->h);
   if (!texture) {
     Log("cannot make a texture of " + what + ": " + SDL_GetError());
     SDL_FreeSurface(argb);
     return 0;
   }
-  Texture entry{texture, nullptr, argb->w, argb->h};
+  Texture entry{texture, nullptr, {}, argb->w, argb->h};
   if (options_.keepPixels) {
     entry.pixels = argb;
   } else {
     SDL_FreeSurface(argb);
   }
-  TextureId id = nextTexture_++;
-  textures_.emplace(id, entry);
-  return id;
+  return AddEntry(std::move(entry));
 }
 
 TextureId SdlRenderer::LoadImage(const std::string& path) {
@@ -105,18 +115,33 @@ TextureId SdlRenderer::CreateTexture(int width, int height, const std::uint32_t*
     Log("cannot make a texture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels");
     return 0;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) {
-    Log(std::string("cannot allocate texture pixels: ") + SDL_GetError());
+  if (options_.keepPixels) {
+    std::vector<std::uint32_t> copy(argb, argb + static_cast<size_t>(width) * static_cast<size_t>(height));
+    return CreateTextureFromPixels(width, height, std::move(copy));
+  }
+  // Nothing to keep: straight from the caller's pixels onto the texture.
+  SDL_Texture* texture = Upload(argb, width * 4, width, height);
+  if (!texture) {
+    Log(std::string("cannot make a texture of generated pixels: ") + SDL_GetError());
     return 0;
   }
-  const auto* source = reinterpret_cast<const std::uint8_t*>(argb);
-  auto* target = static_cast<std::uint8_t*>(surface->pixels);
-  const size_t rowBytes = static_cast<size_t>(width) * 4;
-  for (int row = 0; row < height; ++row) {
-    std::memcpy(target + static_cast<size_t>(row) * surface->pitch, source + row * rowBytes, rowBytes);
+  return AddEntry(Texture{texture, nullptr, {}, width, height});
+}
+
+TextureId SdlRenderer::CreateTextureFromPixels(int width, int height, std::vector<std::uint32_t>&& argb) {
+  if (width <= 0 || height <= 0 || argb.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    Log("cannot make a texture of " + std::to_string(width) + "x" + std::to_string(height) + " from " +
+        std::to_string(argb.size()) + " pixels");
+    return 0;
   }
-  return AddTexture(surface, "generated pixels");
+  SDL_Texture* texture = Upload(argb.data(), width * 4, width, height);
+  if (!texture) {
+    Log(std::string("cannot make a texture of generated pixels: ") + SDL_GetError());
+    return 0;
+  }
+  Texture entry{texture, nullptr, {}, width, height};
+  if (options_.keepPixels) entry.argb = std::move(argb);
+  return AddEntry(std::move(entry));
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -36,6 +37,7 @@ class SdlRenderer : public Renderer {
 
   TextureId LoadImage(const std::string& path) override;
   TextureId CreateTexture(int width, int height, const std::uint32_t* argb) override;
+  TextureId CreateTextureFromPixels(int width, int height, std::vector<std::uint32_t>&& argb) override;
   void DestroyTexture(TextureId texture) override;
   SizeI TextureSize(TextureId texture) const override;
 
@@ -54,14 +56,16 @@ class SdlRenderer : public Renderer {
  private:
   struct Texture {
     SDL_Texture* texture = nullptr;
-    SDL_Surface* pixels = nullptr;  // kept copy, only with keepPixels
+    SDL_Surface* pixels = nullptr;    // kept copy of a loaded picture or text, only with keepPixels
+    std::vector<std::uint32_t> argb;  // kept pixels of a created texture, only with keepPixels
     int width = 0;
     int height = 0;
   };
 
   // Takes an ARGB8888 surface, frees it unless kept; 0 on failure.
   TextureId AddTexture(SDL_Surface* argb, const std::string& what);
-  SDL_Texture* Upload(SDL_Surface* argb);
+  SDL_Texture* Upload(const void* pixels, int pitch, int width, int height);
+  TextureId AddEntry(Texture entry);
   TTF_Font* FontFor(const TextStyle& style);
   void ApplyState();
 
