@@ -2,6 +2,7 @@
 
 #include "game/engine/ScoreRules.h"
 #include "game/table/PokerCard.h"
+#include "records/AppStatisticsData.h"
 #include "scene/Node.h"
 
 namespace tessaly {
@@ -54,17 +55,40 @@ bool NewGamePage::CheckIsWin() {
   gameOver_ = true;
   SetWinMask(true);
   progress_.Status = GameStatus::Win;
-  if (settings_.ShowWinAnimation) {
+  if (Settings().ShowWinAnimation) {
     PlayOneShot("wingame");
     for (int id : table_.CollectionCardsList) CardView(id)->GetNode().SetActive(true);
   }
   if (services_.StartWinSequence) {
     services_.StartWinSequence();
   } else {
-    // Until the celebration exists: a short notice once the last suit has landed.
-    After(1.5f, false, [this] { ShowWinNotice(); });
+    // Until the celebration exists: a short notice once the last suit has landed, which
+    // stands in for the win panel and so records what the panel records.
+    After(1.5f, false, [this] {
+      RecordWin();
+      ShowWinNotice();
+    });
   }
   return true;
+}
+
+void NewGamePage::RecordWin() {
+  AppStatisticsData& statistics = AppStatisticsData::Instance();
+  const int mode = progress_.GameScoreMode;
+  statistics.RecordWinCount(mode);
+  progress_.GameContinue = false;
+  // The final score rewards a quick game.
+  if (progress_.GameTotalTime > 0) ScoreModify(700000 / progress_.GameTotalTime);
+  if (auto slot = AppStatisticsData::ModeSlot(mode)) {
+    auto& score = statistics.CardHighScore[*slot];
+    auto& moves = statistics.CardMinStep[*slot];
+    auto& time = statistics.CardShortTime[*slot];
+    if (score < progress_.GameScore) score = progress_.GameScore;
+    // Fewest moves and shortest time hold 0 until a game is won.
+    if (moves == 0 || progress_.GameStep < moves) moves = progress_.GameStep;
+    if (time == 0 || progress_.GameTotalTime < time) time = progress_.GameTotalTime;
+  }
+  statistics.RecordWinStreak(mode);
 }
 
 void NewGamePage::RunDeadEndTest() {
@@ -95,7 +119,9 @@ void NewGamePage::GameOverReplay() {
 
 void NewGamePage::GameOverNewGame() {
   gameOverPanel_->SetActive(false);
-  progress_.GameScoreMode = settings_.PlayCardMode;
+  // Giving up on a lost game ends the streak.
+  AppStatisticsData::Instance().ClearWinStreak(progress_.GameScoreMode);
+  progress_.GameScoreMode = PlayMode();
   progress_.Intialize();
   StartGame(true);
 }

@@ -125,7 +125,7 @@ void NewGamePage::BuildView() {
   auto* next = TableButton::Create(winBox, "btnNewGame", "New game", plate, font_, {0, -70}, {240, 76});
   next->onRelease = [this] {
     winNotice_->SetActive(false);
-    StartNewRandomGame(settings_.PlayCardMode);
+    StartNewRandomGame(PlayMode());
   };
   BuildGameOverPanel();
 }

@@ -104,6 +104,13 @@ TableButton* NewGamePage::Button(const std::string& name) const {
   return nullptr;
 }
 
+APPGlobalSetting& NewGamePage::Settings() { return APPGlobalSetting::Instance(); }
+
+int NewGamePage::PlayMode() {
+  int mode = Settings().PlayCardMode;
+  return mode == 1 || mode == 2 || mode == 4 ? mode : 1;
+}
+
 bool NewGamePage::UndoUsable() const { return btnPopStep_ && btnPopStep_->Usable(); }
 
 void NewGamePage::PlayOneShot(const std::string& name) {

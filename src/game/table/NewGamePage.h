@@ -17,6 +17,7 @@
 #include "game/table/CardsDealSpace.h"
 #include "game/table/TableProgress.h"
 #include "platform/Renderer.h"
+#include "records/APPGlobalSetting.h"
 #include "records/CardOptions.h"
 #include "scene/Component.h"
 #include "scene/RoutineHandle.h"
@@ -42,7 +43,8 @@ class NewGamePage : public Component {
     std::function<void(const std::string&)> PlayOneShot;
     // Shows the message box keyed "Alert.<name>"; empty: the page's own box.
     std::function<void(const std::string& key)> ShowAlert;
-    // Starts the win celebration; empty: the page's own short win notice.
+    // Starts the win celebration, which then records the win's statistics; empty: the page's
+    // own short win notice, which records them itself.
     std::function<void()> StartWinSequence;
     // Where the pictures come from; empty: the resources bound to ResourcesHelper, or the
     // generated stand-ins when those are missing.
@@ -64,7 +66,10 @@ class NewGamePage : public Component {
 
   // --- the running game ------------------------------------------------------------
   TableProgress& Progress() { return progress_; }
-  TableSettings& Settings() { return settings_; }
+  // The player's settings: the settings record itself, so a change reaches the table at once.
+  APPGlobalSetting& Settings();
+  // The setting's play mode, or one suit when the record holds no valid mode.
+  int PlayMode();
   const SpiderTable& Table() const { return table_; }
   SpiderTable& Table() { return table_; }
   PokerCard* CardView(int id) const;
@@ -204,6 +209,8 @@ class NewGamePage : public Component {
   void CollectCard(int index);
   bool CheckIsWin();
   void RunDeadEndTest();
+  // The win's statistics: the win, the final score, the mode's best values and the streak.
+  void RecordWin();
   void LostGame();
   void ShowAlert(const std::string& name);
 
@@ -253,7 +260,6 @@ class NewGamePage : public Component {
   std::shared_ptr<CardArtwork> artwork_;
   Deck::RandomInt random_;
   TableProgress progress_;
-  TableSettings settings_;
   SpiderTable table_;
   std::vector<PokerCard*> cards_;  // by card id
   unsigned generation_ = 0;

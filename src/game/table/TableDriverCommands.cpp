@@ -257,7 +257,7 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
 
   d->addCommand("deal", [p](const std::vector<std::string>& args) -> std::optional<std::string> {
     if (args.size() != 1) return "usage: deal FILE";
-    StartFromDealFile(*p, args[0], p->Settings().PlayCardMode);
+    StartFromDealFile(*p, args[0], p->PlayMode());
     return std::nullopt;
   });
 

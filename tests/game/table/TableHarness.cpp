@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "game/engine/TableFixture.h"
+#include "records/APPGlobalSetting.h"
+#include "records/AppGameData.h"
+#include "records/AppStatisticsData.h"
 #include "resources/ResourcesHelper.h"
 
 namespace tessaly::test {
@@ -23,6 +26,10 @@ TableHarness::TableHarness(SizeI screen, std::function<void(NewGamePage::Service
   if (!platform_) throw std::runtime_error("headless platform: " + error);
   loader_ = std::make_unique<ResourceLoader>(*platform_);
   ResourcesHelper::Bind(loader_.get());
+  // The records are process-wide: each table starts from fresh ones (settings a test chose
+  // before making the table stay; the last table's were dropped with it).
+  AppGameData::ResetInstance();
+  AppStatisticsData::ResetInstance();
   scene_ = std::make_unique<Scene>();
   scene_->SetScreenSize(screen);
   NewGamePage::Services services;
@@ -43,6 +50,9 @@ TableHarness::TableHarness(SizeI screen, std::function<void(NewGamePage::Service
 
 TableHarness::~TableHarness() {
   scene_.reset();
+  APPGlobalSetting::ResetInstance();
+  AppGameData::ResetInstance();
+  AppStatisticsData::ResetInstance();
   ResourcesHelper::Bind(nullptr);
   loader_.reset();
   platform_.reset();
