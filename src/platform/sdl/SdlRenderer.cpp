@@ -136,6 +136,13 @@ TextureId SdlRenderer::CreateTextureFromPixels(int width, int height, std::vecto
         std::to_string(argb.size()) + " pixels");
     return 0;
   }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
+      (width > info.max_texture_width || height > info.max_texture_height)) {
+    Log("cannot make a texture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels: at most " +
+        std::to_string(info.max_texture_width) + "x" + std::to_string(info.max_texture_height));
+    return 0;
+  }
   // Uploading waits for the first draw: a group loads many pictures a screen never shows.
   Texture entry{nullptr, nullptr, std::move(argb), width, height};
   return AddEntry(std::move(entry));
