@@ -92,6 +92,8 @@ void AppGameRoot::PlayOneShot(const std::string& sound) {
   soundAudioSource_->PlayOneShot(sound);
 }
 
+void AppGameRoot::StopCurrentAudio() { platform_.GetAudio().StopAll(); }
+
 bool AppGameRoot::CheckTodayIsNewDay() {
   AppGameData& progress = AppGameData::Instance();
   if (!ApplyNewDay(progress, AppStatisticsData::Instance(), ToLocalDateTime(platform_.LocalNow())))

@@ -40,6 +40,8 @@ class AppGameRoot : public Component {
 
   // Plays a named sound effect once, when the settings have sound on.
   void PlayOneShot(const std::string& sound);
+  // Stops whatever the sound player is playing.
+  void StopCurrentAudio();
   // The full save: statistics, the table's game, progress, settings, then the store's flush.
   // False when the flush did not reach the disk.
   bool SaveData();

@@ -215,6 +215,17 @@ TEST_F(SoundTest, FirstSoundLoadsTheWholeFolderOnce) {
   EXPECT_EQ(std::filesystem::path(platform.audio.played[2]).filename(), "putcard.wav");
 }
 
+TEST_F(SoundTest, StopCurrentAudioHaltsThePlatformsSounds) {
+  Start();
+  APPGlobalSetting::Instance().SoundOn = true;
+  root->PlayOneShot("putcard");
+  ASSERT_EQ(platform.audio.stops, 0);
+  root->StopCurrentAudio();
+  EXPECT_EQ(platform.audio.stops, 1);
+  root->PlayOneShot("collect");  // later sounds still play
+  EXPECT_EQ(platform.audio.played.size(), 2u);
+}
+
 TEST_F(SoundTest, WithoutASoundFolderNothingPlays) {
   std::filesystem::remove_all(folder / "Sounds");
   Start();

@@ -44,6 +44,8 @@ class CountingAudio : public Audio {
     return static_cast<SoundId>(loaded.size());
   }
   void Play(SoundId sound) override { played.push_back(loaded.at(sound - 1)); }
+  void StopAll() override { ++stops; }
+  int stops = 0;
   const std::vector<std::string>& PlayedLog() const override { return played; }
 };
 

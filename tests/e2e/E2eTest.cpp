@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/wait.h>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,9 @@
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
 #include "platform/PlatformFactory.h"
+#include "records/APPGlobalSetting.h"
+#include "resources/ResourceLoader.h"
+#include "resources/ResourcesHelper.h"
 
 namespace tessaly {
 namespace {
@@ -28,6 +32,8 @@ class E2eTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(out_);
     std::filesystem::create_directories(out_ / "data");
+    // Each flow starts from a new player's settings (default styles).
+    APPGlobalSetting::ResetInstance();
   }
   void TearDown() override {
     if (!std::getenv("TESSALY_KEEP_E2E")) std::filesystem::remove_all(out_);
@@ -60,6 +66,9 @@ class E2eTest : public ::testing::Test {
     options.gameOptions = gameOptions;
     int status = 1;
     {
+      // The resources bound as the application binds them, so the table shows its artwork.
+      ResourceLoader loader(*platform);
+      ResourcesHelper::Bind(&loader);
       GameSession session(*platform, platform.get(), options);
       NewGamePage::Services services;
       services.renderer = &platform->GetRenderer();
@@ -69,8 +78,29 @@ class E2eTest : public ::testing::Test {
       auto bad = TableDriverCommands::StartFromOptions(*page, options.gameOptions);
       EXPECT_FALSE(bad) << *bad;
       status = session.RunScript(path);
+      ResourcesHelper::Bind(nullptr);
     }
     return status;
+  }
+
+  // Runs a script from this folder through the built game binary, headless; returns its exit
+  // status.
+  int RunBinary(const std::string& script, const std::string& deal, int mode) {
+    std::ifstream in(kHere / script);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string body = text.str();
+    for (std::size_t at; (at = body.find("@OUT@")) != std::string::npos;) {
+      body.replace(at, 5, out_.string());
+    }
+    std::filesystem::path path = out_ / script;
+    std::ofstream(path) << body;
+    std::string command = std::string("'") + TESSALY_BINARY + "' --headless --data-dir '" +
+                          (out_ / "data").string() + "' --script '" + path.string() + "' --deal '" +
+                          (kHere / deal).string() + "' --mode " + std::to_string(mode) + " 2>" +
+                          (out_ / "log.txt").string();
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   nlohmann::json Read(const std::string& name) {
@@ -147,6 +177,39 @@ TEST_F(E2eTest, HoldingUndoReturnsToTheOpening) {
   // Two turn-ups and a row taken back: 20 - 4 × 5 - 2 × 10 - 100 + 5.
   EXPECT_EQ(undone["score"], -115);
   EXPECT_EQ(undone["moves"], 8);
+}
+
+TEST_F(E2eTest, AOneSuitDealPlayedToTheWin) {
+  // The solver's line for this deal, turned into drags by win_script.py.
+  ASSERT_EQ(Run("win.script", {{"deal", "deals/win.txt"}, {"mode", "1"}}), 0);
+  auto won = Read("won.json");
+  EXPECT_EQ(won["status"], "Win");
+  EXPECT_EQ(won["collected"].size(), 104u);
+  EXPECT_TRUE(won["stock"].empty());
+  for (const auto& column : won["columns"]) EXPECT_TRUE(column["cards"].empty());
+  EXPECT_TRUE(won["panels"]["win"]);
+  EXPECT_NE(std::find(sounds_.begin(), sounds_.end(), "collect"), sounds_.end());
+}
+
+TEST_F(E2eTest, TheGameBinaryPlaysTheDealToTheWin) {
+  ASSERT_EQ(RunBinary("win.script", "deals/win.txt", 1), 0);
+  auto won = Read("won.json");
+  EXPECT_EQ(won["status"], "Win");
+  EXPECT_EQ(won["collected"].size(), 104u);
+}
+
+TEST_F(E2eTest, EveryStyleRendersInBothOrientations) {
+  ASSERT_EQ(Run("dressing.script", {{"deal", "deals/dressing.txt"}, {"mode", "4"}}), 0);
+  auto portrait = Read("portrait.json");
+  EXPECT_EQ(portrait["orientation"], "portrait");
+  EXPECT_EQ(portrait["style"]["face"], 5);
+  EXPECT_EQ(portrait["style"]["background"], 1001);
+  auto landscape = Read("landscape.json");
+  EXPECT_EQ(landscape["orientation"], "landscape");
+  for (const char* shot : {"portrait_face1.png", "portrait_face5.png", "landscape_face1.png",
+                           "landscape_face5.png"}) {
+    EXPECT_GT(std::filesystem::file_size(out_ / shot), 10000u) << shot;
+  }
 }
 
 }  // namespace

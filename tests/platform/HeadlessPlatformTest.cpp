@@ -10,6 +10,7 @@
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "platform/PlatformFactory.h"
+#include "platform/headless/HeadlessAudio.h"
 
 namespace tessaly {
 using namespace std::chrono;
@@ -181,6 +182,9 @@ TEST_F(HeadlessPlatformTest, SoundsAreRecordedByNameAndMissingFilesLogged) {
   audio.Play(99);
   audio.Play(deal);
   EXPECT_EQ(audio.PlayedLog(), (std::vector<std::string>{"deal", "deal"}));
+  audio.StopAll();
+  EXPECT_EQ(static_cast<HeadlessAudio&>(audio).StopCount(), 1);
+  EXPECT_EQ(audio.PlayedLog(), (std::vector<std::string>{"deal", "deal"})) << "a stop is no sound";
 }
 
 TEST(HeadlessPlatformFactoryTest, WorksWithNoDisplayAtAll) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdint>
 #include <fstream>
@@ -50,6 +51,22 @@ TEST(SdlAudioTest, PlaysByNameOnAnyFreeChannelWithoutASoundDevice) {
   audio.Play(0);
   EXPECT_EQ(audio.PlayedLog().size(), 40u);
   EXPECT_EQ(audio.PlayedLog().front(), "card_flip");
+}
+
+TEST(SdlAudioTest, StopAllSilencesEveryChannel) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  SdlLibraries libraries(0);
+  TempFolder temp;
+  WriteWav(temp / "card_flip.wav");
+  SdlAudio audio;
+  ASSERT_TRUE(audio.IsOpen());
+  const SoundId flip = audio.LoadSound((temp / "card_flip.wav").string());
+  for (int i = 0; i < 3; ++i) audio.Play(flip);
+  ASSERT_GT(Mix_Playing(-1), 0);
+  audio.StopAll();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  audio.Play(flip);  // and the channels are free for the next sound
+  EXPECT_GT(Mix_Playing(-1), 0);
 }
 
 TEST(SdlAudioTest, MissingOrBrokenFilesGiveZeroWithALogLine) {

@@ -56,6 +56,7 @@ class FakePlatform : public Platform {
     std::vector<std::string> log;
     SoundId LoadSound(const std::string&) override { return 0; }
     void Play(SoundId) override {}
+    void StopAll() override {}
     const std::vector<std::string>& PlayedLog() const override { return log; }
   } audio_;
   struct MemoryPrefs : PreferenceStore {

@@ -28,7 +28,7 @@ std::uint32_t BestFirstSearch::Store(const Position& position, std::uint32_t par
 }
 
 bool BestFirstSearch::Expand(std::uint32_t node, Position& position) {
-  position.LegalActions(scratch_, true);
+  position.LegalActions(scratch_, true, focused_);
   for (const Action& action : scratch_) {
     Position::Undo undo = position.Apply(action);
     bool won = position.IsWon();
@@ -58,8 +58,10 @@ void BestFirstSearch::Trace(std::uint32_t node, std::vector<Action>& solution) c
 
 BestFirstSearch::Outcome BestFirstSearch::Run(const Position& start, const ScoreWeights& weights,
                                               std::size_t memoryBytes, double share,
-                                              SearchClock& clock, std::vector<Action>& solution) {
+                                              bool focused, SearchClock& clock,
+                                              std::vector<Action>& solution) {
   weights_ = weights;
+  focused_ = focused;
   seen_.Clear();
   packed_.clear();
   nodes_.clear();

@@ -23,8 +23,10 @@ class BestFirstSearch {
   // Searches from `start` ordered by `weights`, in at most `memoryBytes` (capped by the
   // constructor's) and until `share` of the clock's budget is used. On a win `solution`
   // holds the actions.
+  // With `focused` only the actions that usually help are tried, and an exhausted search
+  // proves nothing.
   Outcome Run(const Position& start, const ScoreWeights& weights, std::size_t memoryBytes,
-              double share, SearchClock& clock, std::vector<Action>& solution);
+              double share, bool focused, SearchClock& clock, std::vector<Action>& solution);
   std::size_t MemoryBytes() const { return memoryBytes_; }
 
  private:
@@ -59,6 +61,7 @@ class BestFirstSearch {
   std::vector<Action> scratch_;
   std::uint32_t order_ = 0;
   ScoreWeights weights_;
+  bool focused_ = false;
   Action winning_;
 };
 

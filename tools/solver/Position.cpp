@@ -66,6 +66,17 @@ bool Position::IsWon() const {
   return true;
 }
 
+int Position::SuitsInPlay() const {
+  unsigned mask = 0;
+  for (const Column& col : columns_) {
+    for (int i = 0; i < col.length; ++i) mask |= 1u << (col.cards[i] / 13);
+  }
+  for (int i = (kRows - rowsLeft_) * kColumns; i < kRows * kColumns; ++i) mask |= 1u << (stock_[i].code / 13);
+  int suits = 0;
+  for (; mask; mask &= mask - 1) ++suits;
+  return suits;
+}
+
 bool Position::CanDeal() const {
   if (rowsLeft_ == 0) return false;
   bool empty = false;
@@ -87,9 +98,9 @@ bool Position::IsLegal(const Action& action) const {
   return OneLower(dst.cards[dst.length - 1], src.cards[src.length - action.count]);
 }
 
-void Position::LegalActions(std::vector<Action>& out, bool prune) const {
+void Position::LegalActions(std::vector<Action>& out, bool prune, bool focused) const {
   out.clear();
-  bool symmetric = prune && rowsLeft_ == 0;
+  bool symmetric = (prune && rowsLeft_ == 0) || focused;
   int firstEmpty = -1;
   for (int c = 0; c < kColumns; ++c) {
     if (columns_[c].length == 0) {
@@ -107,7 +118,13 @@ void Position::LegalActions(std::vector<Action>& out, bool prune) const {
       if (dst.length > 0) {
         int need = dst.cards[dst.length - 1] % 13 - 1;  // number - 1 of the card it takes
         int count = need - exposed + 1;
-        if (count >= 1 && count <= src.run) out.push_back(Action::Move(from, to, count));
+        if (count < 1 || count > src.run) continue;
+        // Splitting a run onto another suit trades a suited join for an unsuited one.
+        if (focused && count < src.run &&
+            dst.cards[dst.length - 1] / 13 != src.cards[src.length - count] / 13) {
+          continue;
+        }
+        out.push_back(Action::Move(from, to, count));
         continue;
       }
       if (symmetric && to != firstEmpty) continue;
@@ -249,6 +266,7 @@ void Position::Refresh(int column) {
     if (last) break;
     ++(OneLower(col.cards[i], col.cards[i + 1]) ? f.unsuited : f.broken);
   }
+  for (int i = col.down; i + 1 < col.length; ++i) f.suited += Follows(col.cards[i], col.cards[i + 1]);
   columnHash_[column] = Mix(h);
   features_[column] = f;
 }
@@ -270,10 +288,11 @@ int Position::Score(const ScoreWeights& w) const {
     t.runSquares += f.runSquares;
     t.unsuited += f.unsuited;
     t.broken += f.broken;
+    t.suited += f.suited;
   }
   return w.collected * collected_ + w.row * (kRows - rowsLeft_) + w.empty * t.empty -
          w.faceDown * t.faceDown + w.run * t.runSquares - w.unsuited * t.unsuited -
-         w.broken * t.broken;
+         w.broken * t.broken + w.suited * t.suited;
 }
 
 }  // namespace tessaly::solver

@@ -50,14 +50,19 @@ class Position {
   int RowsLeft() const { return rowsLeft_; }
   int Collected() const { return collected_; }
   bool IsWon() const;
+  // How many suits the cards still on the table and in the stock belong to.
+  int SuitsInPlay() const;
 
   // Whether a row may be dealt now: stock not empty, and no empty column unless every other
   // column is one movable run.
   bool CanDeal() const;
   bool IsLegal(const Action& action) const;
   // Every legal action. With `prune`, actions that only lead to a column permutation of
-  // another action's result are left out (possible once the stock is empty).
-  void LegalActions(std::vector<Action>& out, bool prune) const;
+  // another action's result are left out (possible once the stock is empty). With
+  // `focused`, also the actions that rarely help a win: splitting a run onto a card of
+  // another suit, and a whole column into an empty one; a search over these alone cannot
+  // prove a loss.
+  void LegalActions(std::vector<Action>& out, bool prune, bool focused = false) const;
 
   // Applies a legal action, collecting completed suits and turning up exposed cards.
   Undo Apply(const Action& action);
@@ -95,7 +100,7 @@ class Position {
   int collected_ = 0;
   std::array<std::uint64_t, kColumns> columnHash_{};
   struct Features {
-    int empty, faceDown, runSquares, unsuited, broken;
+    int empty, faceDown, runSquares, unsuited, broken, suited;
   };
   std::array<Features, kColumns> features_{};
 };

@@ -5,21 +5,28 @@
 
 namespace tessaly::solver {
 
-ScoreWeights ScoreWeights::Varied(std::uint64_t attempt) {
+ScoreWeights ScoreWeights::ForSuits(int suits) {
   ScoreWeights weights;
+  if (suits >= 3) weights.row = 0;
+  return weights;
+}
+
+ScoreWeights ScoreWeights::Varied(const ScoreWeights& base, std::uint64_t attempt) {
+  ScoreWeights weights = base;
   if (attempt == 0) return weights;
   std::mt19937_64 random(attempt * 0x9e3779b97f4a7c15ULL);
-  // Each weight between half and double its default.
-  auto vary = [&](int base) {
+  // Each weight between half and double its base.
+  auto vary = [&](int value) {
     double factor = std::exp2(static_cast<double>(random() % 2001) / 1000.0 - 1.0);
-    return static_cast<int>(base * factor + 0.5);
+    return static_cast<int>(value * factor + 0.5);
   };
   weights.faceDown = vary(weights.faceDown);
   weights.run = vary(weights.run * 4) / 4 + 1;
   weights.unsuited = vary(weights.unsuited);
   weights.broken = vary(weights.broken);
-  weights.row = weights.broken * 9;
+  weights.row = vary(weights.row);
   weights.empty = vary(weights.empty);
+  weights.suited = vary(weights.suited);
   return weights;
 }
 

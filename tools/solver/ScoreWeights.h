@@ -9,14 +9,18 @@ namespace tessaly::solver {
 struct ScoreWeights {
   int collected = 1000;  // per suit collected
   int faceDown = 60;     // per face-down card (a cost)
-  int run = 2;           // per squared length of each movable-looking run
+  int run = 0;           // per squared length of each movable-looking run
   int unsuited = 10;     // per card on a one-higher card of another suit (a cost)
   int broken = 30;       // per card on a card that does not take it (a cost)
-  int row = 270;         // per row dealt, so that dealing is not a loss in itself
-  int empty = 30;        // per empty column
+  int row = 350;         // per row dealt, so that dealing is not a loss in itself
+  int empty = 100;       // per empty column
+  int suited = 20;       // per card on the next higher card of its suit
 
-  // A spread of the defaults for restart `attempt` (0 gives the defaults).
-  static ScoreWeights Varied(std::uint64_t attempt);
+  // The defaults for a game of that many suits. With many suits a row dealt early buries
+  // runs that are hard to rebuild, so dealing is left until nothing better is found.
+  static ScoreWeights ForSuits(int suits);
+  // A spread of `base` for restart `attempt` (0 gives `base` itself).
+  static ScoreWeights Varied(const ScoreWeights& base, std::uint64_t attempt);
 };
 
 }  // namespace tessaly::solver

@@ -9,7 +9,12 @@ namespace tessaly::solver {
 namespace {
 
 constexpr std::size_t kFirstAttemptBytes = std::size_t{1} << 20;
-constexpr double kBestFirstShare = 0.8;
+// Shares of the budget by which the win-finding attempts, then the full best-first search,
+// hand over to the next search.
+constexpr double kFindShare = 0.75;
+constexpr double kFullShare = 0.9;
+// Moves the many-suit search looks ahead for a gain.
+constexpr int kLookahead = 2;
 
 }  // namespace
 
@@ -26,7 +31,9 @@ const char* VerdictText(Verdict verdict) {
 }
 
 Solver::Solver(std::size_t memoryBytes)
-    : bestFirst_(memoryBytes - memoryBytes / 4), depthFirst_(memoryBytes / 4) {}
+    : progress_(memoryBytes - memoryBytes / 4),
+      bestFirst_(memoryBytes - memoryBytes / 4),
+      depthFirst_(memoryBytes / 4) {}
 
 bool Solver::Replays(Position position, const std::vector<Action>& actions) {
   for (const Action& action : actions) {
@@ -41,23 +48,45 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
   std::vector<Action> solution;
   bool won = false;
   bool exhausted = false;
+  const int suits = start.SuitsInPlay();
+  const ScoreWeights base = ScoreWeights::ForSuits(suits);
 
-  // Short best-first attempts with different weights, each allowed more memory than the
-  // last: most deals fall to one of them quickly, and a stuck attempt is not waited on.
+  // Short attempts with different weights, each allowed more memory than the last: most
+  // deals fall to one of them quickly, and a stuck attempt is not waited on. They skip
+  // moves that rarely help, so running out of positions proves nothing here.
   std::size_t memory = kFirstAttemptBytes;
-  for (std::uint64_t attempt = 0; !won && !exhausted; ++attempt) {
-    if (clock.PastShare(kBestFirstShare)) break;
+  for (std::uint64_t attempt = 0; !won && !clock.PastShare(kFindShare); ++attempt) {
+    ScoreWeights weights = ScoreWeights::Varied(base, attempt);
+    bool spent = false;
+    bool empty = false;
+    if (suits >= 3) {
+      ProgressSearch::Outcome outcome =
+          progress_.Run(start, weights, kLookahead, memory, kFindShare, clock, solution);
+      won = outcome == ProgressSearch::Outcome::Won;
+      spent = outcome == ProgressSearch::Outcome::OutOfBudget;
+      empty = outcome == ProgressSearch::Outcome::Exhausted;
+      memory = std::min(memory * 2, progress_.MemoryBytes());
+    } else {
+      BestFirstSearch::Outcome outcome =
+          bestFirst_.Run(start, weights, memory, kFindShare, true, clock, solution);
+      won = outcome == BestFirstSearch::Outcome::Won;
+      spent = outcome == BestFirstSearch::Outcome::OutOfBudget;
+      empty = outcome == BestFirstSearch::Outcome::Exhausted;
+      memory = std::min(memory + memory / 8, bestFirst_.MemoryBytes());
+    }
+    if (spent || empty) break;
+  }
+  // Every move from here on: a search that runs out of positions proves a loss.
+  if (!won && !clock.Spent()) {
     BestFirstSearch::Outcome outcome = bestFirst_.Run(
-        start, ScoreWeights::Varied(attempt), memory, kBestFirstShare, clock, solution);
+        start, base, bestFirst_.MemoryBytes(), kFullShare, false, clock, solution);
     won = outcome == BestFirstSearch::Outcome::Won;
     exhausted = outcome == BestFirstSearch::Outcome::Exhausted;
-    if (outcome == BestFirstSearch::Outcome::OutOfBudget) break;
-    memory = std::min(memory + memory / 8, bestFirst_.MemoryBytes());
   }
-  // The rest of the budget goes to the depth-first search, which can also prove a loss
-  // when the positions do not fit in memory.
+  // What is left goes to the depth-first search, which can also prove a loss when the
+  // positions do not fit in memory.
   if (!won && !exhausted && !clock.Spent()) {
-    DepthFirstSearch::Outcome outcome = depthFirst_.Run(start, ScoreWeights{}, clock, solution);
+    DepthFirstSearch::Outcome outcome = depthFirst_.Run(start, base, clock, solution);
     won = outcome == DepthFirstSearch::Outcome::Won;
     exhausted = outcome == DepthFirstSearch::Outcome::Exhausted;
   }

@@ -1,8 +1,10 @@
 #pragma once
-// Decides whether a position can be played to a win. A best-first search looks for a win
-// first; if its memory runs out, a depth-first search with a fixed-size table takes the
-// rest of the budget and can also prove that no line wins. A win is only reported after it
-// replays to an empty table.
+// Decides whether a position can be played to a win. Short searches over the usually
+// helpful moves look for a win first (best-first over single moves with few suits, over
+// gains found by a short look-ahead with many); then a best-first search over every move,
+// and finally a depth-first search with a fixed-size table, take the rest of the budget and
+// can also prove that no line wins. A win is only reported after it replays to an empty
+// table.
 
 #include <cstdint>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "solver/BestFirstSearch.h"
 #include "solver/DepthFirstSearch.h"
 #include "solver/Position.h"
+#include "solver/ProgressSearch.h"
 #include "solver/SearchClock.h"
 
 namespace tessaly::solver {
@@ -39,6 +42,7 @@ class Solver {
   static bool Replays(Position position, const std::vector<Action>& actions);
 
  private:
+  ProgressSearch progress_;
   BestFirstSearch bestFirst_;
   DepthFirstSearch depthFirst_;
 };

@@ -471,6 +471,11 @@ bool SpiderTable::HintOperate(bool testMode, std::vector<HintCardObj>& hints) co
 }
 
 bool SpiderTable::HasAnyMove() const {
+  // A suit completed by the last move is still on the table until its collection runs;
+  // the table it leaves behind is the one to judge, so the game is not over yet.
+  for (int c = 0; c < ColumnCount; ++c) {
+    if (IsCompleteSuit(c)) return true;
+  }
   std::vector<HintCardObj> hints;
   return HintOperate(true, hints);
 }

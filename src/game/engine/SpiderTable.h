@@ -135,7 +135,7 @@ class SpiderTable {
   // The move search: fills hints and returns whether anything can be done. The test mode
   // stops at the first find.
   bool HintOperate(bool testMode, std::vector<HintCardObj>& hints) const;
-  // The dead-end test's question.
+  // The dead-end test's question; a completed suit not yet collected counts as a move left.
   bool HasAnyMove() const;
 
   // Empty when every card is in exactly one list and indices, codes and movable runs

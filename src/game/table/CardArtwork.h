@@ -1,24 +1,32 @@
 #pragma once
-// Where the table's card pictures come from: faces, the back, the shadow, the hint
-// highlights and the column plate. The generated set serves until themed artwork is
-// loaded; anything that can hand out sprites by these names can replace it.
+// Where the table's pictures come from, asked for by the names the game's resources carry:
+// a sprite of a sprite group ("GameScreen", "heart1_12") or a picture by resource path
+// ("Textures/GameScreen/background_3_v"). The built resources serve normally; a generated set
+// stands in when they are missing.
 
-#include "game/engine/CardSuit.h"
+#include <string_view>
+
 #include "scene/Sprite.h"
+#include "scene/Vec3.h"
 
 namespace tessaly {
+
+// A picture and the size in canvas units it was designed for.
+struct TablePicture {
+  Sprite sprite;
+  Vec2 size;
+  bool Valid() const { return sprite.Valid(); }
+};
 
 class CardArtwork {
  public:
   virtual ~CardArtwork() = default;
 
-  virtual Sprite Face(CardSuit suit, int number) = 0;
-  virtual Sprite Back() = 0;
-  virtual Sprite Shadow() = 0;
-  // "cardEffect" for the first ghost of a hint, "cardEffect_empty" for the ones below it.
-  virtual Sprite Highlight(bool first) = 0;
-  // Background plate of a column, of the collection and of the stock.
-  virtual Sprite Plate() = 0;
+  // The named sprite of a group; invalid (and logged) when either name is empty, the group is
+  // unknown or has no such picture.
+  virtual TablePicture GetSprite(std::string_view group, std::string_view name) = 0;
+  // A full-screen picture by resource path; invalid (and logged) when there is none.
+  virtual TablePicture GetPicture(std::string_view path) = 0;
 };
 
 }  // namespace tessaly

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/Renderer.h"
 
 namespace tessaly {
@@ -167,7 +168,61 @@ Sprite Upload(Renderer& renderer, const Canvas32& canvas) {
 constexpr Color kRed{196, 28, 44, 255};
 constexpr Color kBlack{24, 26, 36, 255};
 
+// Design sizes in canvas units, the same as the built artwork's.
+constexpr Vec2 kCardSize{92, 132};
+constexpr Vec2 kShadowSize{102.5f, 156};
+constexpr Vec2 kHighlightSize{118, 154};
+
+// "heart3_12" → heart, 12; false for anything else.
+bool ParseFaceName(std::string_view name, CardSuit& suit, int& number) {
+  static constexpr std::pair<std::string_view, CardSuit> kSuits[] = {
+      {"spade", CardSuit::Spade}, {"heart", CardSuit::Heart},
+      {"club", CardSuit::Club}, {"diamond", CardSuit::Diamond}};
+  for (auto [word, s] : kSuits) {
+    if (name.substr(0, word.size()) != word) continue;
+    auto bar = name.find('_');
+    if (bar == std::string_view::npos || bar + 1 >= name.size()) return false;
+    int n = 0;
+    for (char c : name.substr(bar + 1)) {
+      if (c < '0' || c > '9') return false;
+      n = n * 10 + (c - '0');
+      if (n > 13) return false;
+    }
+    if (n < 1) return false;
+    suit = s;
+    number = n;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+TablePicture GeneratedCardArtwork::GetSprite(std::string_view group, std::string_view name) {
+  if (group.empty() || name.empty()) {
+    Log("Get Sprite is error: " + std::string(group) + "/" + std::string(name));
+    return {};
+  }
+  CardSuit suit{};
+  int number = 0;
+  if ((group == "GameScreen" || group == "StandardCard") && ParseFaceName(name, suit, number)) {
+    return {Face(suit, number), kCardSize};
+  }
+  if (group == "GameScreen") {
+    if (name.substr(0, 12) == "bg_cardback_") return {Back(), kCardSize};
+    if (name == "card_shadow") return {Shadow(), kShadowSize};
+    if (name == "cardEffect") return {Highlight(true), kHighlightSize};
+    if (name == "cardEffect_empty") return {Highlight(false), kHighlightSize};
+  }
+  if (group == "NewGamePage" &&
+      (name == "column_plate" || name == "collect_plate" || name == "stock_button")) {
+    return {Plate(), kCardSize};
+  }
+  // Icons and the rest have no drawn stand-in; callers fall back to plain shapes.
+  return {};
+}
+
+TablePicture GeneratedCardArtwork::GetPicture(std::string_view) { return {}; }
 
 Sprite GeneratedCardArtwork::Face(CardSuit suit, int number) {
   auto key = std::make_pair(static_cast<int>(suit), number);

@@ -2,6 +2,7 @@
 
 #include "game/engine/ScoreRules.h"
 #include "game/table/PokerCard.h"
+#include "records/AppStatisticsData.h"
 #include "scene/Node.h"
 
 namespace tessaly {
@@ -31,13 +32,16 @@ void NewGamePage::CollectCard(int index) {
     card->MoveToForCollect(target, 0.4f, delay, true);
   }
   if (!table_.IsWon()) {
+    ++collectionHolds_;
     SetDealMask(true);
     After(1.1f, false, [this, index] {
-      SetDealMask(false);
+      if (--collectionHolds_ == 0) SetDealMask(false);
       CheckLastCard(index);
       RefreshOneColumnMask(index, true);
       CalcOneColumnSpace(index);
       RefreshColumnSite(index, false, -1, false, 0);
+      // The dead-end test waited for the card under the suit.
+      if (collectionHolds_ == 0 && table_.washedCardsList.empty()) RunDeadEndTest();
     });
   }
   ScoreModify(ScoreRules::Collect);
@@ -51,20 +55,49 @@ bool NewGamePage::CheckIsWin() {
   gameOver_ = true;
   SetWinMask(true);
   progress_.Status = GameStatus::Win;
-  if (settings_.ShowWinAnimation) {
+  if (Settings().ShowWinAnimation) {
     PlayOneShot("wingame");
     for (int id : table_.CollectionCardsList) CardView(id)->GetNode().SetActive(true);
   }
   if (services_.StartWinSequence) {
     services_.StartWinSequence();
   } else {
-    // Until the celebration exists: a short notice once the last suit has landed.
-    After(1.5f, false, [this] { ShowWinNotice(); });
+    // Until the celebration exists: a short notice once the last suit has landed, which
+    // stands in for the win panel and so records what the panel records.
+    After(1.5f, false, [this] {
+      RecordWin();
+      ShowWinNotice();
+    });
   }
   return true;
 }
 
+void NewGamePage::RecordWin() {
+  AppStatisticsData& statistics = AppStatisticsData::Instance();
+  const int mode = progress_.GameScoreMode;
+  statistics.RecordWinCount(mode);
+  progress_.GameContinue = false;
+  // The final score rewards a quick game.
+  if (progress_.GameTotalTime > 0) ScoreModify(700000 / progress_.GameTotalTime);
+  if (auto slot = AppStatisticsData::ModeSlot(mode)) {
+    auto& score = statistics.CardHighScore[*slot];
+    auto& moves = statistics.CardMinStep[*slot];
+    auto& time = statistics.CardShortTime[*slot];
+    if (score < progress_.GameScore) score = progress_.GameScore;
+    // Fewest moves and shortest time hold 0 until a game is won.
+    if (moves == 0 || progress_.GameStep < moves) moves = progress_.GameStep;
+    if (time == 0 || progress_.GameTotalTime < time) time = progress_.GameTotalTime;
+  }
+  statistics.RecordWinStreak(mode);
+}
+
 void NewGamePage::RunDeadEndTest() {
+  // A suit still waiting to be collected may free a column or turn up a card: the
+  // collection runs the test once it is done.
+  if (collectionHolds_ > 0) return;
+  for (int c = 0; c < SpiderTable::ColumnCount; ++c) {
+    if (table_.IsCompleteSuit(c)) return;
+  }
   haveCanMoveCards_ = table_.HasAnyMove();
   if (!haveCanMoveCards_) LostGame();
 }
@@ -86,7 +119,9 @@ void NewGamePage::GameOverReplay() {
 
 void NewGamePage::GameOverNewGame() {
   gameOverPanel_->SetActive(false);
-  progress_.GameScoreMode = settings_.PlayCardMode;
+  // Giving up on a lost game ends the streak.
+  AppStatisticsData::Instance().ClearWinStreak(progress_.GameScoreMode);
+  progress_.GameScoreMode = PlayMode();
   progress_.Intialize();
   StartGame(true);
 }

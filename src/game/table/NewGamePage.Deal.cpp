@@ -5,6 +5,7 @@
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
 #include "platform/Log.h"
+#include "records/AppStatisticsData.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
 
@@ -35,7 +36,11 @@ void NewGamePage::StartPreparedGame(const std::vector<CardReStart>& deal, int mo
 
 void NewGamePage::StartGame(bool showAd) {
   (void)showAd;  // full-screen advertisements are not shown on the desktop table
+  AppStatisticsData& statistics = AppStatisticsData::Instance();
+  if (!progress_.GameContinue) statistics.RecordPlayCount(progress_.GameScoreMode);
+  statistics.OlderPlayer = true;
   ++generation_;
+  collectionHolds_ = 0;  // their continuations end with the old game
   gameOver_ = false;
   ShowPopStep(false);
   SetWinMask(false);
@@ -99,7 +104,7 @@ void NewGamePage::CreateCardViews() {
     Node* node = washCardsStorage_->CreateChild("card");
     node->SetLocalPosition(initCardPos_);
     auto* card = node->AddComponent<PokerCard>(*this, static_cast<int>(id));
-    card->Initialize(*artwork_, data.CardSuit, data.CardNumber);
+    card->Initialize(data.CardSuit, data.CardNumber);
     card->SetCurrentAndTargetPosition(StockSlot(data.CardIndex));
     card->SetCardSize(UsePokerBig());
     card->SetCardShadow(false);
@@ -118,6 +123,7 @@ void NewGamePage::ClearAllDataLists() {
 
 void NewGamePage::ClearGame() {
   ++generation_;
+  collectionHolds_ = 0;
   gameOver_ = false;
   ClearAllDataLists();
   SetText(stepCountsNumber_, "Moves 0");
@@ -178,7 +184,7 @@ void NewGamePage::ClickCardBackToOpen(PokerCard&) {
   if (progress_.Status != GameStatus::Playing || DealMaskOn()) return;
   progress_.StartPlayGame = true;
   CancelSelectCardList(true);
-  auto check = table_.CanDealRow(settings_.UnlimitedDealCard);
+  auto check = table_.CanDealRow(Settings().UnlimitedDealCard);
   if (check == SpiderTable::RowDealCheck::TooFewCards) return;
   if (check == SpiderTable::RowDealCheck::EmptyColumn) {
     ShowAlert("EmptyDealCard");

@@ -50,6 +50,6 @@ void NewGamePage::CaculateTime(float totalTime, bool reset) {
   lasttotalTime_ = totalTime;
 }
 
-void NewGamePage::OnStartGameRelease() { StartNewRandomGame(settings_.PlayCardMode); }
+void NewGamePage::OnStartGameRelease() { StartNewRandomGame(PlayMode()); }
 
 }  // namespace tessaly

@@ -55,12 +55,11 @@ Node* NewGamePage::MakeGhost(int cardId, Vec3 position, bool first) {
   Vec2 size{card->DrawnWidth(), card->DrawnHeight()};
   Node* face = ghost->CreateChild("face");
   face->SetSizeDelta(size);
-  auto* image = face->AddComponent<Image>(data.IsBack ? artwork_->Back()
-                                                      : artwork_->Face(data.CardSuit, data.CardNumber));
+  auto* image = face->AddComponent<Image>(data.IsBack ? card->BackSprite() : card->FaceSprite());
   image->raycastTarget = false;
   Node* glow = ghost->CreateChild(first ? "cardEffect" : "cardEffect_empty");
   glow->SetSizeDelta({size.x * 92 / 66, size.y * 117 / 95});
-  auto* highlight = glow->AddComponent<Image>(artwork_->Highlight(first));
+  auto* highlight = glow->AddComponent<Image>(GetGameScreenSprite(first ? "cardEffect" : "cardEffect_empty").sprite);
   highlight->raycastTarget = false;
   highlight->color = Rgba{1, 1, 1, 0};
   return ghost;
@@ -86,8 +85,9 @@ void NewGamePage::ShowHint(const HintCardObj& hint) {
     Node* ghost = hintLayer_->CreateChild("hint");
     ghost->SetLocalPosition(dealcardbgground_[static_cast<std::size_t>(hint.To)]->LocalPosition());
     Node* glow = ghost->CreateChild("cardEffect");
-    glow->SetSizeDelta(UsePokerBig() ? artwork_->Highlight(true).NativeSize() : Vec2{85, 120});
-    auto* image = glow->AddComponent<Image>(artwork_->Highlight(true));
+    TablePicture effect = GetGameScreenSprite("cardEffect");
+    glow->SetSizeDelta(UsePokerBig() ? effect.size : Vec2{85, 120});
+    auto* image = glow->AddComponent<Image>(effect.sprite);
     image->raycastTarget = false;
     image->color = Rgba{1, 1, 1, 0};
     fadeInOut(ghost, "cardEffect");

@@ -148,6 +148,8 @@ void NewGamePage::AutoMoveToAvaiblePlace() {
   if (d != -1 && CardsFromSelectedToPlayPool(d, true, false, true)) {
     PlayOneShot("flipcard");
     CheckIsWin();
+    // A player who taps reaches a dead end as surely as one who drags.
+    if (table_.washedCardsList.empty()) RunDeadEndTest();
   } else {
     PlayOneShot("clickerror");
     auto result = table_.BackToTheOriginalColumn();
@@ -155,8 +157,14 @@ void NewGamePage::AutoMoveToAvaiblePlace() {
       PokerCard* card = CardView(id);
       card->DragOrNot = false;
       card->SetParentToColumn();
-      card->Shake();
     }
+    // Spaced as after any return; settled before the shake, which comes back to where it began.
+    if (CardLocation::IsColumn(result.column)) {
+      RefreshOneColumnMask(result.column, true);
+      CalcOneColumnSpace(result.column);
+      RefreshColumnSite(result.column, true, -1, false, 0);
+    }
+    for (int id : result.returned) CardView(id)->Shake();
   }
   ResetAllowStatus();
   EnableUndoIfNeeded();
@@ -171,6 +179,8 @@ bool NewGamePage::CardsFromSelectedToPlayPool(int index, bool click, bool quickB
     CardView(result.turnedCard)->CardBackToOpen(0.1f, 0);
     ScoreModify(ScoreRules::TurnUp);
   }
+  // What did not fit goes back up (a split run, or the whole run when nothing moved).
+  if (!table_.SelectedCardsList.empty()) BackToTheOriginalColumnByTween(quickBackSite);
   if (!result.moved) return false;
   StepModify(1);
   for (int id : result.placed) {
@@ -200,8 +210,6 @@ bool NewGamePage::CardsFromSelectedToPlayPool(int index, bool click, bool quickB
     return true;
   }
 
-  // What did not fit goes back up (a split run).
-  if (!table_.SelectedCardsList.empty()) BackToTheOriginalColumnByTween(quickBackSite);
   if (table_.SelectedCardsList.empty() && index != source) {
     RefreshOneColumnMask(source, true);
     CalcOneColumnSpace(source);
@@ -214,7 +222,8 @@ bool NewGamePage::CardsFromSelectedToPlayPool(int index, bool click, bool quickB
     RefreshColumnSite(index, 0.2f, 0, true);
     SetDealMask(true);
     After(0.75f, false, [this, index, quickBackSite] {
-      SetDealMask(false);
+      // The collection, 0.2 s in, holds input longer than this.
+      if (collectionHolds_ == 0) SetDealMask(false);
       if (table_.SelectedCardsList.empty()) CheckLastCard();
       RefreshOneColumnMask(index, true);
       CalcOneColumnSpace(index);

@@ -175,7 +175,7 @@ void NewGamePage::CreateSavedCardView(int id, const CardOptions& saved) {
   Node* node = ContainerFor(data.CardColumn)->CreateChild("card");
   node->SetLocalPosition(ToVec3(saved.CardPosition));
   auto* card = node->AddComponent<PokerCard>(*this, id);
-  card->Initialize(*artwork_, data.CardSuit, data.CardNumber);
+  card->Initialize(data.CardSuit, data.CardNumber);
   card->SetCurrentAndTargetPosition(ToVec3(saved.CardPosition));
   card->TargetPosByTween = card->TargetPosition;
   card->SetCardSize(UsePokerBig());

@@ -30,21 +30,31 @@ void NewGamePage::OnPopStepRelease() {
       SetDealMask(true);
       ScoreModify(ScoreRules::UndoCollect);
       // The move or row deal that completed the suit follows once the suit is back.
-      After(0.9f, false, [this] {
-        SetDealMask(false);
-        auto& list = table_.UserStepList;
-        if (list.empty()) return;
-        UserStep completing = list.back();
-        UodoUserStep(completing);
-        list.pop_back();
-        if (list.empty()) ShowPopStep(false);
-      });
+      After(0.9f, false, [this] { UndoCompletingStep(); });
     }
     steps.pop_back();
     StepModify(1);
     PlayOneShot("playundo");
   }
   if (steps.empty() && UndoUsable()) ShowPopStep(false);
+}
+
+void NewGamePage::UndoCompletingStep() {
+  SetDealMask(false);
+  auto& list = table_.UserStepList;
+  if (list.empty()) return;
+  UserStep completing = list.back();
+  UodoUserStep(completing);
+  list.pop_back();
+  if (completing.IsCollection()) {
+    // A row deal that completed two suits: the other suit goes back first, at its own cost,
+    // and the row after it, so no suit stays on the table without its collection's record.
+    ScoreModify(ScoreRules::UndoCollect);
+    SetDealMask(true);
+    After(0.9f, false, [this] { UndoCompletingStep(); });
+    return;
+  }
+  if (list.empty()) ShowPopStep(false);
 }
 
 void NewGamePage::UodoUserStep(const UserStep& step) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/table/CardArtwork.h"
-#include "game/table/GeneratedCardArtwork.h"
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
 #include "scene/Canvas.h"
@@ -20,6 +19,8 @@ namespace {
 constexpr Rgba kFelt{0.10f, 0.40f, 0.24f, 1};
 constexpr Rgba kPanel{0.08f, 0.14f, 0.12f, 0.94f};
 constexpr Rgba kDim{0, 0, 0, 0.45f};
+constexpr float kButtonIcon = 80;
+constexpr float kLandscapeIcon = 58;
 
 Node* Stretch(Node* node) {
   node->SetAnchors({0, 0}, {1, 1});
@@ -52,23 +53,24 @@ Node* Blocker(Node* parent, const std::string& name, Rgba color, bool visible) {
 void NewGamePage::BuildView() {
   root_ = &GetNode();
   canvas_ = root_->GetComponent<Canvas>();
-  background_ = Stretch(root_->CreateChild("Background"));
-  auto* felt = background_->AddComponent<Image>();
-  felt->color = kFelt;
-  felt->raycastTarget = false;
+  // GameBg: centred, sized to cover the screen by FitBackground.
+  background_ = root_->CreateChild("GameBg");
+  gameBg_ = background_->AddComponent<Image>();
+  gameBg_->color = kFelt;
+  gameBg_->raycastTarget = false;
 
   middleUI_ = root_->CreateChild("MiddleUI");
-  Sprite plate = artwork_ ? artwork_->Plate() : Sprite{};
   for (int c = 0; c < SpiderTable::ColumnCount; ++c) {
     Node* node = middleUI_->CreateChild("dealcardbgground" + std::to_string(c));
-    auto* image = node->AddComponent<Image>(plate);
-    image->raycastTarget = false;
+    node->AddComponent<Image>()->raycastTarget = false;
     dealcardbgground_[static_cast<std::size_t>(c)] = node;
   }
   cardCollectionbgground_ = middleUI_->CreateChild("cardCollectionbgground");
-  cardCollectionbgground_->AddComponent<Image>(plate)->raycastTarget = false;
+  cardCollectionbgground_->AddComponent<Image>()->raycastTarget = false;
   btnResetBackCards_ = middleUI_->CreateChild("btnResetBackCards");
-  btnResetBackCards_->AddComponent<Image>(plate)->raycastTarget = false;
+  btnResetBackCards_->AddComponent<Image>()->raycastTarget = false;
+  DressPlates();
+  Sprite plate = cardCollectionbgground_->GetComponent<Image>()->sprite;
   for (int c = 0; c < SpiderTable::ColumnCount; ++c) {
     dealAreaStorage_[static_cast<std::size_t>(c)] = middleUI_->CreateChild("Column" + std::to_string(c));
   }
@@ -85,12 +87,13 @@ void NewGamePage::BuildView() {
   hintText_->color = Rgba{1, 0.93f, 0.55f, 1};
 
   bottomUI_ = root_->CreateChild("BottomUI");
-  Sprite buttonPlate = plate;
-  btnStartGame_ = TableButton::Create(bottomUI_, "btnStartGame", "New game", buttonPlate, font_,
-                                      {-230, 0}, {190, 76});
-  btnHint_ = TableButton::Create(bottomUI_, "btnHint", "Hint", buttonPlate, font_, {0, 0}, {190, 76});
-  btnPopStep_ = TableButton::Create(bottomUI_, "btnPopStep", "Undo", buttonPlate, font_, {230, 0},
-                                    {190, 76});
+  auto icon = [this](const char* name) { return artwork_->GetSprite("NewGamePage", name).sprite; };
+  btnStartGame_ = TableButton::CreateIcon(bottomUI_, "btnStartGame", "New game", icon("btn_newgame"),
+                                          font_, {-230, 0}, kButtonIcon);
+  btnHint_ = TableButton::CreateIcon(bottomUI_, "btnHint", "Hint", icon("btn_hint"), font_, {0, 0},
+                                     kButtonIcon);
+  btnPopStep_ = TableButton::CreateIcon(bottomUI_, "btnPopStep", "Undo", icon("btn_undo"), font_,
+                                        {230, 0}, kButtonIcon);
   btnStartGame_->onRelease = [this] { OnStartGameRelease(); };
   btnHint_->onRelease = [this] { OnHintRelease(); };
   btnPopStep_->onRelease = [this] { OnPopStepRelease(); };
@@ -122,13 +125,13 @@ void NewGamePage::BuildView() {
   auto* next = TableButton::Create(winBox, "btnNewGame", "New game", plate, font_, {0, -70}, {240, 76});
   next->onRelease = [this] {
     winNotice_->SetActive(false);
-    StartNewRandomGame(settings_.PlayCardMode);
+    StartNewRandomGame(PlayMode());
   };
   BuildGameOverPanel();
 }
 
 void NewGamePage::BuildGameOverPanel() {
-  Sprite plate = artwork_ ? artwork_->Plate() : Sprite{};
+  Sprite plate = cardCollectionbgground_->GetComponent<Image>()->sprite;
   gameOverPanel_ = Blocker(overlayCanvasRoot_, "GameOverPanel", kDim, true);
   Node* box = gameOverPanel_->CreateChild("Box");
   box->SetSizeDelta({600, 470});
@@ -147,6 +150,7 @@ bool NewGamePage::WinMaskOn() const { return maskForWin_ && maskForWin_->ActiveS
 bool NewGamePage::GameOverPanelShown() const {
   return gameOverPanel_ && gameOverPanel_->ActiveSelf();
 }
+bool NewGamePage::WinNoticeShown() const { return winNotice_ && winNotice_->ActiveSelf(); }
 void NewGamePage::SetDealMask(bool on) { maskForDealCard_->SetActive(on); }
 void NewGamePage::SetWinMask(bool on) { maskForWin_->SetActive(on); }
 
@@ -203,16 +207,22 @@ void NewGamePage::ChangeDevice() {
     const float xs[] = {-230, 0, 230};
     TableButton* buttons[] = {btnStartGame_, btnHint_, btnPopStep_};
     for (int i = 0; i < 3; ++i) {
-      buttons[i]->GetNode().SetLocalPosition({xs[i], 0, 0});
-      buttons[i]->GetNode().SetSizeDelta({190, 76});
+      if (buttons[i]->HasIcon()) {
+        // Icon above its label, clear of the bottom edge.
+        buttons[i]->GetNode().SetLocalPosition({xs[i], 34, 0});
+        buttons[i]->SetIconLayout(kButtonIcon, true);
+      } else {
+        buttons[i]->GetNode().SetLocalPosition({xs[i], 0, 0});
+        buttons[i]->GetNode().SetSizeDelta({190, 76});
+      }
     }
-    gameInfoText_->GetNode().SetLocalPosition({0, 62, 0});
+    gameInfoText_->GetNode().SetLocalPosition({0, 110, 0});
   } else {
     middleLocalpositionY = -605;
     // The columns reach the top edge in landscape, so the counters sit along the bottom.
     topUI_->SetLocalPosition({-120, bottom + 28, 0});
     bottomUI_->SetLocalPosition({0, 0, 0});
-    Vec2 own{GeneratedCardArtwork::CardWidth, GeneratedCardArtwork::CardHeight};
+    Vec2 own{92, 132};
     for (int i = 0; i < SpiderTable::ColumnCount; ++i) {
       Node* plate = dealcardbgground_[static_cast<std::size_t>(i)];
       plate->SetLocalPosition({-580 + 112.0f * static_cast<float>(i), 515, 0});
@@ -222,10 +232,17 @@ void NewGamePage::ChangeDevice() {
     cardCollectionbgground_->SetSizeDelta(own);
     btnResetBackCards_->SetLocalPosition({580, 250, 0});
     btnResetBackCards_->SetSizeDelta(own);
+    // Under the stock, a column of icons: the stock's five rows reach 141 units below its
+    // centre, the last icon stays clear of the bottom edge.
     TableButton* buttons[] = {btnStartGame_, btnHint_, btnPopStep_};
     for (int i = 0; i < 3; ++i) {
-      buttons[i]->GetNode().SetLocalPosition({555, bottom + 165 - 66.0f * static_cast<float>(i), 0});
-      buttons[i]->GetNode().SetSizeDelta({160, 56});
+      if (buttons[i]->HasIcon()) {
+        buttons[i]->GetNode().SetLocalPosition({580, bottom + 182 - 68.0f * static_cast<float>(i), 0});
+        buttons[i]->SetIconLayout(kLandscapeIcon, false);
+      } else {
+        buttons[i]->GetNode().SetLocalPosition({555, bottom + 165 - 66.0f * static_cast<float>(i), 0});
+        buttons[i]->GetNode().SetSizeDelta({160, 56});
+      }
     }
     gameInfoText_->GetNode().SetLocalPosition({-540, bottom + 28, 0});
   }
@@ -236,6 +253,7 @@ void NewGamePage::ChangeDevice() {
   checkCollectAreaY = plate0.y + 35;
   dealcardAreaDeltaX = std::fabs(plate0.x - plate1.x);
   RefreshPositionAfterLhOrDeviceChange();
+  RefreshBackground();
 }
 
 void NewGamePage::RefreshPositionAfterLhOrDeviceChange() {

@@ -1,7 +1,6 @@
 #include "game/table/NewGamePage.h"
 
 #include "game/engine/CardLocation.h"
-#include "game/table/GeneratedCardArtwork.h"
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
 #include "platform/Log.h"
@@ -36,9 +35,7 @@ void NewGamePage::Awake() {
     return;
   }
   Instance = this;
-  if (!artwork_ && services_.renderer) {
-    artwork_ = std::make_shared<GeneratedCardArtwork>(*services_.renderer);
-  }
+  ChooseArtwork();
   font_ = services_.font;
   if (!font_ && services_.renderer) {
     font_ = services_.renderer->LoadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
@@ -57,6 +54,7 @@ void NewGamePage::Awake() {
 }
 
 void NewGamePage::OnDestroy() {
+  backgroundWait_.Stop();
   GetScene().onResized.Disconnect(resizeConnection_);
   if (overlayCanvasRoot_) overlayCanvasRoot_->Destroy();
   if (Instance == this) Instance = nullptr;
@@ -104,6 +102,13 @@ TableButton* NewGamePage::Button(const std::string& name) const {
     }
   }
   return nullptr;
+}
+
+APPGlobalSetting& NewGamePage::Settings() { return APPGlobalSetting::Instance(); }
+
+int NewGamePage::PlayMode() {
+  int mode = Settings().PlayCardMode;
+  return mode == 1 || mode == 2 || mode == 4 ? mode : 1;
 }
 
 bool NewGamePage::UndoUsable() const { return btnPopStep_ && btnPopStep_->Usable(); }

@@ -13,17 +13,19 @@
 #include "game/engine/Deck.h"
 #include "game/engine/HintCardObj.h"
 #include "game/engine/SpiderTable.h"
+#include "game/table/CardArtwork.h"
 #include "game/table/CardsDealSpace.h"
 #include "game/table/TableProgress.h"
 #include "platform/Renderer.h"
+#include "records/APPGlobalSetting.h"
 #include "records/CardOptions.h"
 #include "scene/Component.h"
+#include "scene/RoutineHandle.h"
 #include "scene/Vec3.h"
 
 namespace tessaly {
 
 class AppGameData;
-class CardArtwork;
 class Canvas;
 class Image;
 class PokerCard;
@@ -41,10 +43,16 @@ class NewGamePage : public Component {
     std::function<void(const std::string&)> PlayOneShot;
     // Shows the message box keyed "Alert.<name>"; empty: the page's own box.
     std::function<void(const std::string& key)> ShowAlert;
-    // Starts the win celebration; empty: the page's own short win notice.
+    // Starts the win celebration, which then records the win's statistics; empty: the page's
+    // own short win notice, which records them itself.
     std::function<void()> StartWinSequence;
-    // Replaces the generated card pictures.
+    // Where the pictures come from; empty: the resources bound to ResourcesHelper, or the
+    // generated stand-ins when those are missing.
     std::shared_ptr<CardArtwork> artwork;
+    // Downloaded themes: whether the package of a theme location is on the device, and a
+    // picture ("vertical", "horizontal") from it. Empty: no downloaded theme is ever ready.
+    std::function<bool(int location)> ThemeResourceReady;
+    std::function<TablePicture(int location, const std::string& spriteName)> LoadThemePicture;
     Deck::RandomInt random;  // empty: a device-seeded generator
   };
 
@@ -58,7 +66,10 @@ class NewGamePage : public Component {
 
   // --- the running game ------------------------------------------------------------
   TableProgress& Progress() { return progress_; }
-  TableSettings& Settings() { return settings_; }
+  // The player's settings: the settings record itself, so a change reaches the table at once.
+  APPGlobalSetting& Settings();
+  // The setting's play mode, or one suit when the record holds no valid mode.
+  int PlayMode();
   const SpiderTable& Table() const { return table_; }
   SpiderTable& Table() { return table_; }
   PokerCard* CardView(int id) const;
@@ -109,6 +120,8 @@ class NewGamePage : public Component {
   // Key of the message box on screen ("Alert.EmptyDealCard"), empty when none.
   const std::string& AlertKey() const { return alertKey_; }
   bool GameOverPanelShown() const;
+  // The page's own win notice (when no win celebration is wired).
+  bool WinNoticeShown() const;
   bool Portrait() const { return portrait_; }
   // Where the stock, a column's slot and a table button are drawn, in table units.
   Vec3 StockPosition() const { return initCardPos_; }
@@ -132,6 +145,24 @@ class NewGamePage : public Component {
   void OnCardLanded(PokerCard& card, bool refreshSite);
   void OnCardLeftForStock(int column);
   void PlayOneShot(const std::string& name);
+
+  // --- dressing: background, faces and backs from the settings record -----------------
+  // Shows the background CardBackgroundIndex names, in the picture of the orientation; a
+  // downloaded theme that is not on the device yet is waited for (DelayLoadBackground).
+  void RefreshBackground();
+  // Waits, frame by frame, until the theme package of the background is ready, then shows
+  // its picture. Ends with the page, or when another background is chosen.
+  void DelayLoadBackground();
+  bool WaitingForBackground() const;
+  // Redraws every card of the stock, the columns and the collection (held cards keep theirs).
+  void RefreshCardFace();
+  void RefreshCardBack();
+  // The picture GameBg shows now (invalid: the plain felt).
+  const Sprite& BackgroundSprite() const;
+  CardArtwork& Artwork() { return *artwork_; }
+  TablePicture GetGameScreenSprite(const std::string& name);
+  TablePicture CardFacePicture(CardSuit suit, int number);
+  TablePicture CardBackPicture();
 
   // --- layout (also used after a change of screen) -------------------------------------
   void RefreshOneColumnMask(int index, bool maskenable);
@@ -178,11 +209,15 @@ class NewGamePage : public Component {
   void CollectCard(int index);
   bool CheckIsWin();
   void RunDeadEndTest();
+  // The win's statistics: the win, the final score, the mode's best values and the streak.
+  void RecordWin();
   void LostGame();
   void ShowAlert(const std::string& name);
 
   // Undo (NewGamePage.Undo.cpp).
   void UodoUserStep(const UserStep& step);
+  // The 0.9 s step after a collection is undone: takes back what completed the suit.
+  void UndoCompletingStep();
   void ShowPopStep(bool show);
   void EnableUndoIfNeeded();
 
@@ -214,11 +249,17 @@ class NewGamePage : public Component {
   void BuildGameOverPanel();
   void SetText(Text* text, const std::string& value);
 
+  // Dressing (NewGamePage.Dressing.cpp).
+  void ChooseArtwork();
+  void ShowBackground(const TablePicture& picture);
+  void FitBackground();
+  bool ShowThemeBackground(int location);
+  void DressPlates();
+
   Services services_;
   std::shared_ptr<CardArtwork> artwork_;
   Deck::RandomInt random_;
   TableProgress progress_;
-  TableSettings settings_;
   SpiderTable table_;
   std::vector<PokerCard*> cards_;  // by card id
   unsigned generation_ = 0;
@@ -241,6 +282,7 @@ class NewGamePage : public Component {
   float popStepTime_ = 0.2f;
   bool gameOver_ = false;
   bool haveCanMoveCards_ = false;
+  int collectionHolds_ = 0;  // collections whose 1.1 s input hold is still running
   std::vector<HintCardObj> hintCheckList_;
   int currentHintinfo_ = -1;
   bool showHint_ = false;
@@ -258,6 +300,9 @@ class NewGamePage : public Component {
   Canvas* canvas_ = nullptr;
   Node* root_ = nullptr;
   Node* background_ = nullptr;
+  Image* gameBg_ = nullptr;
+  Vec2 backgroundPixels_;
+  RoutineHandle backgroundWait_;  // the running DelayLoadBackground
   Node* middleUI_ = nullptr;
   Node* topUI_ = nullptr;
   Node* bottomUI_ = nullptr;

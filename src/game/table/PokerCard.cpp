@@ -2,6 +2,7 @@
 
 #include "game/engine/CardLocation.h"
 #include "game/table/CardArtwork.h"
+#include "game/engine/CardSuit.h"
 #include "game/table/NewGamePage.h"
 #include "scene/Canvas.h"
 #include "scene/Image.h"
@@ -19,34 +20,56 @@ constexpr Vec2 kSmallShadow{76, 105};
 constexpr Vec2 kBigShadow{102.5f, 156};
 }  // namespace
 
-void PokerCard::Initialize(CardArtwork& artwork, CardSuit suit, int number) {
+void PokerCard::Initialize(CardSuit suit, int number) {
+  suit_ = suit;
+  number_ = number;
   Node& node = GetNode();
   node.SetName(CardName(suit, number));
   node.SetLocalScale({1, 1, 1});
   content_ = node.CreateChild("Content");
   shadow_ = content_->CreateChild("shadow");
-  shadowImage_ = shadow_->AddComponent<Image>(artwork.Shadow());
+  TablePicture shadow = page_.GetGameScreenSprite("card_shadow");
+  shadowImage_ = shadow_->AddComponent<Image>(shadow.sprite);
   shadowImage_->raycastTarget = false;
-  shadow_->SetLocalPosition({1.5f, -3, 0});
+  // Without its picture the shadow would be a solid block.
+  shadowImage_->invisible = !shadow.Valid();
   face_ = content_->CreateChild("face");
-  faceImage_ = face_->AddComponent<Image>(artwork.Face(suit, number));
+  faceImage_ = face_->AddComponent<Image>();
   auto* press = face_->AddComponent<PointerTarget>();
   press->onPointerDown = [this](const PointerEvent& e) { OnFaceDown(e); };
   press->onDrag = [this](const PointerEvent& e) { OnFaceDrag(e); };
   press->onPointerUp = [this](const PointerEvent& e) { OnFaceUp(e); };
   back_ = node.CreateChild("back");
-  backImage_ = back_->AddComponent<Image>(artwork.Back());
+  backImage_ = back_->AddComponent<Image>();
   auto* button = back_->AddComponent<PointerTarget>();
   button->onClick = [this](const PointerEvent&) {
     if (backPress_ && back_->ActiveInHierarchy()) page_.ClickCardBackToOpen(*this);
   };
-  Vec2 own = faceImage_->sprite.NativeSize();
-  if (own.x > 0) bigSize_ = own;
-  SetCardSize(false);
+  RefreshCardBack();
+  RefreshCardFace();
   SetCardFrontActive(false);
   SetCardShadow(false);
   TargetPosition = TargetPosByTween = CurrentPosition();
 }
+
+void PokerCard::RefreshCardFace() {
+  cardColor_ = CardColorOf(suit_);
+  TablePicture face = page_.CardFacePicture(suit_, number_);
+  faceImage_->sprite = face.sprite;
+  if (face.Valid()) bigSize_ = face.size;
+  SetCardSize(true);
+}
+
+void PokerCard::RefreshCardBack() {
+  TablePicture back = page_.CardBackPicture();
+  backImage_->sprite = back.sprite;
+  // The big layout follows the face; a missing face leaves the back's own size.
+  if (back.Valid() && !faceImage_->sprite.Valid()) bigSize_ = back.size;
+  if (face_) SetCardSize(true);
+}
+
+const Sprite& PokerCard::FaceSprite() const { return faceImage_->sprite; }
+const Sprite& PokerCard::BackSprite() const { return backImage_->sprite; }
 
 Vec3 PokerCard::CurrentPosition() const { return GetNode().LocalPosition(); }
 

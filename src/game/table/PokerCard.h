@@ -5,16 +5,17 @@
 // Its logical state (suit, number, place) is the table's CardData of the same id.
 
 #include <functional>
+#include <string>
 
 #include "game/engine/CardSuit.h"
 #include "platform/Geometry.h"
 #include "scene/Component.h"
+#include "scene/Sprite.h"
 #include "scene/Tween.h"
 #include "scene/Vec3.h"
 
 namespace tessaly {
 
-class CardArtwork;
 class Image;
 class NewGamePage;
 class PointerTarget;
@@ -27,11 +28,21 @@ class PokerCard : public Component {
 
   PokerCard(NewGamePage& page, int id) : page_(page), id_(id) {}
 
-  // Builds the card's parts under its node ("Content/shadow", face, back) and draws it face
-  // down at where the node stands.
-  void Initialize(CardArtwork& artwork, CardSuit suit, int number);
+  // Builds the card's parts under its node ("Content/shadow", face, back), draws face and
+  // back in the player's styles and leaves it face down at where the node stands.
+  void Initialize(CardSuit suit, int number);
 
   int Id() const { return id_; }
+  // "Red" for hearts and diamonds, "Black" for spades and clubs.
+  const std::string& CardColor() const { return cardColor_; }
+
+  // --- dressing ---------------------------------------------------------------------
+  // Draws the face in the face style of the settings (style 0: no face picture).
+  void RefreshCardFace();
+  // Draws the back in the back style of the settings.
+  void RefreshCardBack();
+  const Sprite& FaceSprite() const;
+  const Sprite& BackSprite() const;
 
   // --- positions -------------------------------------------------------------------
   Vec3 CurrentPosition() const;
@@ -95,6 +106,9 @@ class PokerCard : public Component {
  private:
   NewGamePage& page_;
   int id_;
+  CardSuit suit_ = CardSuit::Spade;
+  int number_ = 1;
+  std::string cardColor_ = "Black";
   Node* content_ = nullptr;
   Node* shadow_ = nullptr;
   Node* face_ = nullptr;
@@ -103,7 +117,7 @@ class PokerCard : public Component {
   Image* backImage_ = nullptr;
   Image* shadowImage_ = nullptr;
   Vec2 size_{SmallWidth, SmallHeight};
-  Vec2 bigSize_{SmallWidth, SmallHeight};
+  Vec2 bigSize_{92, 132};
   Tween glide_;
   bool frontShown_ = false;
   bool masked_ = false;

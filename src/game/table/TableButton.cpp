@@ -27,6 +27,33 @@ TableButton* TableButton::Create(Node* parent, const std::string& name, const st
   return button;
 }
 
+TableButton* TableButton::CreateIcon(Node* parent, const std::string& name, const std::string& label,
+                                     Sprite icon, FontId font, Vec2 position, float iconSize) {
+  if (!icon.Valid()) {
+    return Create(parent, name, label, icon, font, position, {iconSize * 2.2f, iconSize * 0.9f});
+  }
+  Node* node = parent->CreateChild(name);
+  node->SetLocalPosition({position.x, position.y, 0});
+  node->SetSizeDelta({iconSize, iconSize});
+  auto* image = node->AddComponent<Image>(icon);
+  Node* textNode = node->CreateChild("Text");
+  textNode->SetLocalPosition({0, -iconSize / 2 - 16, 0});
+  auto* text = textNode->AddComponent<Text>(label, font, 22);
+  text->raycastTarget = false;
+  auto* button = node->AddComponent<TableButton>();
+  button->image_ = image;
+  button->text_ = text;
+  button->icon_ = true;
+  return button;
+}
+
+void TableButton::SetIconLayout(float iconSize, bool showLabel) {
+  if (!icon_) return;
+  GetNode().SetSizeDelta({iconSize, iconSize});
+  text_->GetNode().SetLocalPosition({0, -iconSize / 2 - 16, 0});
+  text_->GetNode().SetActive(showLabel);
+}
+
 void TableButton::Awake() {
   auto* target = GetNode().AddComponent<PointerTarget>();
   target->onPointerDown = [this](const PointerEvent&) {

@@ -20,6 +20,10 @@ class TableButton : public Component {
   // Makes a named button node under parent, centred at the given position.
   static TableButton* Create(Node* parent, const std::string& name, const std::string& label,
                              Sprite plate, FontId font, Vec2 position, Vec2 size);
+  // Makes a round icon button with its label underneath; without an icon picture it falls
+  // back to a labelled plate of the same width.
+  static TableButton* CreateIcon(Node* parent, const std::string& name, const std::string& label,
+                                 Sprite icon, FontId font, Vec2 position, float iconSize);
 
   std::function<void()> onRelease;
   // Long-press repeat: runs every ActionPerTime while the pointer stays down.
@@ -31,6 +35,10 @@ class TableButton : public Component {
   void SetUsable(bool usable);
   bool Usable() const { return usable_; }
   void SetLabel(const std::string& label);
+  // Whether the button is an icon with its label underneath (CreateIcon with a picture).
+  bool HasIcon() const { return icon_; }
+  // Places an icon button: its size, and whether the label shows underneath.
+  void SetIconLayout(float iconSize, bool showLabel);
 
  protected:
   void Awake() override;
@@ -41,6 +49,7 @@ class TableButton : public Component {
   Image* image_ = nullptr;
   Text* text_ = nullptr;
   bool usable_ = true;
+  bool icon_ = false;
   bool pointDown_ = false;
   double startDownTime_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
 #include "platform/Log.h"
+#include "records/APPGlobalSetting.h"
 #include "scene/Node.h"
 
 namespace tessaly {
@@ -66,6 +67,13 @@ nlohmann::json CardJson(const NewGamePage& page, int id) {
           {"masked", view && view->Masked()},
           {"x", at.x},
           {"y", at.y}};
+}
+
+nlohmann::json StyleJson() {
+  const APPGlobalSetting& settings = APPGlobalSetting::Instance();
+  return {{"face", settings.FaceCardIndex},
+          {"back", settings.BackCardIndex},
+          {"background", settings.CardBackgroundIndex}};
 }
 
 nlohmann::json CardList(const NewGamePage& page, const std::vector<int>& ids) {
@@ -215,11 +223,12 @@ nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
       {"hints", hints},
       {"overlays", {{"deal", page.DealMaskOn()}, {"win", page.WinMaskOn()}}},
       {"alert", page.AlertKey().empty() ? nlohmann::json(nullptr) : nlohmann::json(page.AlertKey())},
-      {"panels", {{"gameOver", page.GameOverPanelShown()}}},
+      {"panels", {{"gameOver", page.GameOverPanelShown()}, {"win", page.WinNoticeShown()}}},
       {"hintLine", page.HintLine()},
       {"undoUsable", page.UndoUsable()},
       {"orientation", page.Portrait() ? "portrait" : "landscape"},
       {"deal", DealText::Format(progress.CardReStartList)},
+      {"style", StyleJson()},
   };
   return dump;
 }
@@ -248,7 +257,7 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
 
   d->addCommand("deal", [p](const std::vector<std::string>& args) -> std::optional<std::string> {
     if (args.size() != 1) return "usage: deal FILE";
-    StartFromDealFile(*p, args[0], p->Settings().PlayCardMode);
+    StartFromDealFile(*p, args[0], p->PlayMode());
     return std::nullopt;
   });
 
@@ -325,6 +334,26 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
       d->runFrames(1);
     }
     releaseAt(end);
+    return std::nullopt;
+  });
+
+  d->addCommand("style", [p](const std::vector<std::string>& args) -> std::optional<std::string> {
+    if (args.size() != 2) return "usage: style face|back|background N";
+    auto n = ParseWholeNumber(args[1]);
+    if (!n || *n < 0) return "style number must be a whole number from 0, not " + args[1];
+    APPGlobalSetting& settings = APPGlobalSetting::Instance();
+    if (args[0] == "face") {
+      settings.FaceCardIndex = *n;
+      p->RefreshCardFace();
+    } else if (args[0] == "back") {
+      settings.BackCardIndex = *n;
+      p->RefreshCardBack();
+    } else if (args[0] == "background") {
+      settings.CardBackgroundIndex = *n;
+      p->RefreshBackground();
+    } else {
+      return "usage: style face|back|background N";
+    }
     return std::nullopt;
   });
 

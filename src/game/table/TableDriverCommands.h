@@ -29,7 +29,7 @@ class TableDriverCommands {
     std::function<void(int frames)> runFrames;
   };
 
-  // Adds deal, tap, hold, drag, press, release and dump.
+  // Adds deal, tap, hold, drag, press, release, style and dump.
   static void Register(Driver driver, NewGamePage& page);
 
   // Starts the first game from the options "deal" (a deal text file) and "mode" (1, 2 or

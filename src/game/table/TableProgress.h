@@ -38,11 +38,4 @@ struct TableProgress {
   }
 };
 
-// The player's settings the table consults.
-struct TableSettings {
-  int PlayCardMode = 1;
-  bool UnlimitedDealCard = false;
-  bool ShowWinAnimation = true;
-};
-
 }  // namespace tessaly

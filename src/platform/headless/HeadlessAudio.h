@@ -14,8 +14,12 @@ class HeadlessAudio : public Audio {
   SoundId LoadSound(const std::string& path) override;
   void Play(SoundId sound) override;
   const std::vector<std::string>& PlayedLog() const override { return played_; }
+  // Nothing sounds here, so a stop is only counted.
+  void StopAll() override { ++stops_; }
+  int StopCount() const { return stops_; }
 
  private:
+  int stops_ = 0;
   std::vector<std::string> names_;  // SoundId - 1
   std::vector<std::string> played_;
 };

@@ -63,6 +63,10 @@ SoundId SdlAudio::LoadSound(const std::string& path) {
   return static_cast<SoundId>(sounds_.size());
 }
 
+void SdlAudio::StopAll() {
+  if (open_) Mix_HaltChannel(-1);
+}
+
 void SdlAudio::Play(SoundId id) {
   if (id == 0 || id > sounds_.size()) return;
   const Sound& sound = sounds_[id - 1];

@@ -22,6 +22,7 @@ class SdlAudio : public Audio {
 
   SoundId LoadSound(const std::string& path) override;
   void Play(SoundId sound) override;
+  void StopAll() override;
   const std::vector<std::string>& PlayedLog() const override { return played_; }
 
   // True when a mixer (real or dummy) is open.

@@ -394,5 +394,19 @@ TEST(SpiderTableTest, HintSearch) {
   }
 }
 
+TEST(SpiderTableTest, DeadEndTestWaitsForACompletedSuitToLeave) {
+  // The move that completes a suit runs the dead-end test before the collection does: the
+  // suit still blocks every run, yet the table it leaves behind has moves.
+  TableSpec spec;
+  spec.columns = {"#AD 5S", "#AD 5H", "#AD 5C", "#AD 5D", "#AD QS",
+                  "#AD QH", "#AD QC", "#AD QD", "#AD 8S", "JD KH QH JH 10H 9H 8H 7H 6H 5H 4H 3H 2H AH"};
+  SpiderTable table = MakeTable(spec);
+  std::vector<HintCardObj> hints;
+  EXPECT_FALSE(table.HintOperate(true, hints)) << "no run fits anywhere while the suit is there";
+  EXPECT_TRUE(table.HasAnyMove());
+  table.CollectCard(9);
+  EXPECT_TRUE(table.HasAnyMove()) << "JD onto a queen once the suit is gone";
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -5,6 +5,10 @@
 #include <cstdlib>
 
 #include "TableHarness.h"
+#include "game/engine/TableFixture.h"
+#include "game/table/PokerCard.h"
+#include "records/AppGameData.h"
+#include "records/AppStatisticsData.h"
 
 namespace tessaly {
 namespace {
@@ -182,12 +186,18 @@ TEST(NewGamePageTest, MoveThatCompletesASuitIsCollectedAndUndoneInTwoSteps) {
   EXPECT_EQ(collected["collected"][0]["name"], "Spade1");
   EXPECT_EQ(collected["score"], scoreBefore + 130);
   EXPECT_EQ(collected["undo"].back()["to"], 11);
-  table.Seconds(1.5f);
+  // The move's own 0.75 s step ends inside the collection's 1.1 s hold.
+  table.Seconds(0.7f);
+  EXPECT_TRUE(table.Dump()["overlays"]["deal"]) << "input stays blocked until the suit has gone";
+  table.Seconds(0.8f);
   auto settled = table.Dump();
   EXPECT_EQ(settled["score"], scoreBefore + 140) << "the card under the suit turns up 1.1 s later";
   EXPECT_TRUE(settled["columns"][0]["cards"].back()["faceUp"]);
   int movesBefore = settled["moves"];
   int scoreSettled = settled["score"];
+  // Only kings are left to move: the game is lost once the suit has gone.
+  ASSERT_TRUE(table.Page().GameOverPanelShown());
+  table.Command("tap gameover.continue");
   table.Command("tap undo");
   auto first = table.Dump();
   EXPECT_TRUE(first["collected"].empty());
@@ -201,6 +211,316 @@ TEST(NewGamePageTest, MoveThatCompletesASuitIsCollectedAndUndoneInTwoSteps) {
                   (settled["undo"][settled["undo"].size() - 2]["preCardIsBack"].get<bool>() ? 1 : 0);
   EXPECT_EQ(second["score"], scoreSettled - 135 - 10 * turnBacks);
   EXPECT_FALSE(second["overlays"]["deal"]);
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+using test::DealWith;
+using test::TableHarness;
+
+// Deals every row of the stock, waiting for each to land.
+void DealAllRows(TableHarness& table, int rows) {
+  for (int row = 0; row < rows; ++row) {
+    table.Command("tap stock");
+    table.Seconds(0.6f);
+  }
+}
+
+bool AnyCompleteSuit(const NewGamePage& page) {
+  for (int c = 0; c < 10; ++c) {
+    if (page.Table().IsCompleteSuit(c)) return true;
+  }
+  return false;
+}
+
+TEST(NewGamePageTest, UndoOfARowDealThatCompletedTwoSuitsTakesBackBothAndTheRow) {
+  TableHarness table;
+  // Four rows build K..9 over 8..4 over 3, 2 of spades on columns 0 to 2 and of hearts on
+  // columns 5 to 7; the fifth row brings both aces.
+  table.PlayDeal(DealWith({"KS", "8S", "KD", "KC", "KC", "KH", "8H", "KD", "KC", "KC"},
+                          {{"QS", "7S", "KD", "KC", "KC", "QH", "7H", "KD", "KC", "KC"},
+                           {"JS", "6S", "KD", "KC", "KC", "JH", "6H", "KD", "KC", "KC"},
+                           {"10S", "5S", "3S", "KC", "KC", "10H", "5H", "3H", "KC", "KC"},
+                           {"9S", "4S", "2S", "KC", "KC", "9H", "4H", "2H", "KC", "KC"},
+                           {"AS", "KC", "KC", "KC", "KC", "AH", "KC", "KC", "KC", "KC"}}),
+                 4);
+  DealAllRows(table, 4);
+  for (const char* line : {"drag Spade8 to column 0", "drag Spade3 to column 0",
+                           "drag Heart8 to column 5", "drag Heart3 to column 5"}) {
+    table.Command(line);
+    table.Seconds(0.5f);
+  }
+  table.Seconds(1.0f);
+  auto before = table.Dump();
+  ASSERT_EQ(before["columns"][0]["cards"].back()["name"], "Spade2");
+  ASSERT_EQ(before["columns"][5]["cards"].back()["name"], "Heart2");
+  int score = before["score"];
+
+  table.Command("tap stock");
+  table.Seconds(2.0f);
+  auto dealt = table.Dump();
+  ASSERT_EQ(dealt["collected"].size(), 26u);
+  // Both suits, and the card under each turned up.
+  ASSERT_EQ(dealt["score"], score + 260 + 20);
+  ASSERT_TRUE(table.Page().GameOverPanelShown()) << "only kings are left to move";
+  table.Command("tap gameover.continue");
+
+  table.Command("tap undo");
+  table.Seconds(3.0f);
+  auto undone = table.Dump();
+  EXPECT_TRUE(undone["collected"].empty());
+  EXPECT_EQ(undone["stock"].size(), 10u);
+  EXPECT_FALSE(AnyCompleteSuit(table.Page()));
+  EXPECT_EQ(undone["columns"][0]["cards"].back()["name"], "Spade2");
+  EXPECT_EQ(undone["columns"][5]["cards"].back()["name"], "Heart2");
+  // What a row deal costs when taken back, and nothing more or less.
+  EXPECT_EQ(undone["score"], score - 100);
+  EXPECT_EQ(undone["moves"], dealt["moves"].get<int>() + 1);
+  ASSERT_FALSE(undone["undo"].empty());
+  EXPECT_EQ(undone["undo"].back()["from"], 7);
+  EXPECT_EQ(undone["undo"].back()["to"], 5);
+  EXPECT_FALSE(undone["overlays"]["deal"]);
+  EXPECT_EQ(table.Page().Table().CheckInvariants(), "");
+}
+
+// A last row or a drop that completes a suit while nothing else can move: whether the game
+// is lost is only known once the suit has gone and the card under it has turned up.
+TEST(NewGamePageTest, DeadEndTestWaitsForTheCollection) {
+  using Rows = std::vector<std::vector<std::string>>;
+  // K..9 of spades on column 0, 8..4 on column 1, 3, 2 on column 2; the last row's ace.
+  const Rows byRow = {{"QS", "7S", "KD", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                      {"JS", "6S", "KD", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                      {"10S", "5S", "3S", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                      {"9S", "4S", "2S", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                      {"AS", "KC", "KC", "KC", "KC", "KC", "KC", "KC", "KC", "KC"}};
+  // K..8 of spades on column 0, 7..2 on column 1, the ace on column 3, all after the last row.
+  const Rows byDrop = {{"QS", "6S", "KD", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                       {"JS", "5S", "KD", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                       {"10S", "4S", "KD", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                       {"9S", "3S", "KD", "KC", "KC", "KC", "KC", "KC", "KC", "KC"},
+                       {"8S", "2S", "KD", "AS", "KC", "KC", "KC", "KC", "KC", "KC"}};
+  struct Case {
+    const char* name;
+    const Rows* rows;
+    std::vector<std::string> beforeLastRow;
+    std::vector<std::string> afterLastRow;  // the last of them completes the suit
+    const char* underSuit;                  // the card the collection turns up
+    bool lost;
+  };
+  const Case cases[] = {
+      {"row deal, queen turns up", &byRow,
+       {"drag Spade8 to column 0", "drag Spade3 to column 0"}, {}, "QH", false},
+      {"row deal, king turns up", &byRow,
+       {"drag Spade8 to column 0", "drag Spade3 to column 0"}, {}, "KH", true},
+      {"drop, queen turns up", &byDrop, {},
+       {"drag Spade7 to column 0", "drag Spade1 to column 0"}, "QH", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableHarness table;
+    std::string opening1 = c.rows == &byRow ? "8S" : "7S";
+    auto deal = DealWith({"KS", opening1, "KD", "KH", "KH", "KH", "KH", "KH", "KH", "KH"}, *c.rows);
+    deal[103 - 40] = test::ParseWord(c.underSuit);  // column 0, under its exposed king
+    deal[103 - 41] = test::ParseWord("KH");         // column 1: no spade king to play to
+    table.PlayDeal(deal, 4);
+    DealAllRows(table, 4);
+    for (const auto& line : c.beforeLastRow) {
+      table.Command(line);
+      table.Seconds(0.5f);
+    }
+    table.Command("tap stock");
+    for (const auto& line : c.afterLastRow) {
+      table.Seconds(0.6f);
+      ASSERT_FALSE(table.Page().GameOverPanelShown());
+      table.Command(line);
+    }
+    EXPECT_FALSE(table.Page().GameOverPanelShown()) << "the suit is still on the table";
+    table.Seconds(1.0f);
+    EXPECT_TRUE(table.Dump()["overlays"]["deal"]) << "the collection holds input for 1.1 s";
+    table.Seconds(1.0f);
+    auto after = table.Dump();
+    ASSERT_EQ(after["collected"].size(), 13u);
+    EXPECT_FALSE(after["overlays"]["deal"]);
+    EXPECT_EQ(after["columns"][0]["cards"].back()["name"],
+              std::string(c.underSuit[0] == 'Q' ? "Heart12" : "Heart13"));
+    EXPECT_EQ(table.Page().GameOverPanelShown(), c.lost);
+  }
+}
+
+TEST(NewGamePageTest, TapIntoADeadEndOpensTheGameOverPanel) {
+  TableHarness table;
+  // Every card a king of spades but the last row's queen and king of hearts.
+  table.PlayDeal(DealWith({}, {{}, {}, {}, {}, {"QH", "KS", "KS", "KS", "KS", "KH"}}), 4);
+  DealAllRows(table, 5);
+  ASSERT_FALSE(table.Page().GameOverPanelShown()) << "the queen can still move";
+  table.Command("tap Heart12");
+  table.Seconds(0.5f);
+  ASSERT_EQ(table.Dump()["columns"][5]["cards"].back()["name"], "Heart12");
+  EXPECT_TRUE(table.Page().GameOverPanelShown());
+  EXPECT_EQ(table.sounds.back(), "gamelost");
+}
+
+TEST(NewGamePageTest, RefusedDragGlidesBack) {
+  TableHarness table;
+  table.PlayDeal(DealWith({"9S", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"}), 4);
+  Vec3 home = table.Page().CardView(table.Page().Table().ExposedCard(0))->CurrentPosition();
+  table.sounds.clear();
+  table.Command("drag Spade9 to column 1");  // a king takes no nine
+  auto released = table.Dump();
+  EXPECT_EQ(table.sounds, std::vector<std::string>{"clickerror"});
+  EXPECT_EQ(released["columns"][0]["cards"].back()["name"], "Spade9");
+  EXPECT_GT(released["columns"][0]["cards"].back()["x"].get<float>(), home.x + 10)
+      << "still on its way back";
+  table.Seconds(0.2f);
+  auto back = table.Dump();
+  EXPECT_FLOAT_EQ(back["columns"][0]["cards"].back()["x"].get<float>(), home.x);
+  EXPECT_FLOAT_EQ(back["columns"][0]["cards"].back()["y"].get<float>(), home.y);
+}
+
+TEST(NewGamePageTest, RefusedTapLaysTheColumnOutAgain) {
+  TableHarness table;
+  // Column 0 ends 10♥ 9♠: the nine is a run of its own, 25 below the ten.
+  table.PlayDeal(DealWith({"10H", "KD", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"},
+                          {{"9S", "KC", "KC", "KC", "KC", "KC", "KC", "KC", "KC", "KC"}}),
+                 4);
+  DealAllRows(table, 1);
+  auto before = table.Dump()["columns"][0]["cards"];
+  ASSERT_EQ(before.back()["name"], "Spade9");
+  float ten = before[before.size() - 2]["y"];
+  ASSERT_FLOAT_EQ(before.back()["y"].get<float>(), ten - 25);
+  // A press on the ten spreads the column evenly; the nine goes 40 below it.
+  table.Command("tap Heart10");
+  table.Seconds(0.5f);
+  ASSERT_FLOAT_EQ(table.Dump()["columns"][0]["cards"].back()["y"].get<float>(), ten - 40);
+  // The nine has nowhere to go: it comes back into a column spaced as after any return.
+  table.Command("tap Spade9");
+  table.Seconds(0.5f);
+  auto after = table.Dump()["columns"][0]["cards"];
+  EXPECT_EQ(after.back()["name"], "Spade9");
+  EXPECT_FLOAT_EQ(after[after.size() - 2]["y"].get<float>(), ten);
+  EXPECT_FLOAT_EQ(after.back()["y"].get<float>(), ten - 25);
+  EXPECT_FLOAT_EQ(after.back()["x"].get<float>(), before.back()["x"].get<float>());
+  EXPECT_EQ(table.Dump()["columns"][0]["movable"], 6);
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+using test::DealWith;
+using test::TableHarness;
+
+// A saved game one drop from the win: K..2 of spades on column 0, the ace on column 1, seven
+// suits collected.
+void SaveNearWin(AppGameData& record) {
+  record.CardOptionsList.assign(12, {});
+  auto card = [](int number) {
+    CardOptions c;
+    c.CardNumber = number;
+    c.CardSuit = CardSuit::Spade;
+    return c;
+  };
+  for (int n = 13; n >= 2; --n) record.CardOptionsList[1].push_back(card(n));
+  record.CardOptionsList[2].push_back(card(1));
+  for (int suit = 0; suit < 7; ++suit) {
+    for (int n = 1; n <= 13; ++n) record.CardOptionsList[11].push_back(card(n));
+  }
+  record.Status = GameStatus::Playing;
+  record.GameContinue = true;
+  record.GameScoreMode = 1;
+  record.GameScore = 500;
+  record.GameStep = 100;
+  record.GameTotalTime = 350;
+}
+
+TEST(NewGamePageTest, AWinRecordsTheWinTheStreakAndTheModesBestValues) {
+  struct Best {
+    int score, moves, time;
+  };
+  struct Case {
+    const char* name;
+    Best before;
+    bool replaced;  // false: the old values were better and stay
+  };
+  const Case cases[] = {
+      {"first win", {0, 0, 0}, true},
+      {"better before", {99999, 50, 100}, false},
+      {"worse before", {10, 500, 9000}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableHarness table;
+    AppStatisticsData& statistics = AppStatisticsData::Instance();
+    statistics.CardHighScore[0] = c.before.score;
+    statistics.CardMinStep[0] = c.before.moves;
+    statistics.CardShortTime[0] = c.before.time;
+    statistics.CardWinStreak[0] = 2;
+    SaveNearWin(AppGameData::Instance());
+    table.Page().LoadProgress(AppGameData::Instance());
+    table.Page().StartGame(true);
+    EXPECT_EQ(statistics.CardPlayCount[0], 0) << "a resumed game is not a new one";
+
+    table.Command("drag Spade1 to column 0");
+    table.Seconds(1.0f);
+    EXPECT_EQ(statistics.CardWinCount[0], 0) << "counted when the panel step comes";
+    table.Seconds(1.0f);
+    ASSERT_TRUE(table.Page().WinNoticeShown());
+    const TableProgress& game = table.Page().Progress();
+    EXPECT_EQ(game.GameStep, 101);
+    EXPECT_EQ(game.GameScore, 500 + 130 + 700000 / game.GameTotalTime);
+    EXPECT_EQ(table.Page().Score(), game.GameScore);
+    EXPECT_EQ(statistics.CardWinCount, (AppStatisticsData::ModeArray{1, 0, 0, 0}));
+    EXPECT_EQ(statistics.CardWinStreak, (AppStatisticsData::ModeArray{3, 0, 0, 0}));
+    Best expected = c.replaced ? Best{game.GameScore, 101, game.GameTotalTime} : c.before;
+    EXPECT_EQ(statistics.CardHighScore[0], expected.score);
+    EXPECT_EQ(statistics.CardMinStep[0], expected.moves);
+    EXPECT_EQ(statistics.CardShortTime[0], expected.time);
+    EXPECT_FALSE(game.GameContinue);
+  }
+}
+
+TEST(NewGamePageTest, EveryNewGameCountsAPlayInItsModesSlot) {
+  TableHarness table;
+  AppStatisticsData& statistics = AppStatisticsData::Instance();
+  table.Page().StartNewRandomGame(4);
+  table.Page().StartPreparedGame(DealWith({"9S"}), 2);
+  table.Page().StartNewRandomGame(4);
+  EXPECT_EQ(statistics.CardPlayCount, (AppStatisticsData::ModeArray{0, 1, 0, 2}));
+  EXPECT_TRUE(statistics.OlderPlayer);
+}
+
+TEST(NewGamePageTest, GivingUpALostGameEndsTheStreak) {
+  TableHarness table;
+  table.PlayDeal(DealWith({}, {{}, {}, {}, {}, {"QH", "KS", "KS", "KS", "KS", "KH"}}), 4);
+  DealAllRows(table, 5);
+  AppStatisticsData::Instance().CardWinStreak = {4, 0, 0, 6};
+  table.Command("tap Heart12");
+  table.Seconds(0.5f);
+  ASSERT_TRUE(table.Page().GameOverPanelShown());
+  table.Command("tap gameover.continue");  // trying undos keeps it
+  EXPECT_EQ(AppStatisticsData::Instance().CardWinStreak[3], 6);
+  table.Command("tap hint");  // nothing to hint: lost again
+  ASSERT_TRUE(table.Page().GameOverPanelShown());
+  table.Command("tap gameover.newgame");
+  EXPECT_EQ(AppStatisticsData::Instance().CardWinStreak, (AppStatisticsData::ModeArray{4, 0, 0, 0}));
+}
+
+TEST(NewGamePageTest, SettingsChangedAfterStartReachTheTable) {
+  const std::pair<int, int> cases[] = {{2, 2}, {4, 4}, {3, 1}, {0, 1}};  // setting, game mode
+  for (auto [setting, mode] : cases) {
+    SCOPED_TRACE(setting);
+    TableHarness table;
+    table.PlayDeal(DealWith({"9S"}), 1);
+    APPGlobalSetting::Instance().PlayCardMode = setting;
+    table.Command("tap newgame");
+    EXPECT_EQ(table.Dump()["mode"], mode);
+  }
 }
 
 }  // namespace

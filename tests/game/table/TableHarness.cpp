@@ -6,10 +6,14 @@
 #include <sstream>
 
 #include "game/engine/TableFixture.h"
+#include "records/APPGlobalSetting.h"
+#include "records/AppGameData.h"
+#include "records/AppStatisticsData.h"
+#include "resources/ResourcesHelper.h"
 
 namespace tessaly::test {
 
-TableHarness::TableHarness(SizeI screen) {
+TableHarness::TableHarness(SizeI screen, std::function<void(NewGamePage::Services&)> adjust) {
   static int counter = 0;
   dataDir_ = std::filesystem::temp_directory_path() /
              ("tessaly-table-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -20,6 +24,12 @@ TableHarness::TableHarness(SizeI screen) {
   std::string error;
   platform_ = HeadlessPlatform::Create(options, error);
   if (!platform_) throw std::runtime_error("headless platform: " + error);
+  loader_ = std::make_unique<ResourceLoader>(*platform_);
+  ResourcesHelper::Bind(loader_.get());
+  // The records are process-wide: each table starts from fresh ones (settings a test chose
+  // before making the table stay; the last table's were dropped with it).
+  AppGameData::ResetInstance();
+  AppStatisticsData::ResetInstance();
   scene_ = std::make_unique<Scene>();
   scene_->SetScreenSize(screen);
   NewGamePage::Services services;
@@ -29,6 +39,7 @@ TableHarness::TableHarness(SizeI screen) {
   services.random = [rng](int upper) mutable {
     return std::uniform_int_distribution<int>(0, upper - 1)(rng);
   };
+  if (adjust) adjust(services);
   page_ = NewGamePage::Create(*scene_, services);
   TableDriverCommands::Register(
       {[this](const std::string& name, TableDriverCommands::Handler h) { commands_[name] = h; },
@@ -39,6 +50,11 @@ TableHarness::TableHarness(SizeI screen) {
 
 TableHarness::~TableHarness() {
   scene_.reset();
+  APPGlobalSetting::ResetInstance();
+  AppGameData::ResetInstance();
+  AppStatisticsData::ResetInstance();
+  ResourcesHelper::Bind(nullptr);
+  loader_.reset();
   platform_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(dataDir_, ignored);

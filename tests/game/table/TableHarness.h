@@ -3,6 +3,7 @@
 // table's driver commands run directly and the sounds the page asked for.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,13 +13,16 @@
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "resources/ResourceLoader.h"
 #include "scene/Scene.h"
 
 namespace tessaly::test {
 
 class TableHarness {
  public:
-  explicit TableHarness(SizeI screen = {450, 800});
+  // adjust may change the page's services before the page is made.
+  explicit TableHarness(SizeI screen = {450, 800},
+                        std::function<void(NewGamePage::Services&)> adjust = {});
   ~TableHarness();
 
   NewGamePage& Page() { return *page_; }
@@ -41,6 +45,7 @@ class TableHarness {
  private:
   std::filesystem::path dataDir_;
   std::unique_ptr<HeadlessPlatform> platform_;
+  std::unique_ptr<ResourceLoader> loader_;
   std::unique_ptr<Scene> scene_;
   NewGamePage* page_ = nullptr;
   std::map<std::string, TableDriverCommands::Handler> commands_;

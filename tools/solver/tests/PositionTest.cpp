@@ -127,6 +127,44 @@ TEST(PositionTest, MovesFollowTheRunRules) {
   }
 }
 
+TEST(PositionTest, FocusedActionsLeaveOutMovesThatRarelyHelp) {
+  // Column 0 shows the run 9H 8H 7H over a face-up 10S; columns 3 and 6 are empty. One row
+  // is left, so columns are not yet interchangeable.
+  Position::Row row;
+  row.fill(S(1));
+  Position p = Position::FromColumns(
+      {{S(10), H(9), H(8), H(7)}, {S(9)}, {H(8)}, {}, {S(5)}, {S(13)}, {}, {H(10)}}, {}, {row});
+  struct Case {
+    Action action;
+    bool focused;
+    const char* what;
+  };
+  const std::vector<Case> cases = {
+      {Action::Move(0, 1, 2), false, "8H 7H split off onto 9S, another suit"},
+      {Action::Move(0, 2, 1), true, "7H split off onto 8H, its own suit"},
+      {Action::Move(0, 7, 3), true, "the whole run onto 10H"},
+      {Action::Move(1, 7, 1), true, "9S onto 10H empties its column"},
+      {Action::Move(0, 3, 3), true, "the run into the first empty column"},
+      {Action::Move(0, 3, 1), true, "part of the run into the first empty column"},
+      {Action::Move(0, 6, 3), false, "the run into the second empty column"},
+      {Action::Move(4, 3, 1), false, "a whole column into an empty one"},
+      {Action::Deal(), false, "no row while a column is empty and others are not one run"},
+  };
+  std::vector<Action> every;
+  std::vector<Action> focused;
+  p.LegalActions(every, false);
+  p.LegalActions(focused, false, true);
+  for (const Case& c : cases) {
+    bool legal = std::find(every.begin(), every.end(), c.action) != every.end();
+    bool kept = std::find(focused.begin(), focused.end(), c.action) != focused.end();
+    EXPECT_EQ(kept, c.focused) << c.what;
+    EXPECT_EQ(legal, c.focused || c.action.kind == Action::Kind::Move) << c.what;
+  }
+  for (const Action& action : focused) {
+    EXPECT_NE(std::find(every.begin(), every.end(), action), every.end()) << action.ToText();
+  }
+}
+
 TEST(PositionTest, MoveTurnsUpTheExposedCardAndCollectsACompletedSuit) {
   // 8H..AH onto KH..9H completes hearts; the face-down 4S under the king then turns up.
   std::vector<Card> kings = {S(4)};

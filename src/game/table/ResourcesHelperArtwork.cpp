@@ -1,0 +1,25 @@
+#include "game/table/ResourcesHelperArtwork.h"
+
+#include "resources/ResourcesHelper.h"
+
+namespace tessaly {
+
+namespace {
+TablePicture Picture(const Sprite& sprite) { return {sprite, sprite.NativeSize()}; }
+}  // namespace
+
+bool ResourcesHelperArtwork::Available() {
+  return ResourcesHelper::Loader() && ResourcesHelper::GetGameScreenSprite("card_shadow").Valid();
+}
+
+TablePicture ResourcesHelperArtwork::GetSprite(std::string_view group, std::string_view name) {
+  return Picture(ResourcesHelper::GetSprite(group, name));
+}
+
+TablePicture ResourcesHelperArtwork::GetPicture(std::string_view path) {
+  ResourceLoader* loader = ResourcesHelper::Loader();
+  if (!loader || path.empty()) return {};
+  return Picture(loader->LoadSprite(path));
+}
+
+}  // namespace tessaly

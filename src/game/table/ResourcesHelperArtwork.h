@@ -1,0 +1,19 @@
+#pragma once
+// The table's pictures from the game's resource layer: sprites of the sprite groups through
+// ResourcesHelper, full-screen pictures through its loader. Usable once the application has
+// bound ResourcesHelper to a loader.
+
+#include "game/table/CardArtwork.h"
+
+namespace tessaly {
+
+class ResourcesHelperArtwork : public CardArtwork {
+ public:
+  // Whether ResourcesHelper is bound and its folder holds the table's pictures.
+  static bool Available();
+
+  TablePicture GetSprite(std::string_view group, std::string_view name) override;
+  TablePicture GetPicture(std::string_view path) override;
+};
+
+}  // namespace tessaly

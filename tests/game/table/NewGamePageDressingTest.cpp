@@ -1,0 +1,191 @@
+// The table's dressing: which background, faces and backs the settings record's numbers give,
+// by orientation, and the wait for a downloaded theme.
+
+#include "game/table/NewGamePage.h"
+
+#include <gtest/gtest.h>
+
+#include "TableHarness.h"
+#include "game/table/PokerCard.h"
+#include "platform/Log.h"
+#include "records/APPGlobalSetting.h"
+#include "resources/ResourcesHelper.h"
+#include "scene/Node.h"
+
+namespace tessaly {
+namespace {
+
+using test::TableHarness;
+
+bool Same(const Sprite& a, const Sprite& b) {
+  return a.texture == b.texture && a.source.x == b.source.x && a.source.y == b.source.y &&
+         a.source.w == b.source.w && a.source.h == b.source.h;
+}
+
+Sprite Resource(const std::string& path) { return ResourcesHelper::Loader()->LoadSprite(path); }
+
+class NewGamePageDressingTest : public ::testing::Test {
+ protected:
+  void SetUp() override { APPGlobalSetting::ResetInstance(); }
+  void TearDown() override { APPGlobalSetting::ResetInstance(); }
+  static APPGlobalSetting& Settings() { return APPGlobalSetting::Instance(); }
+};
+
+TEST_F(NewGamePageDressingTest, BackgroundNumberAndOrientationPickThePicture) {
+  struct Case {
+    int index;
+    SizeI screen;
+    const char* path;  // nullptr: no picture, the plain felt
+  } cases[] = {
+      {0, {450, 800}, "Textures/GameScreen/background_0_v"},
+      {3, {800, 450}, "Textures/GameScreen/background_3_h"},
+      {1000, {450, 800}, "Textures/WorldmapBg/Worldmap_0_v"},
+      {2001, {800, 450}, "Textures/WorldmapBg/Worldmap_1_h"},
+      {12, {450, 800}, nullptr},  // background_12_v is asked for and is not there
+  };
+  for (const Case& c : cases) {
+    Settings().CardBackgroundIndex = c.index;
+    TableHarness table(c.screen);
+    const Sprite& shown = table.Page().BackgroundSprite();
+    if (c.path) {
+      ASSERT_TRUE(Resource(c.path).Valid()) << c.path;
+      EXPECT_TRUE(Same(shown, Resource(c.path))) << c.index;
+    } else {
+      EXPECT_FALSE(shown.Valid()) << c.index;
+    }
+  }
+}
+
+TEST_F(NewGamePageDressingTest, TurningTheScreenSwapsThePortraitAndLandscapePicture) {
+  Settings().CardBackgroundIndex = 2;
+  TableHarness table;
+  EXPECT_TRUE(Same(table.Page().BackgroundSprite(), Resource("Textures/GameScreen/background_2_v")));
+  table.Platform().Resize(800, 450);
+  table.Frames(2);
+  EXPECT_TRUE(Same(table.Page().BackgroundSprite(), Resource("Textures/GameScreen/background_2_h")));
+}
+
+struct ThemeStub {
+  bool ready = false;
+  int asked = 0;
+  TablePicture picture;
+};
+
+TableHarness ThemedTable(ThemeStub& theme) {
+  return TableHarness({450, 800}, [&theme](NewGamePage::Services& services) {
+    services.ThemeResourceReady = [&theme](int location) {
+      ++theme.asked;
+      return theme.ready && location == 5;
+    };
+    services.LoadThemePicture = [&theme](int location, const std::string& name) {
+      return location == 5 && name == "vertical" ? theme.picture : TablePicture{};
+    };
+  });
+}
+
+TEST_F(NewGamePageDressingTest, ADownloadingThemeKeepsThePictureUntilItsPackageIsReady) {
+  ThemeStub theme;
+  Settings().CardBackgroundIndex = 4;
+  TableHarness table = ThemedTable(theme);
+  theme.picture = {Resource("Textures/WorldmapBg/Worldmap_1_v"), {720, 1280}};
+  Sprite before = table.Page().BackgroundSprite();
+  Settings().CardBackgroundIndex = 2005;
+  table.Page().RefreshBackground();
+  table.Frames(5);
+  EXPECT_TRUE(table.Page().WaitingForBackground());
+  EXPECT_TRUE(Same(table.Page().BackgroundSprite(), before));
+  theme.ready = true;
+  table.Frames(2);
+  EXPECT_FALSE(table.Page().WaitingForBackground());
+  EXPECT_TRUE(Same(table.Page().BackgroundSprite(), theme.picture.sprite));
+}
+
+TEST_F(NewGamePageDressingTest, ChoosingAnotherBackgroundEndsTheWait) {
+  ThemeStub theme;
+  TableHarness table = ThemedTable(theme);
+  theme.picture = {Resource("Textures/WorldmapBg/Worldmap_1_v"), {720, 1280}};
+  Settings().CardBackgroundIndex = 2005;
+  table.Page().RefreshBackground();
+  // Background 5 is chosen while theme 5 downloads: the theme must not replace it later.
+  Settings().CardBackgroundIndex = 5;
+  table.Page().RefreshBackground();
+  EXPECT_FALSE(table.Page().WaitingForBackground());
+  theme.ready = true;
+  table.Frames(3);
+  EXPECT_TRUE(Same(table.Page().BackgroundSprite(), Resource("Textures/GameScreen/background_5_v")));
+}
+
+TEST_F(NewGamePageDressingTest, TheWaitEndsWithThePage) {
+  ThemeStub theme;
+  TableHarness table = ThemedTable(theme);
+  Settings().CardBackgroundIndex = 2005;
+  table.Page().RefreshBackground();
+  table.Frames(2);
+  ASSERT_GT(theme.asked, 0);
+  table.Page().GetNode().Destroy();
+  table.Frames(2);
+  int asked = theme.asked;
+  table.Frames(10);
+  EXPECT_EQ(theme.asked, asked);
+}
+
+TEST_F(NewGamePageDressingTest, FaceAndBackStylesRedrawEveryCard) {
+  TableHarness table;
+  table.Page().StartNewRandomGame(4);
+  table.Seconds(2.5f);
+  struct Case {
+    int face;
+    const char* group;  // nullptr: style 0 draws no faces
+  } cases[] = {{3, "StandardCard"}, {2, "GameScreen"}, {5, "StandardCard"}, {0, nullptr}};
+  const char* suits[] = {"spade", "heart", "club", "diamond"};
+  for (const Case& c : cases) {
+    Settings().FaceCardIndex = c.face;
+    table.Page().RefreshCardFace();
+    for (int id = 0; id < 104; ++id) {
+      const CardData& data = table.Page().Table().Card(id);
+      const Sprite& face = table.Page().CardView(id)->FaceSprite();
+      if (!c.group) {
+        EXPECT_FALSE(face.Valid()) << id;
+        continue;
+      }
+      std::string name = std::string(suits[static_cast<int>(data.CardSuit)]) + std::to_string(c.face) +
+                         "_" + std::to_string(data.CardNumber);
+      Sprite expected = ResourcesHelper::GetSprite(c.group, name);
+      ASSERT_TRUE(expected.Valid()) << name;
+      EXPECT_TRUE(Same(face, expected)) << name;
+    }
+  }
+  Settings().BackCardIndex = 7;
+  table.Page().RefreshCardBack();
+  Sprite back = ResourcesHelper::GetGameScreenSprite("bg_cardback_7");
+  for (int id = 0; id < 104; ++id) {
+    EXPECT_TRUE(Same(table.Page().CardView(id)->BackSprite(), back)) << id;
+  }
+}
+
+TEST_F(NewGamePageDressingTest, EveryPictureTheTableAsksForIsBuilt) {
+  std::vector<std::string> missing;
+  LogSink previous = SetLogSink([&missing](std::string_view line) {
+    for (std::string_view sign : {"no sprite", "no picture", "no table background", "not available",
+                                  "Get Sprite is error", "error"}) {
+      if (line.find(sign) != std::string_view::npos) missing.emplace_back(line);
+    }
+  });
+  for (SizeI screen : {SizeI{450, 800}, SizeI{800, 450}}) {
+    TableHarness table(screen);
+    table.Page().StartNewRandomGame(4);
+    table.Seconds(2.5f);
+    table.Command("tap hint");
+    table.Seconds(1.5f);
+    for (int face = 1; face <= 5; ++face) table.Command("style face " + std::to_string(face));
+    for (int back = 0; back <= 16; ++back) table.Command("style back " + std::to_string(back));
+    for (int bg : {0, 1, 2, 3, 4, 5, 6, 1000, 1001, 2000, 2001}) {
+      table.Command("style background " + std::to_string(bg));
+    }
+  }
+  SetLogSink(previous);
+  EXPECT_TRUE(missing.empty()) << missing.front();
+}
+
+}  // namespace
+}  // namespace tessaly
