@@ -130,6 +130,27 @@ void LoadGroup(benchmark::State& state, GroupPacking packing) {
 void BM_LoadGroupAtlas(benchmark::State& state) { LoadGroup(state, GroupPacking::Atlas); }
 void BM_LoadGroupSeparate(benchmark::State& state) { LoadGroup(state, GroupPacking::SeparateTextures); }
 
+// Loading and then drawing every sprite of the group once (tiny, to count the upload and
+// not the filling): the whole cost, with any upload a renderer leaves for the first draw.
+void BM_LoadAndDrawGroup(benchmark::State& state) {
+  const GroupEntry group = Groups()[static_cast<size_t>(state.range(0))];
+  Platform* platform = LoadPlatform(state);
+  if (!platform) return;
+  Renderer& renderer = platform->GetRenderer();
+  for (auto _ : state) {
+    auto loader = std::make_unique<ResourceLoader>(*platform);
+    renderer.Clear({0, 0, 0, 255});
+    for (const auto& [name, sprite] : loader->LoadSpriteGroup(group.folder)) {
+      renderer.DrawTexture(sprite.texture, &sprite.source, RectF{0, 0, 2, 2}, 0, {}, {255, 255, 255, 255});
+    }
+    platform->EndFrame();
+    state.PauseTiming();
+    loader.reset();
+    state.ResumeTiming();
+  }
+  state.SetLabel(std::string(state.range(1) ? "window, " : "headless, ") + group.name);
+}
+
 // A dealt table: 54 cards in ten columns, 44 face-down in the stock corner, faces of style 3.
 void DrawTable(benchmark::State& state, GroupPacking packing, Platform* window) {
   if (window == nullptr && state.range(0) == 1) {
@@ -190,6 +211,7 @@ void Register() {
   benchmark::RegisterBenchmark("BM_PlainImgLoad", BM_PlainImgLoad)->Apply(GroupArgs);
   benchmark::RegisterBenchmark("BM_RendererLoadImage", BM_RendererLoadImage)->Apply(GroupArgs);
   benchmark::RegisterBenchmark("BM_LoadGroupSeparate", BM_LoadGroupSeparate)->Apply(GroupRendererArgs);
+  benchmark::RegisterBenchmark("BM_LoadAndDrawGroup", BM_LoadAndDrawGroup)->Apply(GroupRendererArgs);
   benchmark::RegisterBenchmark("BM_LoadGroupAtlas", BM_LoadGroupAtlas)->Apply(GroupRendererArgs);
   // Argument 0: headless software renderer; 1: the game window's renderer.
   benchmark::RegisterBenchmark("BM_DrawTableSeparate", BM_DrawTableSeparate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

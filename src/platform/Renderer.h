@@ -33,12 +33,14 @@ class Renderer {
   virtual TextureId LoadImage(const std::string& path) = 0;
   // Makes a texture from straight (not premultiplied) ARGB8888 pixels, row by row.
   virtual TextureId CreateTexture(int width, int height, const std::uint32_t* argb) = 0;
-  // The same from width * height pixels in a buffer the renderer may take: a renderer that
-  // keeps a copy of its textures moves argb out instead of copying it, and otherwise leaves
-  // it to the caller untouched.
+  // The same from width * height pixels the renderer takes over (argb is moved out unless
+  // refused). It may keep them and make the texture only when it is first drawn, so
+  // pictures that are never shown cost no upload.
   virtual TextureId CreateTextureFromPixels(int width, int height, std::vector<std::uint32_t>&& argb) {
     const bool fits = width > 0 && height > 0 && argb.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    return CreateTexture(width, height, fits ? argb.data() : nullptr);
+    const TextureId texture = CreateTexture(width, height, fits ? argb.data() : nullptr);
+    if (texture) std::vector<std::uint32_t>().swap(argb);
+    return texture;
   }
   virtual void DestroyTexture(TextureId texture) = 0;
   virtual SizeI TextureSize(TextureId texture) const = 0;

@@ -1,5 +1,7 @@
 #include "resources/ParallelFor.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -10,7 +12,12 @@
 namespace tessaly {
 
 unsigned ParallelFor::DefaultThreads() {
-  return std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+  // The cores this process may run on (a CPU set can hold fewer than the machine has):
+  // more threads than those only take turns with the thread that waits for them.
+  unsigned cores = std::thread::hardware_concurrency();
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = static_cast<unsigned>(CPU_COUNT(&allowed));
+  return std::clamp(cores, 1u, 16u);
 }
 
 void ParallelFor::Run(std::size_t count, const std::function<void(std::size_t)>& work, unsigned maxThreads) {

@@ -18,7 +18,7 @@ class ParallelFor {
   // calling thread works too while nothing is waiting to be finished.
   static void Pipeline(std::size_t count, const std::function<void(std::size_t)>& work,
                        const std::function<void(std::size_t)>& finish, unsigned maxThreads = 0);
-  // Threads used when maxThreads is 0: the machine's cores, at most 16.
+  // Threads used when maxThreads is 0: the cores this process may use, at most 16.
   static unsigned DefaultThreads();
 };
 

@@ -196,17 +196,50 @@ TEST_F(SdlRendererTest, MadeTexturesKeepTheirExactPixelsThroughAResize) {
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(platform_->Resize(200, 100));
-    std::vector<std::uint32_t> buffer = pattern;
+    std::vector<std::uint32_t> buffer = pattern, second = pattern;
     const TextureId texture = c.make(R(), buffer);
+    const TextureId undrawn = c.make(R(), second);
     ASSERT_NE(texture, 0u) << c.name;
     EXPECT_EQ(R().TextureSize(texture).width, kW);
     EXPECT_EQ(R().TextureSize(texture).height, kH);
     expectPattern(c.name, texture, "at once");
     std::fill(buffer.begin(), buffer.end(), 0xff00ff00u);  // the caller reuses its buffer
+    std::fill(second.begin(), second.end(), 0xff00ff00u);
     ASSERT_TRUE(platform_->Resize(60, 40));
     expectPattern(c.name, texture, "after a resize");
+    expectPattern(c.name, undrawn, "first drawn after a resize");
     R().DestroyTexture(texture);
+    R().DestroyTexture(undrawn);
   }
+}
+
+// The window's renderer keeps nothing: taken pixels are uploaded at their first draw and
+// then let go, and the texture keeps drawing them.
+TEST_F(SdlRendererTest, ARendererThatKeepsNothingStillDrawsTakenPixelsEveryTime) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(target, nullptr);
+  SDL_Renderer* software = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(software, nullptr);
+  {
+    SdlRenderer renderer(software, {false, false});
+    std::vector<std::uint32_t> pixels(4 * 2, 0xff2040ffu);
+    pixels[0] = 0xffff8000u;
+    const TextureId texture = renderer.CreateTextureFromPixels(4, 2, std::move(pixels));
+    ASSERT_NE(texture, 0u);
+    EXPECT_TRUE(pixels.empty()) << "the renderer took the pixels";
+    for (int frame = 0; frame < 2; ++frame) {
+      renderer.Clear(kBlack);
+      renderer.DrawTexture(texture, nullptr, {2, 1, 4, 2}, 0, {}, kWhite);
+      SDL_RenderPresent(software);
+      const auto* row = static_cast<const std::uint32_t*>(target->pixels);
+      const size_t stride = static_cast<size_t>(target->pitch) / 4;
+      EXPECT_EQ(row[stride * 1 + 2] & 0xffffffu, 0xff8000u) << "frame " << frame;
+      EXPECT_EQ(row[stride * 2 + 5] & 0xffffffu, 0x2040ffu) << "frame " << frame;
+      EXPECT_EQ(row[0] & 0xffffffu, 0u) << "frame " << frame;
+    }
+  }
+  SDL_DestroyRenderer(software);
+  SDL_FreeSurface(target);
 }
 
 TEST_F(SdlRendererTest, PixelsOfTheWrongCountAreRefusedAndLeftToTheCaller) {

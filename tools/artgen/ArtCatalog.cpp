@@ -1,5 +1,7 @@
 #include "ArtCatalog.h"
 
+#include "PngWriter.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -25,11 +27,11 @@ bool RenderOne(const ArtJob& job, const std::string& root) {
   std::filesystem::path file = std::filesystem::path(root) / (job.name + ".png");
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  cairo_status_t st = cairo_surface_write_to_png(s, file.c_str());
+  std::string error;
+  const bool written = PngWriter::Write(s, file, error);
   cairo_surface_destroy(s);
-  if (st != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "artgen: cannot write %s: %s\n", file.c_str(),
-                 cairo_status_to_string(st));
+  if (!written) {
+    std::fprintf(stderr, "artgen: cannot write %s: %s\n", file.c_str(), error.c_str());
     return false;
   }
   return true;

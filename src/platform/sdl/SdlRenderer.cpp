@@ -54,12 +54,14 @@ void SdlRenderer::Rebind(SDL_Renderer* renderer) {
   renderer_ = renderer;
   ApplyState();
   for (auto& [id, texture] : textures_) {
-    if (texture.pixels) {
+    if (!texture.argb.empty()) {
+      texture.refused = false;  // remade from its pixels when next drawn
+    } else if (texture.pixels) {
       texture.texture = Upload(texture.pixels->pixels, texture.pixels->pitch, texture.width, texture.height);
-    } else if (!texture.argb.empty()) {
-      texture.texture = Upload(texture.argb.data(), texture.width * 4, texture.width, texture.height);
     }
-    if (!texture.texture) Log("texture " + std::to_string(id) + " lost when the screen was re-created");
+    if (!texture.texture && texture.argb.empty()) {
+      Log("texture " + std::to_string(id) + " lost when the screen was re-created");
+    }
   }
 }
 
@@ -134,14 +136,29 @@ TextureId SdlRenderer::CreateTextureFromPixels(int width, int height, std::vecto
         std::to_string(argb.size()) + " pixels");
     return 0;
   }
-  SDL_Texture* texture = Upload(argb.data(), width * 4, width, height);
-  if (!texture) {
-    Log(std::string("cannot make a texture of generated pixels: ") + SDL_GetError());
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
+      (width > info.max_texture_width || height > info.max_texture_height)) {
+    Log("cannot make a texture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels: at most " +
+        std::to_string(info.max_texture_width) + "x" + std::to_string(info.max_texture_height));
     return 0;
   }
-  Texture entry{texture, nullptr, {}, width, height};
-  if (options_.keepPixels) entry.argb = std::move(argb);
+  // Uploading waits for the first draw: a group loads many pictures a screen never shows.
+  Texture entry{nullptr, nullptr, std::move(argb), width, height};
   return AddEntry(std::move(entry));
+}
+
+SDL_Texture* SdlRenderer::Realize(TextureId id, Texture& entry) {
+  if (entry.texture || entry.argb.empty() || entry.refused) return entry.texture;
+  entry.texture = Upload(entry.argb.data(), entry.width * 4, entry.width, entry.height);
+  if (!entry.texture) {
+    Log("cannot make texture " + std::to_string(id) + " of " + std::to_string(entry.width) + "x" +
+        std::to_string(entry.height) + " pixels: " + SDL_GetError());
+    entry.refused = true;  // once, not every frame
+  } else if (!options_.keepPixels) {
+    std::vector<std::uint32_t>().swap(entry.argb);
+  }
+  return entry.texture;
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
@@ -215,8 +232,9 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
   if (dest.w <= 0 || dest.h <= 0 || tint.a == 0) return;
   if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
   auto found = textures_.find(texture);
-  if (found == textures_.end() || !found->second.texture) return;
-  SDL_Texture* sdlTexture = found->second.texture;
+  if (found == textures_.end()) return;
+  SDL_Texture* sdlTexture = Realize(texture, found->second);
+  if (!sdlTexture) return;
   SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(sdlTexture, tint.a);
   SDL_Rect sourceRect{};

@@ -32,7 +32,7 @@ class SdlRenderer : public Renderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   // Moves every texture onto a new SDL renderer (the old one must still be alive); the ids
-  // stay valid. Needs keepPixels.
+  // stay valid. Needs keepPixels; textures made from taken pixels are remade when next drawn.
   void Rebind(SDL_Renderer* renderer);
 
   TextureId LoadImage(const std::string& path) override;
@@ -57,15 +57,18 @@ class SdlRenderer : public Renderer {
   struct Texture {
     SDL_Texture* texture = nullptr;
     SDL_Surface* pixels = nullptr;    // kept copy of a loaded picture or text, only with keepPixels
-    std::vector<std::uint32_t> argb;  // kept pixels of a created texture, only with keepPixels
+    std::vector<std::uint32_t> argb;  // taken pixels: until first drawn, or for good with keepPixels
     int width = 0;
     int height = 0;
+    bool refused = false;  // the taken pixels could not be made into a texture
   };
 
   // Takes an ARGB8888 surface, frees it unless kept; 0 on failure.
   TextureId AddTexture(SDL_Surface* argb, const std::string& what);
   SDL_Texture* Upload(const void* pixels, int pitch, int width, int height);
   TextureId AddEntry(Texture entry);
+  // The SDL texture of an entry, made from its taken pixels when first needed; null if none.
+  SDL_Texture* Realize(TextureId id, Texture& entry);
   TTF_Font* FontFor(const TextStyle& style);
   void ApplyState();
 
