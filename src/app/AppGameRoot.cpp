@@ -105,8 +105,6 @@ bool AppGameRoot::CheckTodayIsNewDay() {
 
 void AppGameRoot::SaveTableGame() {
   if (!table_) return;
-  // A game that is not saved as a table still leaves its flags (such as "not resumable").
-  table_->CopyProgressToRecord();
   switch (table_->Status()) {
     case GameStatus::Playing:
     case GameStatus::Pause:

@@ -11,11 +11,9 @@ class GameTableLink {
   virtual ~GameTableLink() = default;
   // Where the running game stands.
   virtual GameStatus Status() const = 0;
-  // Brings the progress record's counters and flags up to date with the running game.
-  virtual void CopyProgressToRecord() = 0;
   // Whether the stored table is to be resumed at the next opening.
   virtual void SetGameContinue(bool resume) = 0;
-  // Copies the table, undo history and counters into the progress record and stores it.
+  // Copies the table and undo history into the progress record and stores it.
   virtual void GameDataSave() = 0;
 };
 

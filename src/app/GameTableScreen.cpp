@@ -19,8 +19,8 @@ GameTableLink* ShowGameTable(GameSession& session) {
   };
   NewGamePage* page = NewGamePage::Create(session.GetScene(), std::move(services));
   RegisterTableDriverCommands(session.Driver(), *page);
-  const AppGameData& record = AppGameData::Instance();
-  page->LoadProgress(record);
+  AppGameData& record = AppGameData::Instance();
+  NewGamePage::CheckStoredProgress(record);
   auto* link = page->GetNode().AddComponent<NewGamePageLink>(*page);
 
   const auto& options = session.Options().gameOptions;

@@ -8,8 +8,6 @@ namespace tessaly {
 
 GameStatus NewGamePageLink::Status() const { return page_.Progress().Status; }
 
-void NewGamePageLink::CopyProgressToRecord() { page_.StoreProgress(AppGameData::Instance()); }
-
 void NewGamePageLink::SetGameContinue(bool resume) { page_.Progress().GameContinue = resume; }
 
 void NewGamePageLink::GameDataSave() { page_.GameDataSave(AppGameData::Instance()); }

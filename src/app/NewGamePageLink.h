@@ -15,7 +15,6 @@ class NewGamePageLink : public Component, public GameTableLink {
   explicit NewGamePageLink(NewGamePage& page) : page_(page) {}
 
   GameStatus Status() const override;
-  void CopyProgressToRecord() override;
   void SetGameContinue(bool resume) override;
   void GameDataSave() override;
 

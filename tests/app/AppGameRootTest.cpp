@@ -30,7 +30,6 @@ class FakeTable : public GameTableLink {
   std::vector<std::string> calls;
 
   GameStatus Status() const override { return status; }
-  void CopyProgressToRecord() override { calls.push_back("progress"); }
   void SetGameContinue(bool resume) override {
     calls.push_back(resume ? "continue" : "no-continue");
   }
@@ -114,11 +113,11 @@ TEST_F(AppGameRootTest, FullSaveStoresEveryRecordInOrderAndTheTableByItsStatus) 
   const std::vector<std::string> withoutTable = {"AppStatisticsData", "AppGameData",
                                                  "APPGlobalSetting", "flush"};
   const Case cases[] = {
-      {GameStatus::Playing, {"progress", "continue", "save"}, withTable},
-      {GameStatus::Pause, {"progress", "continue", "save"}, withTable},
-      {GameStatus::Win, {"progress", "no-continue", "save"}, withTable},
-      {GameStatus::Start, {"progress"}, withoutTable},
-      {GameStatus::LevelClear, {"progress"}, withoutTable},
+      {GameStatus::Playing, {"continue", "save"}, withTable},
+      {GameStatus::Pause, {"continue", "save"}, withTable},
+      {GameStatus::Win, {"no-continue", "save"}, withTable},
+      {GameStatus::Start, {}, withoutTable},
+      {GameStatus::LevelClear, {}, withoutTable},
   };
   Start();
   for (const Case& c : cases) {
@@ -136,7 +135,7 @@ TEST_F(AppGameRootTest, PauseAndQuitSaveAndResumeChecksTheDay) {
   Start();
   TakeStoreLog();
   Send(Type::Paused);
-  EXPECT_EQ(table.calls, (std::vector<std::string>{"progress", "continue", "save"}));
+  EXPECT_EQ(table.calls, (std::vector<std::string>{"continue", "save"}));
   EXPECT_EQ(TakeStoreLog().back(), "flush");
 
   int totalSeenOnResume = -1;
@@ -155,7 +154,7 @@ TEST_F(AppGameRootTest, PauseAndQuitSaveAndResumeChecksTheDay) {
 
   table.calls.clear();
   Send(Type::Quit);
-  EXPECT_EQ(table.calls, (std::vector<std::string>{"progress", "continue", "save"}));
+  EXPECT_EQ(table.calls, (std::vector<std::string>{"continue", "save"}));
   EXPECT_EQ(TakeStoreLog().back(), "flush");
 }
 

@@ -54,7 +54,7 @@ bool NewGamePage::CheckIsWin() {
   if (gameOver_) return true;
   gameOver_ = true;
   SetWinMask(true);
-  progress_.Status = GameStatus::Win;
+  Progress().Status = GameStatus::Win;
   if (Settings().ShowWinAnimation) {
     PlayOneShot("wingame");
     for (int id : table_.CollectionCardsList) CardView(id)->GetNode().SetActive(true);
@@ -74,19 +74,19 @@ bool NewGamePage::CheckIsWin() {
 
 void NewGamePage::RecordWin() {
   AppStatisticsData& statistics = AppStatisticsData::Instance();
-  const int mode = progress_.GameScoreMode;
+  const int mode = Progress().GameScoreMode;
   statistics.RecordWinCount(mode);
-  progress_.GameContinue = false;
+  Progress().GameContinue = false;
   // The final score rewards a quick game.
-  if (progress_.GameTotalTime > 0) ScoreModify(700000 / progress_.GameTotalTime);
+  if (Progress().GameTotalTime > 0) ScoreModify(700000 / Progress().GameTotalTime);
   if (auto slot = AppStatisticsData::ModeSlot(mode)) {
     auto& score = statistics.CardHighScore[*slot];
     auto& moves = statistics.CardMinStep[*slot];
     auto& time = statistics.CardShortTime[*slot];
-    if (score < progress_.GameScore) score = progress_.GameScore;
+    if (score < Progress().GameScore) score = Progress().GameScore;
     // Fewest moves and shortest time hold 0 until a game is won.
-    if (moves == 0 || progress_.GameStep < moves) moves = progress_.GameStep;
-    if (time == 0 || progress_.GameTotalTime < time) time = progress_.GameTotalTime;
+    if (moves == 0 || Progress().GameStep < moves) moves = Progress().GameStep;
+    if (time == 0 || Progress().GameTotalTime < time) time = Progress().GameTotalTime;
   }
   statistics.RecordWinStreak(mode);
 }
@@ -106,23 +106,23 @@ void NewGamePage::LostGame() {
   if (CheckIsWin()) return;
   if (GameOverPanelShown()) return;
   gameOverPanel_->SetActive(true);
-  progress_.GameContinue = false;
+  Progress().GameContinue = false;
   PlayOneShot("gamelost");
 }
 
 void NewGamePage::GameOverReplay() {
   gameOverPanel_->SetActive(false);
-  progress_.Intialize();
-  progress_.GameReStart = true;
+  Progress().Intialize();
+  Progress().GameReStart = true;
   StartGame(true);
 }
 
 void NewGamePage::GameOverNewGame() {
   gameOverPanel_->SetActive(false);
   // Giving up on a lost game ends the streak.
-  AppStatisticsData::Instance().ClearWinStreak(progress_.GameScoreMode);
-  progress_.GameScoreMode = PlayMode();
-  progress_.Intialize();
+  AppStatisticsData::Instance().ClearWinStreak(Progress().GameScoreMode);
+  Progress().GameScoreMode = PlayMode();
+  Progress().Intialize();
   StartGame(true);
 }
 

@@ -12,21 +12,21 @@
 namespace tessaly {
 
 void NewGamePage::StartNewRandomGame(int mode) {
-  progress_.GameContinue = false;
-  progress_.GameScoreMode = mode;
-  progress_.IsDailyGame = false;
-  progress_.GameWinDeal = false;
-  progress_.Intialize();
+  Progress().GameContinue = false;
+  Progress().GameScoreMode = mode;
+  Progress().IsDailyGame = false;
+  Progress().GameWinDeal = false;
+  Progress().Intialize();
   StartGame(true);
 }
 
 void NewGamePage::StartPreparedGame(const std::vector<CardReStart>& deal, int mode) {
-  progress_.GameContinue = false;
-  progress_.GameScoreMode = mode;
-  progress_.IsDailyGame = false;
-  progress_.Intialize();
-  progress_.CardReStartList = deal;
-  progress_.GameReStart = true;
+  Progress().GameContinue = false;
+  Progress().GameScoreMode = mode;
+  Progress().IsDailyGame = false;
+  Progress().Intialize();
+  Progress().CardReStartList = deal;
+  Progress().GameReStart = true;
   if (deal.size() != DealText::FullDeal) {
     Log("Deal has " + std::to_string(deal.size()) +
         " readable entries instead of 104; playing a random shuffle instead");
@@ -37,7 +37,7 @@ void NewGamePage::StartPreparedGame(const std::vector<CardReStart>& deal, int mo
 void NewGamePage::StartGame(bool showAd) {
   (void)showAd;  // full-screen advertisements are not shown on the desktop table
   AppStatisticsData& statistics = AppStatisticsData::Instance();
-  if (!progress_.GameContinue) statistics.RecordPlayCount(progress_.GameScoreMode);
+  if (!Progress().GameContinue) statistics.RecordPlayCount(Progress().GameScoreMode);
   statistics.OlderPlayer = true;
   ++generation_;
   collectionHolds_ = 0;  // their continuations end with the old game
@@ -50,13 +50,13 @@ void NewGamePage::StartGame(bool showAd) {
   table_.CardListAbleToMoveNumber.fill(-1);
   StopHints();
 
-  if (progress_.GameContinue) {
+  if (Progress().GameContinue) {
     ResumeSavedGame();
   } else {
     StartDealtGame();
   }
-  SetText(gameInfoText_, progress_.IsDailyGame  ? "Daily challenge"
-                         : progress_.GameWinDeal ? "Winning deal"
+  SetText(gameInfoText_, Progress().IsDailyGame  ? "Daily challenge"
+                         : Progress().GameWinDeal ? "Winning deal"
                                                  : "Random shuffle");
   SetDealMask(false);
   if (table_.washedCardsList.empty()) CheckIsWin();
@@ -67,33 +67,33 @@ void NewGamePage::StartGame(bool showAd) {
 void NewGamePage::StartDealtGame() {
   table_.UserStepList.clear();
   ClearAllDataLists();
-  score_ = progress_.GameScore;
+  score_ = Progress().GameScore;
   StepModify(0);
   ScoreModify(0);
   SetText(scoreValueNumber_, "Score " + std::to_string(score_));
-  clockTime_ = static_cast<float>(progress_.GameTotalTime);
+  clockTime_ = static_cast<float>(Progress().GameTotalTime);
   CaculateTime(clockTime_, true);
-  progress_.StartPlayGame = false;
-  if (progress_.GameReStart) {
-    if (progress_.CardReStartList.size() == DealText::FullDeal) {
+  Progress().StartPlayGame = false;
+  if (Progress().GameReStart) {
+    if (Progress().CardReStartList.size() == DealText::FullDeal) {
       Init52CardsForRestart();
-      progress_.Intialize();
+      Progress().Intialize();
     } else {
       StartRandomCards();
     }
-    progress_.GameReStart = false;
+    Progress().GameReStart = false;
   } else {
     StartRandomCards();
   }
 }
 
 void NewGamePage::StartRandomCards() {
-  progress_.CardReStartList = Deck::RandomDeal(progress_.GameScoreMode, random_);
+  Progress().CardReStartList = Deck::RandomDeal(Progress().GameScoreMode, random_);
   Init52CardsForRestart();
 }
 
 void NewGamePage::Init52CardsForRestart() {
-  table_.Init52CardsForRestart(progress_.CardReStartList);
+  table_.Init52CardsForRestart(Progress().CardReStartList);
   CreateCardViews();
 }
 
@@ -153,13 +153,13 @@ void NewGamePage::Deal52Cards() {
     delay += card->DealCard(slot, delay, dealt.faceUp, false);
   }
   dealCardTime_ = delay + 0.5f;
-  progress_.GameContinue = false;
-  progress_.GameReStart = false;
+  Progress().GameContinue = false;
+  Progress().GameReStart = false;
 }
 
 void NewGamePage::EndOpeningDeal() {
   table_.EndOpeningDeal();
-  progress_.Status = GameStatus::Playing;
+  Progress().Status = GameStatus::Playing;
   SetDealMask(false);
   RefreshWashedCardListCollider();
 }
@@ -181,8 +181,8 @@ void NewGamePage::RefreshWashedCardListCollider() {
 }
 
 void NewGamePage::ClickCardBackToOpen(PokerCard&) {
-  if (progress_.Status != GameStatus::Playing || DealMaskOn()) return;
-  progress_.StartPlayGame = true;
+  if (Progress().Status != GameStatus::Playing || DealMaskOn()) return;
+  Progress().StartPlayGame = true;
   CancelSelectCardList(true);
   auto check = table_.CanDealRow(Settings().UnlimitedDealCard);
   if (check == SpiderTable::RowDealCheck::TooFewCards) return;

@@ -10,8 +10,8 @@ namespace tessaly {
 
 void NewGamePage::Update(float dt) {
   popStepTime_ -= dt;
-  if (table_.washedCardsList.size() == SpiderTable::CardTotal) progress_.Status = GameStatus::Start;
-  if (progress_.Status == GameStatus::Start) {
+  if (table_.washedCardsList.size() == SpiderTable::CardTotal) Progress().Status = GameStatus::Start;
+  if (Progress().Status == GameStatus::Start) {
     if (table_.washedCardsList.size() == SpiderTable::CardTotal) {
       SetDealMask(true);
       Deal52Cards();
@@ -22,11 +22,11 @@ void NewGamePage::Update(float dt) {
       EndOpeningDeal();
     }
   }
-  if (progress_.Status == GameStatus::Playing) {
-    if (progress_.StartPlayGame) clockTime_ += dt;
+  if (Progress().Status == GameStatus::Playing) {
+    if (Progress().StartPlayGame) clockTime_ += dt;
     CaculateTime(clockTime_, false);
-    progress_.GameTimeShow = clockText_;
-    progress_.GameTotalTime = static_cast<int>(clockTime_);
+    Progress().GameTimeShow = clockText_;
+    Progress().GameTotalTime = static_cast<int>(clockTime_);
   }
   if (showHint_) HintStep(dt);
 }
@@ -34,13 +34,13 @@ void NewGamePage::Update(float dt) {
 void NewGamePage::ScoreModify(int score) {
   if (score == 0) return;
   score_ += score;
-  progress_.GameScore = score_;
+  Progress().GameScore = score_;
   SetText(scoreValueNumber_, "Score " + std::to_string(score_));
 }
 
 void NewGamePage::StepModify(int step) {
-  progress_.GameStep += step;
-  SetText(stepCountsNumber_, "Moves " + std::to_string(progress_.GameStep));
+  Progress().GameStep += step;
+  SetText(stepCountsNumber_, "Moves " + std::to_string(Progress().GameStep));
 }
 
 void NewGamePage::CaculateTime(float totalTime, bool reset) {

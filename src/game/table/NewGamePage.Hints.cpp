@@ -11,13 +11,13 @@
 namespace tessaly {
 
 void NewGamePage::OnHintRelease() {
-  if (progress_.Status != GameStatus::Playing || DealMaskOn()) return;
-  progress_.StartPlayGame = true;
+  if (Progress().Status != GameStatus::Playing || DealMaskOn()) return;
+  Progress().StartPlayGame = true;
   HintCheck();
 }
 
 void NewGamePage::HintCheck() {
-  if (progress_.Status != GameStatus::Playing || showHint_) return;
+  if (Progress().Status != GameStatus::Playing || showHint_) return;
   CancelSelectCardList(true);
   haveCanMoveCards_ = table_.HintOperate(false, hintCheckList_);
   currentHintinfo_ = -1;

@@ -18,8 +18,8 @@ void NewGamePage::OnCardPress(PokerCard& card) {
   const CardData& data = table_.Card(card.Id());
   table_.SelectedCardColumn = data.CardColumn;
   selectedCard_ = &card;
-  if (progress_.Status != GameStatus::Playing || DealMaskOn()) return;
-  progress_.StartPlayGame = true;
+  if (Progress().Status != GameStatus::Playing || DealMaskOn()) return;
+  Progress().StartPlayGame = true;
   if (!table_.SelectedCardsList.empty()) {
     BackToTheOriginalColumnByTween(true);
   }

@@ -53,37 +53,14 @@ std::string CheckSavedTable(const std::vector<std::vector<CardOptions>>& lists) 
 
 }  // namespace
 
-void NewGamePage::StoreProgress(AppGameData& record) const {
-  record.Status = progress_.Status;
-  record.GameScoreMode = progress_.GameScoreMode;
-  record.GameScore = progress_.GameScore;
-  record.GameStep = progress_.GameStep;
-  record.GameTotalTime = progress_.GameTotalTime;
-  record.GameTimeShow = progress_.GameTimeShow;
-  record.StartPlayGame = progress_.StartPlayGame;
-  record.GameContinue = progress_.GameContinue;
-  record.GameReStart = progress_.GameReStart;
-  record.GameWinDeal = progress_.GameWinDeal;
-  record.IsDailyGame = progress_.IsDailyGame;
-  record.CardReStartList = progress_.CardReStartList;
-}
-
-void NewGamePage::LoadProgress(const AppGameData& record) {
-  progress_.Status = record.Status;
-  if (record.GameScoreMode == 1 || record.GameScoreMode == 2 || record.GameScoreMode == 4) {
-    progress_.GameScoreMode = record.GameScoreMode;
+void NewGamePage::CheckStoredProgress(AppGameData& record) {
+  if (record.GameScoreMode != 1 && record.GameScoreMode != 2 && record.GameScoreMode != 4) {
+    record.GameScoreMode = 1;
   }
-  progress_.GameScore = record.GameScore;
-  progress_.GameStep = record.GameStep;
-  progress_.GameTotalTime = record.GameTotalTime > 0 ? record.GameTotalTime : 0;
-  progress_.GameTimeShow = record.GameTimeShow.value_or(
-      CaculatePlayTime(static_cast<float>(progress_.GameTotalTime), true));
-  progress_.StartPlayGame = record.StartPlayGame;
-  progress_.GameContinue = record.GameContinue;
-  progress_.GameReStart = record.GameReStart;
-  progress_.GameWinDeal = record.GameWinDeal;
-  progress_.IsDailyGame = record.IsDailyGame;
-  progress_.CardReStartList = record.CardReStartList;
+  if (record.GameTotalTime < 0) record.GameTotalTime = 0;
+  if (!record.GameTimeShow) {
+    record.GameTimeShow = CaculatePlayTime(static_cast<float>(record.GameTotalTime), true);
+  }
 }
 
 void NewGamePage::GameDataSave(AppGameData& record) {
@@ -116,8 +93,7 @@ void NewGamePage::GameDataSave(AppGameData& record) {
   }
   record.UserStepList = table_.UserStepList;
   // The clock waits for the player's next action after the game comes back.
-  progress_.StartPlayGame = false;
-  StoreProgress(record);
+  record.StartPlayGame = false;
   record.Save();
 }
 
@@ -152,20 +128,16 @@ bool NewGamePage::GameDataGet(const AppGameData& record) {
     }
   }
   RefreshWashedCardListCollider();
-  progress_.GameStep = record.GameStep;
   StepModify(0);
   table_.UserStepList = record.UserStepList;
   score_ = record.GameScore;
-  progress_.GameScore = score_;
-  progress_.GameTotalTime = record.GameTotalTime > 0 ? record.GameTotalTime : 0;
-  progress_.GameTimeShow = record.GameTimeShow.value_or(
-      CaculatePlayTime(static_cast<float>(progress_.GameTotalTime), true));
   SetText(scoreValueNumber_, "Score " + std::to_string(score_));
-  clockTime_ = static_cast<float>(progress_.GameTotalTime);
+  const int seconds = record.GameTotalTime > 0 ? record.GameTotalTime : 0;
+  clockTime_ = static_cast<float>(seconds);
   lasttotalTime_ = clockTime_;
-  clockText_ = progress_.GameTimeShow;
+  clockText_ = record.GameTimeShow.value_or(CaculatePlayTime(clockTime_, true));
   SetText(clockValueNumber_, clockText_);
-  progress_.Status = GameStatus::Playing;
+  Progress().Status = GameStatus::Playing;
   EnableUndoIfNeeded();
   return true;
 }
@@ -192,10 +164,10 @@ void NewGamePage::CreateSavedCardView(int id, const CardOptions& saved) {
 }
 
 void NewGamePage::ResumeSavedGame() {
-  progress_.StartPlayGame = false;
+  Progress().StartPlayGame = false;
   if (!GameDataGet(AppGameData::Instance())) {
     // Nothing to resume: a new game of the same mode instead.
-    progress_.Intialize();
+    Progress().Intialize();
     StartDealtGame();
     return;
   }

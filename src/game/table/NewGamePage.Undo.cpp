@@ -12,8 +12,8 @@ constexpr std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 void NewGamePage::OnPopStepRelease() {
-  if (progress_.Status != GameStatus::Playing || gameOver_ || DealMaskOn()) return;
-  progress_.StartPlayGame = true;
+  if (Progress().Status != GameStatus::Playing || gameOver_ || DealMaskOn()) return;
+  Progress().StartPlayGame = true;
   CancelSelectCardList(true);
   if (!hintLine_.empty()) {
     hintLine_.clear();

@@ -15,9 +15,9 @@
 #include "game/engine/SpiderTable.h"
 #include "game/table/CardArtwork.h"
 #include "game/table/CardsDealSpace.h"
-#include "game/table/TableProgress.h"
 #include "platform/Renderer.h"
 #include "records/APPGlobalSetting.h"
+#include "records/AppGameData.h"
 #include "records/CardOptions.h"
 #include "scene/Component.h"
 #include "scene/RoutineHandle.h"
@@ -65,7 +65,8 @@ class NewGamePage : public Component {
   ~NewGamePage() override;
 
   // --- the running game ------------------------------------------------------------
-  TableProgress& Progress() { return progress_; }
+  // The running game's progress fields live in the progress record itself.
+  static AppGameData& Progress() { return AppGameData::Instance(); }
   // The player's settings: the settings record itself, so a change reaches the table at once.
   APPGlobalSetting& Settings();
   // The setting's play mode, or one suit when the record holds no valid mode.
@@ -92,14 +93,15 @@ class NewGamePage : public Component {
   void OnStartGameRelease();
 
   // --- saving and resuming (NewGamePage.Save.cpp) --------------------------------------
-  // Copies the table, undo history and counters into the record and stores it.
+  // Copies the table and undo history into the record (its counters are the live ones) and
+  // stores it.
   void GameDataSave(AppGameData& record);
   // Rebuilds the table from the record's saved game; false (logged, table left empty) when
   // the saved game is damaged.
   bool GameDataGet(const AppGameData& record);
-  // The running game's counters and flags into the record, and back (mode, kind, deal too).
-  void StoreProgress(AppGameData& record) const;
-  void LoadProgress(const AppGameData& record);
+  // Puts a stored record's counters right before the page plays from them: a mode other
+  // than 1, 2 or 4 becomes 1, a negative clock 0, and a missing clock text is rebuilt.
+  static void CheckStoredProgress(AppGameData& record);
 
   // --- play without a pointer (automatic play, benchmarks) ------------------------------
   // Picks up column's run from index and drops it on toColumn, as a drag would.
@@ -259,7 +261,6 @@ class NewGamePage : public Component {
   Services services_;
   std::shared_ptr<CardArtwork> artwork_;
   Deck::RandomInt random_;
-  TableProgress progress_;
   SpiderTable table_;
   std::vector<PokerCard*> cards_;  // by card id
   unsigned generation_ = 0;

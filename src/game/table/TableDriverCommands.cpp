@@ -7,6 +7,7 @@
 
 #include "game/engine/CardLocation.h"
 #include "game/engine/DealText.h"
+#include "game/engine/GameStatus.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
@@ -192,7 +193,7 @@ std::optional<std::string> TableDriverCommands::StartFromOptions(
 
 nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
   const SpiderTable& table = page.Table();
-  const TableProgress& progress = const_cast<NewGamePage&>(page).Progress();
+  const AppGameData& progress = NewGamePage::Progress();
   nlohmann::json columns = nlohmann::json::array();
   for (int c = 0; c < SpiderTable::ColumnCount; ++c) {
     columns.push_back({{"movable", table.CardListAbleToMoveNumber[Ix(c)]},

@@ -462,7 +462,6 @@ TEST(NewGamePageTest, AWinRecordsTheWinTheStreakAndTheModesBestValues) {
     statistics.CardShortTime[0] = c.before.time;
     statistics.CardWinStreak[0] = 2;
     SaveNearWin(AppGameData::Instance());
-    table.Page().LoadProgress(AppGameData::Instance());
     table.Page().StartGame(true);
     EXPECT_EQ(statistics.CardPlayCount[0], 0) << "a resumed game is not a new one";
 
@@ -471,7 +470,7 @@ TEST(NewGamePageTest, AWinRecordsTheWinTheStreakAndTheModesBestValues) {
     EXPECT_EQ(statistics.CardWinCount[0], 0) << "counted when the panel step comes";
     table.Seconds(1.0f);
     ASSERT_TRUE(table.Page().WinNoticeShown());
-    const TableProgress& game = table.Page().Progress();
+    const AppGameData& game = NewGamePage::Progress();
     EXPECT_EQ(game.GameStep, 101);
     EXPECT_EQ(game.GameScore, 500 + 130 + 700000 / game.GameTotalTime);
     EXPECT_EQ(table.Page().Score(), game.GameScore);
