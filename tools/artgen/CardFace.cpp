@@ -12,7 +12,7 @@ namespace {
 
 constexpr double W = CardFace::Width, H = CardFace::Height;
 
-struct StyleSpec {
+struct StyleLook {
   Rgba paperTop, paperBottom, edge;
   std::string rankFont;
   double rankSize;   // em size of the corner rank
@@ -21,7 +21,7 @@ struct StyleSpec {
   bool shadedPips;
 };
 
-StyleSpec Spec(int style) {
+StyleLook LookOf(int style) {
   switch (style) {
     case 2: return {Hex(0xFFFFFF), Hex(0xF3F4F6), Hex(0xAFB3BA), "DejaVu Sans Bold", 31, 21, 15, true};
     case 3: return {Hex(0xFFFFFF), Hex(0xF4F4F1), Hex(0xB5B3AC), "DejaVu Sans Bold", 24.5, 16, 15, true};
@@ -41,7 +41,7 @@ std::string RankText(int n) {
   }
 }
 
-void Body(Painter& p, int style, const StyleSpec& s) {
+void Body(Painter& p, int style, const StyleLook& s) {
   p.roundedRect(0.4, 0.4, W - 0.8, H - 0.8, CardFace::Radius);
   p.fillVertical(0, H, s.paperTop, s.paperBottom, true);
   cairo_save(p.cr());
@@ -63,7 +63,7 @@ void Body(Painter& p, int style, const StyleSpec& s) {
 
 // The rank, a small suit and, for 6 and 9, a bar under the figure; drawn in the top band and
 // again turned half round in the bottom band.
-void IndexBand(Painter& p, int style, const StyleSpec& s, Suit suit, int number) {
+void IndexBand(Painter& p, int style, const StyleLook& s, Suit suit, int number) {
   Rgba col = CardFace::suitColor(style, suit);
   std::string rank = RankText(number);
   std::string font = s.rankFont;
@@ -114,7 +114,7 @@ std::vector<Pip> PipLayout(int n) {
   }
 }
 
-void Pips(Painter& p, int style, const StyleSpec& s, Suit suit, int n) {
+void Pips(Painter& p, int style, const StyleLook& s, Suit suit, int n) {
   Rgba col = CardFace::suitColor(style, suit);
   const double x0 = 28, x1 = 64, y0 = 38, y1 = 96;
   for (const Pip& pip : PipLayout(n)) {
@@ -303,7 +303,7 @@ Rgba CardFace::suitColor(int style, Suit suit) {
 }
 
 void CardFace::draw(Painter& p, int style, Suit suit, int number) {
-  StyleSpec s = Spec(style);
+  StyleLook s = LookOf(style);
   Body(p, style, s);
   IndexBand(p, style, s, suit, number);
   if (number == 1) {

@@ -11,7 +11,7 @@ namespace {
 using test::ColumnText;
 using test::MakeTable;
 using test::PickUp;
-using test::TableSpec;
+using test::TableSetup;
 
 // Stock of n face-down aces, enough for row deals.
 std::string Stock(int n) {
@@ -38,9 +38,9 @@ TEST(SpiderTableTest, MovableRunStart) {
       {"QH JH 10S 9S", 2},
   };
   for (const Case& c : cases) {
-    TableSpec spec;
-    spec.columns[0] = c.column;
-    SpiderTable table = MakeTable(spec);
+    TableSetup setup;
+    setup.columns[0] = c.column;
+    SpiderTable table = MakeTable(setup);
     EXPECT_EQ(table.CardListAbleToMoveNumber[0], c.start) << c.column;
     for (int i = 0; i < static_cast<int>(table.Column(0).size()); ++i) {
       EXPECT_EQ(table.IsMasked(0, i), i < c.start) << c.column << " card " << i;
@@ -114,18 +114,18 @@ TEST(SpiderTableTest, EmptyColumnRuleForRowDeals) {
       {"nine cards left", "5S", "6S", 9, true, Check::TooFewCards},
   };
   for (const Case& c : cases) {
-    TableSpec spec;
-    spec.columns = {c.column0, c.column1, "KS", "KS", "KS", "KS", "KS", "KS", "KS", "KS"};
-    spec.stock = Stock(c.stock);
-    EXPECT_EQ(MakeTable(spec).CanDealRow(c.unlimited), c.expected) << c.name;
+    TableSetup setup;
+    setup.columns = {c.column0, c.column1, "KS", "KS", "KS", "KS", "KS", "KS", "KS", "KS"};
+    setup.stock = Stock(c.stock);
+    EXPECT_EQ(MakeTable(setup).CanDealRow(c.unlimited), c.expected) << c.name;
   }
 }
 
 TEST(SpiderTableTest, RowDealTakesTopCardsColumnZeroFirstAndIsUndoneExactly) {
-  TableSpec spec;
-  spec.columns = {"#2S 3S", "4S", "5S", "6S", "7S", "8S", "9S", "10S", "JS", "QS"};
-  spec.stock = "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH";
-  SpiderTable table = MakeTable(spec);
+  TableSetup setup;
+  setup.columns = {"#2S 3S", "4S", "5S", "6S", "7S", "8S", "9S", "10S", "JS", "QS"};
+  setup.stock = "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH";
+  SpiderTable table = MakeTable(setup);
   auto stockBefore = table.washedCardsList;
   table.DealRow();
   EXPECT_EQ(table.UserStepList.back(), (UserStep{false, -2, -1, false, 10}));
@@ -142,9 +142,9 @@ TEST(SpiderTableTest, RowDealTakesTopCardsColumnZeroFirstAndIsUndoneExactly) {
 }
 
 TEST(SpiderTableTest, PickingUpOnlyTheMovableRun) {
-  TableSpec spec;
-  spec.columns[0] = "#4D 9S 8S 7H";
-  SpiderTable table = MakeTable(spec);
+  TableSetup setup;
+  setup.columns[0] = "#4D 9S 8S 7H";
+  SpiderTable table = MakeTable(setup);
   EXPECT_FALSE(PickUp(table, 0, 1)) << "8S lies above the movable run";
   EXPECT_FALSE(PickUp(table, 0, -1)) << "a face-down card is never picked up";
   EXPECT_EQ(table.Column(0).size(), 4u);
@@ -154,9 +154,9 @@ TEST(SpiderTableTest, PickingUpOnlyTheMovableRun) {
 }
 
 TEST(SpiderTableTest, WhichColumnsAcceptASelection) {
-  TableSpec spec;
-  spec.columns = {"9S 8S 7S", "8D", "10H", "JH", "7C", "", "9H", "AS", "KC", "2H"};
-  SpiderTable table = MakeTable(spec);
+  TableSetup setup;
+  setup.columns = {"9S 8S 7S", "8D", "10H", "JH", "7C", "", "9H", "AS", "KC", "2H"};
+  SpiderTable table = MakeTable(setup);
   ASSERT_TRUE(PickUp(table, 0, 0));
   auto allow = table.CheckSelectCardAllowMoveIn(0);
   const bool expected[] = {false, true, true, false, false, true, true, false, false, false};
@@ -165,9 +165,9 @@ TEST(SpiderTableTest, WhichColumnsAcceptASelection) {
 }
 
 TEST(SpiderTableTest, DroppedRunSplitsOntoAColumnOfAnotherSuit) {
-  TableSpec spec;
-  spec.columns = {"#3H 9S 8S 7S", "8D"};
-  SpiderTable table = MakeTable(spec);
+  TableSetup setup;
+  setup.columns = {"#3H 9S 8S 7S", "8D"};
+  SpiderTable table = MakeTable(setup);
   ASSERT_TRUE(PickUp(table, 0, 1));
   auto result = table.CardsFromSelectedToPlayPool(1, false);
   ASSERT_TRUE(result.moved);
@@ -184,9 +184,9 @@ TEST(SpiderTableTest, DroppedRunSplitsOntoAColumnOfAnotherSuit) {
 }
 
 TEST(SpiderTableTest, RefusedDropChangesNothing) {
-  TableSpec spec;
-  spec.columns = {"9S 8S", "QD"};
-  SpiderTable table = MakeTable(spec);
+  TableSetup setup;
+  setup.columns = {"9S 8S", "QD"};
+  SpiderTable table = MakeTable(setup);
   ASSERT_TRUE(PickUp(table, 0, 0));
   EXPECT_FALSE(table.CardsFromSelectedToPlayPool(1, false).moved);
   EXPECT_FALSE(table.CardsFromSelectedToPlayPool(0, false).moved) << "own column";
@@ -203,9 +203,9 @@ TEST(SpiderTableTest, MovingAWholeRunTurnsUpTheExposedCard) {
   };
   const Case cases[] = {{"onto a ten", "10H"}, {"into an empty column", ""}};
   for (const Case& c : cases) {
-    TableSpec spec;
-    spec.columns = {"#3H 9S 8S", c.destination};
-    SpiderTable table = MakeTable(spec);
+    TableSetup setup;
+    setup.columns = {"#3H 9S 8S", c.destination};
+    SpiderTable table = MakeTable(setup);
     ASSERT_TRUE(PickUp(table, 0, 1));
     auto result = table.CardsFromSelectedToPlayPool(1, false);
     ASSERT_TRUE(result.moved) << c.name;
@@ -218,9 +218,9 @@ TEST(SpiderTableTest, MovingAWholeRunTurnsUpTheExposedCard) {
 }
 
 TEST(SpiderTableTest, EmptyColumnTakesAnyRunWhole) {
-  TableSpec spec;
-  spec.columns = {"KH 6S 5S 4S", ""};
-  SpiderTable table = MakeTable(spec);
+  TableSetup setup;
+  setup.columns = {"KH 6S 5S 4S", ""};
+  SpiderTable table = MakeTable(setup);
   ASSERT_TRUE(PickUp(table, 0, 1));
   auto result = table.CardsFromSelectedToPlayPool(1, true);
   ASSERT_TRUE(result.moved);
@@ -246,9 +246,9 @@ TEST(SpiderTableTest, TapFindsTheBestColumn) {
       {"never its own column", {"", "9S 8S 7S", "QD", "5H"}, 0},
   };
   for (const Case& c : cases) {
-    TableSpec spec;
-    spec.columns = c.columns;
-    SpiderTable table = MakeTable(spec);
+    TableSetup setup;
+    setup.columns = c.columns;
+    SpiderTable table = MakeTable(setup);
     int source = c.columns[0] == "9S 8S 7S" ? 0 : 1;
     ASSERT_TRUE(PickUp(table, source, 0)) << c.name;
     EXPECT_EQ(table.FindColumnToAutoMove(), c.expected) << c.name;
@@ -256,9 +256,9 @@ TEST(SpiderTableTest, TapFindsTheBestColumn) {
 }
 
 TEST(SpiderTableTest, TapMovesRunWholeOnlyOntoAMatchingCard) {
-  TableSpec spec;
-  spec.columns = {"9S 8S 7S", "8H"};
-  SpiderTable table = MakeTable(spec);
+  TableSetup setup;
+  setup.columns = {"9S 8S 7S", "8H"};
+  SpiderTable table = MakeTable(setup);
   ASSERT_TRUE(PickUp(table, 0, 0));
   EXPECT_FALSE(table.CardsFromSelectedToPlayPool(1, true).moved) << "a tap never splits";
   EXPECT_EQ(table.SelectedCardsList.size(), 3u);
@@ -276,9 +276,9 @@ TEST(SpiderTableTest, CompletingASuitByAMove) {
       {"another suit's king", "KS QH JH 10H 9H", false},
   };
   for (const Case& c : cases) {
-    TableSpec spec;
-    spec.columns = {"#2D 8H 7H 6H 5H 4H 3H 2H AH", c.destination};
-    SpiderTable table = MakeTable(spec);
+    TableSetup setup;
+    setup.columns = {"#2D 8H 7H 6H 5H 4H 3H 2H AH", c.destination};
+    SpiderTable table = MakeTable(setup);
     ASSERT_TRUE(PickUp(table, 0, 1));
     auto move = table.CardsFromSelectedToPlayPool(1, false);
     ASSERT_TRUE(move.moved) << c.name;
@@ -297,10 +297,10 @@ TEST(SpiderTableTest, CompletingASuitByAMove) {
 }
 
 TEST(SpiderTableTest, CollectionFillsPilesInOrder) {
-  TableSpec spec;
-  spec.columns = {"KH QH JH 10H 9H 8H 7H 6H 5H 4H 3H 2H AH", "KD QD JD 10D 9D 8D 7D 6D 5D 4D 3D 2D AD"};
-  spec.collectedSuits = 2;
-  SpiderTable table = MakeTable(spec);
+  TableSetup setup;
+  setup.columns = {"KH QH JH 10H 9H 8H 7H 6H 5H 4H 3H 2H AH", "KD QD JD 10D 9D 8D 7D 6D 5D 4D 3D 2D AD"};
+  setup.collectedSuits = 2;
+  SpiderTable table = MakeTable(setup);
   EXPECT_EQ(table.CollectCard(0).pile, 2);
   EXPECT_EQ(table.CollectCard(1).pile, 3);
   EXPECT_EQ(table.CollectionCardsList.size(), 52u);
@@ -309,9 +309,9 @@ TEST(SpiderTableTest, CollectionFillsPilesInOrder) {
 }
 
 TEST(SpiderTableTest, UndoOfAMoveAndOfACollection) {
-  TableSpec spec;
-  spec.columns = {"#2D 8H 7H 6H 5H 4H 3H 2H AH", "#5C KH QH JH 10H 9H"};
-  SpiderTable table = MakeTable(spec);
+  TableSetup setup;
+  setup.columns = {"#2D 8H 7H 6H 5H 4H 3H 2H AH", "#5C KH QH JH 10H 9H"};
+  SpiderTable table = MakeTable(setup);
   ASSERT_TRUE(PickUp(table, 0, 1));
   table.CardsFromSelectedToPlayPool(1, false);
   table.CollectCard(1);
@@ -335,9 +335,9 @@ TEST(SpiderTableTest, UndoOfAMoveAndOfACollection) {
 }
 
 TEST(SpiderTableTest, UndoRefusesStepsThatDoNotFitTheTable) {
-  TableSpec spec;
-  spec.columns = {"5S", "4S", "", "KS", "KS", "KS", "KS", "KS", "KS", "KS"};
-  SpiderTable table = MakeTable(spec);
+  TableSetup setup;
+  setup.columns = {"5S", "4S", "", "KS", "KS", "KS", "KS", "KS", "KS", "KS"};
+  SpiderTable table = MakeTable(setup);
   const UserStep steps[] = {
       {false, 0, 1, false, 3},    // more cards than the column holds
       {false, 0, 11, false, 13},  // nothing collected
@@ -379,10 +379,10 @@ TEST(SpiderTableTest, HintSearch) {
       {"dead end", blocked, 0, {}},
   };
   for (const Case& c : cases) {
-    TableSpec spec;
-    spec.columns = c.columns;
-    spec.stock = Stock(c.stock);
-    SpiderTable table = MakeTable(spec);
+    TableSetup setup;
+    setup.columns = c.columns;
+    setup.stock = Stock(c.stock);
+    SpiderTable table = MakeTable(setup);
     std::vector<HintCardObj> hints;
     bool found = table.HintOperate(false, hints);
     EXPECT_EQ(found, !c.hints.empty()) << c.name;
@@ -397,10 +397,10 @@ TEST(SpiderTableTest, HintSearch) {
 TEST(SpiderTableTest, DeadEndTestWaitsForACompletedSuitToLeave) {
   // The move that completes a suit runs the dead-end test before the collection does: the
   // suit still blocks every run, yet the table it leaves behind has moves.
-  TableSpec spec;
-  spec.columns = {"#AD 5S", "#AD 5H", "#AD 5C", "#AD 5D", "#AD QS",
+  TableSetup setup;
+  setup.columns = {"#AD 5S", "#AD 5H", "#AD 5C", "#AD 5D", "#AD QS",
                   "#AD QH", "#AD QC", "#AD QD", "#AD 8S", "JD KH QH JH 10H 9H 8H 7H 6H 5H 4H 3H 2H AH"};
-  SpiderTable table = MakeTable(spec);
+  SpiderTable table = MakeTable(setup);
   std::vector<HintCardObj> hints;
   EXPECT_FALSE(table.HintOperate(true, hints)) << "no run fits anywhere while the suit is there";
   EXPECT_TRUE(table.HasAnyMove());

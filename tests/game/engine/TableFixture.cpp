@@ -28,7 +28,7 @@ static std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-SpiderTable MakeTable(const TableSpec& spec) {
+SpiderTable MakeTable(const TableSetup& setup) {
   SpiderTable table;
   auto add = [&](const std::string& word, int location, bool forceBack) {
     bool down = false;
@@ -41,20 +41,20 @@ SpiderTable MakeTable(const TableSpec& spec) {
     table.Cards.push_back(card);
     return static_cast<int>(table.Cards.size()) - 1;
   };
-  for (const std::string& w : Words(spec.stock)) {
+  for (const std::string& w : Words(setup.stock)) {
     int id = add(w, CardLocation::Stock, true);
     table.Card(id).CardIndex = static_cast<int>(table.washedCardsList.size());
     table.washedCardsList.push_back(id);
   }
   for (int c = 0; c < 10; ++c) {
-    for (const std::string& w : Words(spec.columns[static_cast<std::size_t>(c)])) {
+    for (const std::string& w : Words(setup.columns[static_cast<std::size_t>(c)])) {
       int id = add(w, c, false);
       table.Card(id).CardIndex = static_cast<int>(table.DealCardsTotalList[static_cast<std::size_t>(c)].size());
       table.DealCardsTotalList[static_cast<std::size_t>(c)].push_back(id);
     }
     table.RefreshOneColumnMask(c);
   }
-  for (int s = 0; s < spec.collectedSuits; ++s) {
+  for (int s = 0; s < setup.collectedSuits; ++s) {
     for (int n = 1; n <= 13; ++n) {
       CardData card;
       card.CardNumber = n;

@@ -11,7 +11,7 @@
 
 namespace tessaly::test {
 
-struct TableSpec {
+struct TableSetup {
   std::array<std::string, 10> columns;
   std::string stock;       // bottom card first, all face down
   int collectedSuits = 0;  // complete spade suits already collected
@@ -20,7 +20,7 @@ struct TableSpec {
 CardReStart ParseWord(const std::string& word, bool* faceDown = nullptr);
 
 // A table with the given columns, movable runs computed.
-SpiderTable MakeTable(const TableSpec& spec);
+SpiderTable MakeTable(const TableSetup& setup);
 
 // Column c as words ("#9S 8S"), for readable expectations.
 std::string ColumnText(const SpiderTable& table, int c);
