@@ -101,7 +101,7 @@ ProgressSearch::Outcome ProgressSearch::Run(const Position& start, const ScoreWe
   clock_ = &clock;
   won_ = false;
   order_ = 0;
-  seen_.Clear();
+  seen_.Clear(memoryBytes);
   packed_.clear();
   nodes_.clear();
   queue_.clear();

@@ -8,6 +8,9 @@ namespace tessaly::solver {
 ScoreWeights ScoreWeights::ForSuits(int suits) {
   ScoreWeights weights;
   if (suits >= 3) weights.row = 0;
+  // With one suit every column ends up in runs anyway; valuing an empty column more than the
+  // runs it could hold keeps the search emptying columns instead of building.
+  if (suits == 1) weights.empty = 25;
   return weights;
 }
 
