@@ -2,6 +2,7 @@
 // fraction decided within 0.1 s, 1 s and 10 s, the median time and the peak memory.
 //
 //   solver_bench [--deals N] [--cap SECONDS] [--threads N] [--modes 1,2,4] [--seed S]
+//                [--list 1]   (also one line per deal: index, verdict, seconds, nodes)
 
 #include <sys/resource.h>
 
@@ -26,6 +27,7 @@ struct Options {
   int threads = 4;
   std::vector<int> modes{1, 2, 4};
   std::uint64_t seed = 20240601;
+  bool list = false;
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -41,6 +43,8 @@ Options ReadOptions(int argc, char** argv) {
       options.threads = std::max(1, std::atoi(value));
     } else if (name == "--seed") {
       options.seed = std::strtoull(value, nullptr, 10);
+    } else if (name == "--list") {
+      options.list = std::atoi(value) != 0;
     } else if (name == "--modes") {
       options.modes.clear();
       for (const char* p = value; *p; ++p) {
@@ -71,6 +75,12 @@ void RunMode(int mode, const Options& options) {
     results[i] = solver.Solve(start, Budget{options.cap, 0});
   });
 
+  if (options.list) {
+    for (std::size_t i = 0; i < results.size(); ++i) {
+      std::printf("%d %zu %s %.3f %llu\n", mode, i, VerdictText(results[i].verdict),
+                  results[i].seconds, static_cast<unsigned long long>(results[i].nodes));
+    }
+  }
   std::vector<double> times;
   int winnable = 0;
   int stuck = 0;

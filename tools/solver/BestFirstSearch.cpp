@@ -62,7 +62,7 @@ BestFirstSearch::Outcome BestFirstSearch::Run(const Position& start, const Score
                                               std::vector<Action>& solution) {
   weights_ = weights;
   focused_ = focused;
-  seen_.Clear();
+  seen_.Clear(memoryBytes);
   packed_.clear();
   nodes_.clear();
   queue_.clear();

@@ -184,6 +184,8 @@ Position::Undo Position::Apply(const Action& action) {
   }
   Column& src = columns_[action.from];
   Column& dst = columns_[action.to];
+  undo.derived[0] = {columnHash_[action.from], features_[action.from], src.run};
+  undo.derived[1] = {columnHash_[action.to], features_[action.to], dst.run};
   for (int i = src.length - action.count; i < src.length; ++i) dst.cards[dst.length++] = src.cards[i];
   src.length -= action.count;
   TurnUpExposed(action.from, undo.flippedSource);
@@ -210,8 +212,14 @@ void Position::Revert(const Undo& undo) {
   if (undo.flippedSource) ++src.down;
   dst.length -= action.count;
   for (int i = 0; i < action.count; ++i) src.cards[src.length++] = dst.cards[dst.length + i];
-  Refresh(action.from);
-  Refresh(action.to);
+  Restore(action.from, undo.derived[0]);
+  Restore(action.to, undo.derived[1]);
+}
+
+void Position::Restore(int column, const Undo::Derived& derived) {
+  columnHash_[column] = derived.hash;
+  features_[column] = derived.features;
+  columns_[column].run = derived.run;
 }
 
 void Position::Pack(std::vector<std::uint8_t>& out) const {
@@ -252,23 +260,26 @@ void Position::Refresh(int column) {
 
   // Face-down cards never move, so the column they were dealt to names them.
   std::uint64_t h = Mix((col.down > 0 ? column + 1 : 0) * 0x100 + col.down + 0x9e3779b97f4a7c15ULL);
-  Features f{};
-  f.empty = col.length == 0;
-  f.faceDown = col.down;
+  int empty = col.length == 0;
+  int runSquares = 0, unsuited = 0, broken = 0, suited = 0;
   int runLength = 0;
   for (int i = col.down; i < col.length; ++i) {
     h = (h ^ (col.cards[i] + 1u)) * 0x100000001b3ULL;
     ++runLength;
     bool last = i + 1 == col.length;
-    if (!last && Follows(col.cards[i], col.cards[i + 1])) continue;
-    f.runSquares += runLength * runLength;
+    if (!last && Follows(col.cards[i], col.cards[i + 1])) {
+      ++suited;
+      continue;
+    }
+    runSquares += runLength * runLength;
     runLength = 0;
     if (last) break;
-    ++(OneLower(col.cards[i], col.cards[i + 1]) ? f.unsuited : f.broken);
+    ++(OneLower(col.cards[i], col.cards[i + 1]) ? unsuited : broken);
   }
-  for (int i = col.down; i + 1 < col.length; ++i) f.suited += Follows(col.cards[i], col.cards[i + 1]);
   columnHash_[column] = Mix(h);
-  features_[column] = f;
+  features_[column] = Features{static_cast<std::int16_t>(empty), static_cast<std::int16_t>(col.down),
+                               static_cast<std::int16_t>(runSquares), static_cast<std::int16_t>(unsuited),
+                               static_cast<std::int16_t>(broken), static_cast<std::int16_t>(suited)};
 }
 
 std::uint64_t Position::Hash() const {
@@ -281,7 +292,9 @@ std::uint64_t Position::Hash() const {
 }
 
 int Position::Score(const ScoreWeights& w) const {
-  Features t{};
+  struct {
+    int empty, faceDown, runSquares, unsuited, broken, suited;
+  } t{};
   for (const Features& f : features_) {
     t.empty += f.empty;
     t.faceDown += f.faceDown;

@@ -19,6 +19,14 @@ class Position {
   static constexpr int kRows = 5;
   using Row = std::array<Card, kColumns>;
 
+ private:
+  // What the score counts in one column.
+  struct Features {
+    std::int16_t empty, faceDown, runSquares, unsuited, broken, suited;
+  };
+
+ public:
+
   // What Apply changed, so that Revert can restore it exactly.
   struct Undo {
     Action action;
@@ -26,6 +34,13 @@ class Position {
     std::uint16_t collectedMask = 0;  // columns that collected a suit
     std::uint16_t flippedMask = 0;    // of those, columns whose new exposed card turned up
     std::array<std::uint8_t, kColumns> collectedSuit{};
+    // A move's two columns as they were, so that Revert need not recompute them.
+    struct Derived {
+      std::uint64_t hash;
+      Features features;
+      std::uint8_t run;
+    };
+    std::array<Derived, 2> derived{};
   };
 
   Position() = default;
@@ -99,10 +114,8 @@ class Position {
   int rowsLeft_ = 0;
   int collected_ = 0;
   std::array<std::uint64_t, kColumns> columnHash_{};
-  struct Features {
-    int empty, faceDown, runSquares, unsuited, broken, suited;
-  };
   std::array<Features, kColumns> features_{};
+  void Restore(int column, const Undo::Derived& derived);
 };
 
 }  // namespace tessaly::solver

@@ -17,9 +17,11 @@ ProgressSearch::ProgressSearch(std::size_t memoryBytes)
     : memoryBytes_(memoryBytes), seen_(memoryBytes / 8), local_(kLocalBytes) {}
 
 bool ProgressSearch::Full() const {
+  // A small attempt keeps a smaller slack, or it would count as full from the start.
+  std::size_t slack = std::min(kSlack, queue_.capacity() / 4);
   return packed_.size() + kMaxPacked > packed_.capacity() || nodes_.size() >= nodes_.capacity() ||
-         queue_.size() + kSlack > queue_.capacity() ||
-         actions_.size() + kSlack * 4 > actions_.capacity();
+         queue_.size() + slack > queue_.capacity() ||
+         actions_.size() + slack * 4 > actions_.capacity();
 }
 
 void ProgressSearch::Queue(std::uint32_t node, int score) {
@@ -101,7 +103,7 @@ ProgressSearch::Outcome ProgressSearch::Run(const Position& start, const ScoreWe
   clock_ = &clock;
   won_ = false;
   order_ = 0;
-  seen_.Clear();
+  seen_.Clear(memoryBytes);
   packed_.clear();
   nodes_.clear();
   queue_.clear();

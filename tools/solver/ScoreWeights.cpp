@@ -7,6 +7,15 @@ namespace tessaly::solver {
 
 ScoreWeights ScoreWeights::ForSuits(int suits) {
   ScoreWeights weights;
+  // Valuing an empty column much more than the runs it could hold keeps the search
+  // emptying columns instead of building; with one suit every card builds, so even less.
+  weights.empty = suits == 1 ? 25 : 50;
+  if (suits >= 2) {
+    // With more suits a card on another suit's card must still move before its suit can be
+    // collected, and long runs are what frees columns.
+    weights.unsuited = 20;
+    weights.run = suits >= 3 ? 2 : 1;
+  }
   if (suits >= 3) weights.row = 0;
   return weights;
 }

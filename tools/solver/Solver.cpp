@@ -9,10 +9,14 @@ namespace tessaly::solver {
 namespace {
 
 constexpr std::size_t kFirstAttemptBytes = std::size_t{1} << 20;
+// Attempts grow to this and no further: many restarts with varied weights find more wins
+// than a few large searches stuck on one bad ordering.
+constexpr std::size_t kMostAttemptBytes = std::size_t{4} << 20;
 // Shares of the budget by which the win-finding attempts, then the full best-first search,
-// hand over to the next search.
-constexpr double kFindShare = 0.75;
-constexpr double kFullShare = 0.9;
+// hand over to the next search. Proving a random deal lost rarely fits any budget, so
+// finding gets most of it; small lost positions end the attempts early anyway.
+constexpr double kFindShare = 0.9;
+constexpr double kFullShare = 0.95;
 // Moves the many-suit search looks ahead for a gain.
 constexpr int kLookahead = 2;
 
@@ -51,8 +55,8 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
   const int suits = start.SuitsInPlay();
   const ScoreWeights base = ScoreWeights::ForSuits(suits);
 
-  // Short attempts with different weights, each allowed more memory than the last: most
-  // deals fall to one of them quickly, and a stuck attempt is not waited on. They skip
+  // Short attempts with different weights, each allowed more memory than the last up to a
+  // cap: most deals fall to one of them quickly, and a stuck attempt is not waited on. They skip
   // moves that rarely help, so running out of positions proves nothing here.
   std::size_t memory = kFirstAttemptBytes;
   for (std::uint64_t attempt = 0; !won && !clock.PastShare(kFindShare); ++attempt) {
@@ -65,14 +69,14 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
       won = outcome == ProgressSearch::Outcome::Won;
       spent = outcome == ProgressSearch::Outcome::OutOfBudget;
       empty = outcome == ProgressSearch::Outcome::Exhausted;
-      memory = std::min(memory * 2, progress_.MemoryBytes());
+      memory = std::min({memory * 2, kMostAttemptBytes, progress_.MemoryBytes()});
     } else {
       BestFirstSearch::Outcome outcome =
           bestFirst_.Run(start, weights, memory, kFindShare, true, clock, solution);
       won = outcome == BestFirstSearch::Outcome::Won;
       spent = outcome == BestFirstSearch::Outcome::OutOfBudget;
       empty = outcome == BestFirstSearch::Outcome::Exhausted;
-      memory = std::min(memory + memory / 8, bestFirst_.MemoryBytes());
+      memory = std::min({memory + memory / 8, kMostAttemptBytes, bestFirst_.MemoryBytes()});
     }
     if (spent || empty) break;
   }

@@ -11,8 +11,17 @@ TranspositionTable::TranspositionTable(std::size_t bytes) {
   bucketMask_ = buckets - 1;
 }
 
+void TranspositionTable::Clear(std::size_t bytes) {
+  Clear();
+  std::size_t buckets = 1;
+  std::size_t all = entries_.size() / kWays;
+  while (buckets * 2 <= all && buckets * 2 * kWays * sizeof(std::uint64_t) <= bytes) buckets *= 2;
+  bucketMask_ = buckets - 1;
+}
+
 void TranspositionTable::Clear() {
   evictions_ = 0;
+  bucketMask_ = entries_.size() / kWays - 1;
   if (++generation_ > 127) {
     std::fill(entries_.begin(), entries_.end(), 0);
     generation_ = 1;

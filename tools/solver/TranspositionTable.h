@@ -18,6 +18,9 @@ class TranspositionTable {
 
   // Forgets every entry (cheaply, by moving to a new generation).
   void Clear();
+  // Forgets every entry and uses only about `bytes` of the table from now on (at most all
+  // of it): a small search stays in the processor's caches.
+  void Clear(std::size_t bytes);
   bool Contains(std::uint64_t hash) const;
   // Adds the hash, pinned when asked; Full when its bucket holds only pinned entries.
   Insert Add(std::uint64_t hash, bool pin);
@@ -26,6 +29,8 @@ class TranspositionTable {
   std::uint64_t Evictions() const { return evictions_; }
   // Used only by memory reports.
   std::size_t Bytes() const { return entries_.size() * sizeof(std::uint64_t); }
+  // What the table uses since the last Clear.
+  std::size_t BytesInUse() const { return (bucketMask_ + 1) * kWays * sizeof(std::uint64_t); }
 
  private:
   static constexpr int kWays = 8;

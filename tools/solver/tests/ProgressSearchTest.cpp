@@ -1,0 +1,32 @@
+#include "solver/ProgressSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "solver/Solver.h"
+
+namespace tessaly::solver {
+namespace {
+
+Card S(int n) { return Card::Make(Suit::Spade, n); }
+
+TEST(ProgressSearchTest, ASmallFirstAttemptKeepsSearchingPastItsFirstExpansion) {
+  // Spades scattered in short runs: the win takes several gains, one expansion each.
+  Position start = Position::FromColumns(
+      {{S(13), S(12), S(11)}, {S(10), S(9)}, {S(8), S(7), S(6)}, {S(5), S(4)}, {S(3), S(2)},
+       {S(1)}},
+      {}, {});
+  for (std::size_t memory : {std::size_t{1} << 20, std::size_t{8} << 20}) {
+    ProgressSearch search(std::size_t{32} << 20);
+    SearchClock clock(Budget{10.0, 0});
+    std::vector<Action> solution;
+    ProgressSearch::Outcome outcome =
+        search.Run(start, ScoreWeights::ForSuits(4), 2, memory, 1.0, clock, solution);
+    EXPECT_EQ(outcome, ProgressSearch::Outcome::Won) << memory << " bytes";
+    EXPECT_TRUE(Solver::Replays(start, solution)) << memory << " bytes";
+  }
+}
+
+}  // namespace
+}  // namespace tessaly::solver
