@@ -84,6 +84,9 @@ void NewGamePage::BuildView() {
   btnPopStep_->onRelease = [this] { OnPopStepRelease(); };
   btnPopStep_->PerTimeAction = [this] { OnPopStepRelease(); };
   BuildCounters();
+  // Cards in flight or in the hand pass over the counters; the buttons stay on top, where
+  // the longest portrait columns reach them.
+  topUI_->SetSiblingIndex(middleUI_->SiblingIndex());
 
   maskForDealCard_ = Blocker(root_, "maskForDealCard", {}, false);
 
