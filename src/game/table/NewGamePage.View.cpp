@@ -30,12 +30,11 @@ Node* Stretch(Node* node) {
   return node;
 }
 
-// A swallowing overlay over the whole screen; inactive until switched on.
-Node* Blocker(Node* parent, const std::string& name, Rgba color, bool visible) {
+// An invisible overlay over the whole screen that swallows touches; inactive until switched on.
+Node* Blocker(Node* parent, const std::string& name) {
   Node* node = Stretch(parent->CreateChild(name));
   auto* image = node->AddComponent<Image>();
-  image->color = color;
-  image->invisible = !visible;
+  image->invisible = true;
   node->SetActive(false);
   return node;
 }
@@ -88,12 +87,12 @@ void NewGamePage::BuildView() {
   // the longest portrait columns reach them.
   topUI_->SetSiblingIndex(middleUI_->SiblingIndex());
 
-  maskForDealCard_ = Blocker(root_, "maskForDealCard", {}, false);
+  maskForDealCard_ = Blocker(root_, "maskForDealCard");
 
   // Win mask, message box and panels sit on their own canvas above the table.
   overlayCanvasRoot_ = GetScene().CreateCanvas("TableOverlay", Canvas::kPortraitReference, 50);
   overlayCanvas_ = overlayCanvasRoot_->GetComponent<Canvas>();
-  maskForWin_ = Blocker(overlayCanvasRoot_, "maskForWin", {}, false);
+  maskForWin_ = Blocker(overlayCanvasRoot_, "maskForWin");
 
   BuildPanels();
 }
