@@ -2,6 +2,7 @@
 
 #include "game/engine/ScoreRules.h"
 #include "game/table/PokerCard.h"
+#include "game/table/TablePopup.h"
 #include "records/AppStatisticsData.h"
 #include "scene/Node.h"
 
@@ -105,20 +106,20 @@ void NewGamePage::RunDeadEndTest() {
 void NewGamePage::LostGame() {
   if (CheckIsWin()) return;
   if (GameOverPanelShown()) return;
-  gameOverPanel_->SetActive(true);
+  ShowGameOverPanel();
   Progress().GameContinue = false;
   PlayOneShot("gamelost");
 }
 
 void NewGamePage::GameOverReplay() {
-  gameOverPanel_->SetActive(false);
+  gameOverPanel_->Hide();
   Progress().Intialize();
   Progress().GameReStart = true;
   StartGame(true);
 }
 
 void NewGamePage::GameOverNewGame() {
-  gameOverPanel_->SetActive(false);
+  gameOverPanel_->Hide();
   // Giving up on a lost game ends the streak.
   AppStatisticsData::Instance().ClearWinStreak(Progress().GameScoreMode);
   Progress().GameScoreMode = PlayMode();
@@ -126,6 +127,6 @@ void NewGamePage::GameOverNewGame() {
   StartGame(true);
 }
 
-void NewGamePage::GameOverContinue() { gameOverPanel_->SetActive(false); }
+void NewGamePage::GameOverContinue() { gameOverPanel_->Hide(); }
 
 }  // namespace tessaly

@@ -44,9 +44,7 @@ void NewGamePage::StartGame(bool showAd) {
   gameOver_ = false;
   ShowPopStep(false);
   SetWinMask(false);
-  winNotice_->SetActive(false);
-  gameOverPanel_->SetActive(false);
-  CloseAlert();
+  HidePanels();
   table_.CardListAbleToMoveNumber.fill(-1);
   StopHints();
 
@@ -70,7 +68,7 @@ void NewGamePage::StartDealtGame() {
   score_ = Progress().GameScore;
   StepModify(0);
   ScoreModify(0);
-  SetText(scoreValueNumber_, "Score " + std::to_string(score_));
+  SetText(scoreValueNumber_, std::to_string(score_));
   clockTime_ = static_cast<float>(Progress().GameTotalTime);
   CaculateTime(clockTime_, true);
   Progress().StartPlayGame = false;
@@ -126,8 +124,8 @@ void NewGamePage::ClearGame() {
   collectionHolds_ = 0;
   gameOver_ = false;
   ClearAllDataLists();
-  SetText(stepCountsNumber_, "Moves 0");
-  SetText(scoreValueNumber_, "Score 0");
+  SetText(stepCountsNumber_, "0");
+  SetText(scoreValueNumber_, "0");
   score_ = 0;
   clockTime_ = 0;
   CaculateTime(0, true);

@@ -29,18 +29,21 @@ void NewGamePage::Update(float dt) {
     Progress().GameTotalTime = static_cast<int>(clockTime_);
   }
   if (showHint_) HintStep(dt);
+  RefreshInfoLine();
+  // A lost game's clock runs on behind its panel.
+  if (GameOverPanelShown()) FillStatRow(gameOverStats_);
 }
 
 void NewGamePage::ScoreModify(int score) {
   if (score == 0) return;
   score_ += score;
   Progress().GameScore = score_;
-  SetText(scoreValueNumber_, "Score " + std::to_string(score_));
+  SetText(scoreValueNumber_, std::to_string(score_));
 }
 
 void NewGamePage::StepModify(int step) {
   Progress().GameStep += step;
-  SetText(stepCountsNumber_, "Moves " + std::to_string(Progress().GameStep));
+  SetText(stepCountsNumber_, std::to_string(Progress().GameStep));
 }
 
 void NewGamePage::CaculateTime(float totalTime, bool reset) {

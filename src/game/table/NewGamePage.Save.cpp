@@ -131,7 +131,7 @@ bool NewGamePage::GameDataGet(const AppGameData& record) {
   StepModify(0);
   table_.UserStepList = record.UserStepList;
   score_ = record.GameScore;
-  SetText(scoreValueNumber_, "Score " + std::to_string(score_));
+  SetText(scoreValueNumber_, std::to_string(score_));
   const int seconds = record.GameTotalTime > 0 ? record.GameTotalTime : 0;
   clockTime_ = static_cast<float>(seconds);
   lasttotalTime_ = clockTime_;

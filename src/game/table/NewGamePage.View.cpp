@@ -5,6 +5,8 @@
 #include "game/table/CardArtwork.h"
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
+#include "game/table/TablePopup.h"
+#include "resources/ResourcesHelper.h"
 #include "scene/Canvas.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
@@ -17,10 +19,9 @@ namespace tessaly {
 namespace {
 
 constexpr Rgba kFelt{0.10f, 0.40f, 0.24f, 1};
-constexpr Rgba kPanel{0.08f, 0.14f, 0.12f, 0.94f};
-constexpr Rgba kDim{0, 0, 0, 0.45f};
 constexpr float kButtonIcon = 80;
-constexpr float kLandscapeIcon = 58;
+constexpr float kLandscapeIcon = 46;
+constexpr float kLandscapeIconStep = 52;
 
 Node* Stretch(Node* node) {
   node->SetAnchors({0, 0}, {1, 1});
@@ -29,21 +30,11 @@ Node* Stretch(Node* node) {
   return node;
 }
 
-Text* Label(Node* parent, const std::string& name, const std::string& value, FontId font,
-            float size, Vec3 position) {
-  Node* node = parent->CreateChild(name);
-  node->SetLocalPosition(position);
-  auto* text = node->AddComponent<Text>(value, font, size);
-  text->raycastTarget = false;
-  return text;
-}
-
-// A swallowing overlay over the whole screen; inactive until switched on.
-Node* Blocker(Node* parent, const std::string& name, Rgba color, bool visible) {
+// An invisible overlay over the whole screen that swallows touches; inactive until switched on.
+Node* Blocker(Node* parent, const std::string& name) {
   Node* node = Stretch(parent->CreateChild(name));
   auto* image = node->AddComponent<Image>();
-  image->color = color;
-  image->invisible = !visible;
+  image->invisible = true;
   node->SetActive(false);
   return node;
 }
@@ -70,7 +61,6 @@ void NewGamePage::BuildView() {
   btnResetBackCards_ = middleUI_->CreateChild("btnResetBackCards");
   btnResetBackCards_->AddComponent<Image>()->raycastTarget = false;
   DressPlates();
-  Sprite plate = cardCollectionbgground_->GetComponent<Image>()->sprite;
   for (int c = 0; c < SpiderTable::ColumnCount; ++c) {
     dealAreaStorage_[static_cast<std::size_t>(c)] = middleUI_->CreateChild("Column" + std::to_string(c));
   }
@@ -80,12 +70,6 @@ void NewGamePage::BuildView() {
   hintLayer_ = middleUI_->CreateChild("HintLayer");
 
   topUI_ = root_->CreateChild("TopUI");
-  scoreValueNumber_ = Label(topUI_, "scoreValueNumber", "Score 0", font_, 30, {-230, 0, 0});
-  stepCountsNumber_ = Label(topUI_, "stepCountsNumber", "Moves 0", font_, 30, {0, 0, 0});
-  clockValueNumber_ = Label(topUI_, "clockValueNumber", "00:00:00", font_, 30, {230, 0, 0});
-  hintText_ = Label(topUI_, "HintDesc", "", font_, 26, {0, -60, 0});
-  hintText_->color = Rgba{1, 0.93f, 0.55f, 1};
-
   bottomUI_ = root_->CreateChild("BottomUI");
   auto icon = [this](const char* name) { return artwork_->GetSprite("NewGamePage", name).sprite; };
   btnStartGame_ = TableButton::CreateIcon(bottomUI_, "btnStartGame", "New game", icon("btn_newgame"),
@@ -98,85 +82,43 @@ void NewGamePage::BuildView() {
   btnHint_->onRelease = [this] { OnHintRelease(); };
   btnPopStep_->onRelease = [this] { OnPopStepRelease(); };
   btnPopStep_->PerTimeAction = [this] { OnPopStepRelease(); };
-  gameInfoText_ = Label(bottomUI_, "gameInfo", "", font_, 22, {0, 62, 0});
-  gameInfoText_->color = Rgba{1, 1, 1, 0.75f};
+  BuildCounters();
+  // Cards in flight or in the hand pass over the counters; the buttons stay on top, where
+  // the longest portrait columns reach them.
+  topUI_->SetSiblingIndex(middleUI_->SiblingIndex());
 
-  maskForDealCard_ = Blocker(root_, "maskForDealCard", {}, false);
+  maskForDealCard_ = Blocker(root_, "maskForDealCard");
 
   // Win mask, message box and panels sit on their own canvas above the table.
   overlayCanvasRoot_ = GetScene().CreateCanvas("TableOverlay", Canvas::kPortraitReference, 50);
   overlayCanvas_ = overlayCanvasRoot_->GetComponent<Canvas>();
-  maskForWin_ = Blocker(overlayCanvasRoot_, "maskForWin", {}, false);
+  maskForWin_ = Blocker(overlayCanvasRoot_, "maskForWin");
 
-  alertPanel_ = Blocker(overlayCanvasRoot_, "AlertPopupPanel", kDim, true);
-  Node* box = alertPanel_->CreateChild("Box");
-  box->SetSizeDelta({560, 260});
-  box->AddComponent<Image>()->color = kPanel;
-  alertText_ = Label(box, "Text", "", font_, 28, {0, 45, 0});
-  alertText_->wrap = false;
-  auto* ok = TableButton::Create(box, "btnOk", "OK", plate, font_, {0, -60}, {180, 70});
-  ok->onRelease = [this] { CloseAlert(); };
-
-  winNotice_ = Blocker(overlayCanvasRoot_, "WinNotice", kDim, true);
-  Node* winBox = winNotice_->CreateChild("Box");
-  winBox->SetSizeDelta({560, 300});
-  winBox->AddComponent<Image>()->color = kPanel;
-  Label(winBox, "Title", "You won!", font_, 44, {0, 70, 0})->color = Rgba{1, 0.86f, 0.3f, 1};
-  auto* next = TableButton::Create(winBox, "btnNewGame", "New game", plate, font_, {0, -70}, {240, 76});
-  next->onRelease = [this] {
-    winNotice_->SetActive(false);
-    StartNewRandomGame(PlayMode());
-  };
-  BuildGameOverPanel();
-}
-
-void NewGamePage::BuildGameOverPanel() {
-  Sprite plate = cardCollectionbgground_->GetComponent<Image>()->sprite;
-  gameOverPanel_ = Blocker(overlayCanvasRoot_, "GameOverPanel", kDim, true);
-  Node* box = gameOverPanel_->CreateChild("Box");
-  box->SetSizeDelta({600, 470});
-  box->AddComponent<Image>()->color = kPanel;
-  Label(box, "Title", "No more moves", font_, 40, {0, 160, 0});
-  auto* replay = TableButton::Create(box, "btnReplay", "Replay this deal", plate, font_, {0, 60}, {420, 76});
-  auto* fresh = TableButton::Create(box, "btnNewGame", "New game", plate, font_, {0, -40}, {420, 76});
-  auto* back = TableButton::Create(box, "btnContinue", "Back to the table", plate, font_, {0, -140}, {420, 76});
-  replay->onRelease = [this] { GameOverReplay(); };
-  fresh->onRelease = [this] { GameOverNewGame(); };
-  back->onRelease = [this] { GameOverContinue(); };
+  BuildPanels();
 }
 
 bool NewGamePage::DealMaskOn() const { return maskForDealCard_ && maskForDealCard_->ActiveSelf(); }
 bool NewGamePage::WinMaskOn() const { return maskForWin_ && maskForWin_->ActiveSelf(); }
-bool NewGamePage::GameOverPanelShown() const {
-  return gameOverPanel_ && gameOverPanel_->ActiveSelf();
-}
-bool NewGamePage::WinNoticeShown() const { return winNotice_ && winNotice_->ActiveSelf(); }
 void NewGamePage::SetDealMask(bool on) { maskForDealCard_->SetActive(on); }
 void NewGamePage::SetWinMask(bool on) { maskForWin_->SetActive(on); }
+
+void NewGamePage::LoadFonts() {
+  font_ = titleFont_ = services_.font;
+  if (font_) return;
+  if (ResourceLoader* loader = ResourcesHelper::Loader()) {
+    font_ = loader->LoadFont("Fonts/MuseoSansRounded-500");
+    titleFont_ = loader->LoadFont("Fonts/MuseoSans_700");
+  }
+  if (services_.renderer && (!font_ || !titleFont_)) {
+    FontId system = services_.renderer->LoadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    if (!font_) font_ = system;
+    if (!titleFont_) titleFont_ = font_;
+  }
+}
 
 void NewGamePage::SetText(Text* text, const std::string& value) {
   if (text && text->GetText() != value) text->SetText(value);
 }
-
-void NewGamePage::ShowAlert(const std::string& name) {
-  alertKey_ = "Alert." + name;
-  if (services_.ShowAlert) {
-    services_.ShowAlert(alertKey_);
-    return;
-  }
-  // Texts by key until the localisation files are in.
-  std::string text = name == "EmptyDealCard" ? "Fill every empty column before dealing."
-                                             : alertKey_;
-  SetText(alertText_, text);
-  alertPanel_->SetActive(true);
-}
-
-void NewGamePage::CloseAlert() {
-  alertKey_.clear();
-  alertPanel_->SetActive(false);
-}
-
-void NewGamePage::ShowWinNotice() { winNotice_->SetActive(true); }
 
 void NewGamePage::ChangeDevice() {
   SizeI screen = GetScene().ScreenSize();
@@ -216,11 +158,8 @@ void NewGamePage::ChangeDevice() {
         buttons[i]->GetNode().SetSizeDelta({190, 76});
       }
     }
-    gameInfoText_->GetNode().SetLocalPosition({0, 110, 0});
   } else {
     middleLocalpositionY = -605;
-    // The columns reach the top edge in landscape, so the counters sit along the bottom.
-    topUI_->SetLocalPosition({-120, bottom + 28, 0});
     bottomUI_->SetLocalPosition({0, 0, 0});
     Vec2 own{92, 132};
     for (int i = 0; i < SpiderTable::ColumnCount; ++i) {
@@ -232,20 +171,27 @@ void NewGamePage::ChangeDevice() {
     cardCollectionbgground_->SetSizeDelta(own);
     btnResetBackCards_->SetLocalPosition({580, 250, 0});
     btnResetBackCards_->SetSizeDelta(own);
-    // Under the stock, a column of icons: the stock's five rows reach 141 units below its
-    // centre, the last icon stays clear of the bottom edge.
+    // The columns can reach the bottom edge, so buttons and counters share the strip to
+    // the right of the last column (474 units from the centre), under the stock: the
+    // buttons in a row along the bottom, the counters above them.
+    const float right = size.x / 2;
+    const float x = std::min(580.0f, (474 + right) / 2);
+    const float buttonsY = bottom + 34;
     TableButton* buttons[] = {btnStartGame_, btnHint_, btnPopStep_};
     for (int i = 0; i < 3; ++i) {
+      buttons[i]->GetNode().SetLocalPosition({x + kLandscapeIconStep * static_cast<float>(i - 1), buttonsY, 0});
       if (buttons[i]->HasIcon()) {
-        buttons[i]->GetNode().SetLocalPosition({580, bottom + 182 - 68.0f * static_cast<float>(i), 0});
         buttons[i]->SetIconLayout(kLandscapeIcon, false);
       } else {
-        buttons[i]->GetNode().SetLocalPosition({555, bottom + 165 - 66.0f * static_cast<float>(i), 0});
-        buttons[i]->GetNode().SetSizeDelta({160, 56});
+        buttons[i]->GetNode().SetSizeDelta({kLandscapeIconStep - 4, 44});
       }
     }
-    gameInfoText_->GetNode().SetLocalPosition({-540, bottom + 28, 0});
+    const float stripHeight = LandscapeCountersHeight();
+    countersStrip_->SetSizeDelta({std::min(170.0f, right - 474 - 10), stripHeight});
+    topUI_->SetLocalPosition({x, buttonsY + kLandscapeIcon / 2 + 8 + stripHeight / 2, 0});
   }
+  LayoutCounters();
+  RefitPanels();
   middleUI_->SetLocalPosition({0, top + middleLocalpositionY, 0});
 
   Vec3 plate0 = dealcardbgground_[0]->LocalPosition();

@@ -3,6 +3,7 @@
 #include "game/engine/CardLocation.h"
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
+#include "game/table/TablePopup.h"
 #include "platform/Log.h"
 #include "scene/Canvas.h"
 #include "scene/Node.h"
@@ -36,10 +37,7 @@ void NewGamePage::Awake() {
   }
   Instance = this;
   ChooseArtwork();
-  font_ = services_.font;
-  if (!font_ && services_.renderer) {
-    font_ = services_.renderer->LoadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-  }
+  LoadFonts();
   BuildView();
   resizeConnection_ = GetScene().onResized.Connect([this](SizeI) {
     CancelSelectCardList(true);
@@ -87,7 +85,7 @@ TableButton* NewGamePage::Button(const std::string& name) const {
   if (name == "newgame") return btnStartGame_;
   struct Panel {
     const char* prefix;
-    Node* node;
+    TablePopup* popup;
   };
   const Panel panels[] = {{"gameover.", gameOverPanel_}, {"alert.", alertPanel_}, {"win.", winNotice_}};
   const std::pair<const char*, const char*> buttons[] = {
@@ -97,8 +95,8 @@ TableButton* NewGamePage::Button(const std::string& name) const {
   for (const auto& [target, path] : buttons) {
     if (name != target) continue;
     for (const Panel& panel : panels) {
-      if (name.rfind(panel.prefix, 0) != 0 || !panel.node || !panel.node->ActiveSelf()) continue;
-      if (Node* node = panel.node->Find(path)) return node->GetComponent<TableButton>();
+      if (name.rfind(panel.prefix, 0) != 0 || !panel.popup || !panel.popup->Shown()) continue;
+      if (Node* node = panel.popup->GetNode().Find(path)) return node->GetComponent<TableButton>();
     }
   }
   return nullptr;

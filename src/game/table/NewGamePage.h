@@ -15,6 +15,7 @@
 #include "game/engine/SpiderTable.h"
 #include "game/table/CardArtwork.h"
 #include "game/table/CardsDealSpace.h"
+#include "game/table/TablePopup.h"
 #include "platform/Renderer.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
@@ -38,7 +39,9 @@ class NewGamePage : public Component {
   // What the page needs from the application around it.
   struct Services {
     Renderer* renderer = nullptr;
-    FontId font = 0;  // 0: the page loads the system's DejaVu Sans
+    // Every label's font; 0: the game's title and text fonts from the bound resources, or
+    // the system's DejaVu Sans when those are missing.
+    FontId font = 0;
     // Sound effects by name ("putcard", "collect" ...); may be empty.
     std::function<void(const std::string&)> PlayOneShot;
     // Shows the message box keyed "Alert.<name>"; empty: the page's own box.
@@ -247,9 +250,30 @@ class NewGamePage : public Component {
   void RefreshPositionAfterLhOrDeviceChange();
   void SetDealMask(bool on);
   void SetWinMask(bool on);
-  void ShowWinNotice();
-  void BuildGameOverPanel();
   void SetText(Text* text, const std::string& value);
+  void LoadFonts();
+
+  // Score, moves and clock with their captions, the game-kind label and the hint line
+  // (NewGamePage.Bars.cpp).
+  void BuildCounters();
+  // Lays the counters out for the orientation; in landscape the strip's size is set first.
+  void LayoutCounters();
+  static float LandscapeCountersHeight();
+  void RefreshInfoLine();
+
+  // Popups over the table (NewGamePage.Panels.cpp).
+  void BuildPanels();
+  TablePopup::Look PopupLook(const char* frameGroup, const char* frameName);
+  void BuildAlert();
+  void BuildWinNotice();
+  void BuildGameOverPanel();
+  void ShowWinNotice();
+  void ShowGameOverPanel();
+  void HidePanels();
+  void RefitPanels();
+  // A row of score, moves and time cells in a popup, centred at height y.
+  std::array<Text*, 3> AddStatRow(TablePopup& popup, float y);
+  void FillStatRow(const std::array<Text*, 3>& row);
 
   // Dressing (NewGamePage.Dressing.cpp).
   void ChooseArtwork();
@@ -319,10 +343,14 @@ class NewGamePage : public Component {
   Node* overlayCanvasRoot_ = nullptr;
   Canvas* overlayCanvas_ = nullptr;
   Node* maskForWin_ = nullptr;
-  Node* alertPanel_ = nullptr;
-  Text* alertText_ = nullptr;
-  Node* gameOverPanel_ = nullptr;
-  Node* winNotice_ = nullptr;
+  TablePopup* alertPanel_ = nullptr;
+  std::array<Text*, 2> alertLines_{};
+  TablePopup* gameOverPanel_ = nullptr;
+  TablePopup* winNotice_ = nullptr;
+  std::array<Text*, 3> gameOverStats_{};
+  std::array<Text*, 3> winStats_{};
+  Node* countersStrip_ = nullptr;
+  std::array<Node*, 3> counterCells_{};  // score, moves, time
   Text* scoreValueNumber_ = nullptr;
   Text* stepCountsNumber_ = nullptr;
   Text* clockValueNumber_ = nullptr;
@@ -332,7 +360,8 @@ class NewGamePage : public Component {
   TableButton* btnHint_ = nullptr;
   TableButton* btnPopStep_ = nullptr;
   int resizeConnection_ = 0;
-  FontId font_ = 0;
+  FontId font_ = 0;       // text labels
+  FontId titleFont_ = 0;  // titles, counters' values, button labels
 };
 
 }  // namespace tessaly

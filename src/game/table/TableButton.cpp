@@ -27,6 +27,34 @@ TableButton* TableButton::Create(Node* parent, const std::string& name, const st
   return button;
 }
 
+TableButton* TableButton::CreatePill(Node* parent, const std::string& name, const std::string& label,
+                                     Sprite pill, FontId font, Vec2 position, Vec2 size) {
+  Node* node = parent->CreateChild(name);
+  node->SetLocalPosition({position.x, position.y, 0});
+  node->SetSizeDelta(size);
+  auto* image = node->AddComponent<Image>(pill);
+  image->sliced = pill.HasBorders();
+  image->color = pill.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.20f, 0.55f, 0.30f, 1};
+  // The pill's lower part is its drop shadow, so the label sits a little above the middle.
+  const float lift = pill.Valid() ? size.y * 0.04f : 0;
+  const float textSize = std::min(size.y * 0.36f, 34.0f);
+  Node* shadowNode = node->CreateChild("Shadow");
+  shadowNode->SetLocalPosition({0, lift - 2, 0});
+  auto* shadow = shadowNode->AddComponent<Text>(label, font, textSize);
+  shadow->color = Rgba{0, 0, 0, 0.28f};
+  shadow->raycastTarget = false;
+  Node* textNode = node->CreateChild("Text");
+  textNode->SetLocalPosition({0, lift, 0});
+  auto* text = textNode->AddComponent<Text>(label, font, textSize);
+  text->raycastTarget = false;
+  auto* button = node->AddComponent<TableButton>();
+  button->image_ = image;
+  button->text_ = text;
+  button->shadow_ = shadow;
+  button->PressScale = 0.95f;
+  return button;
+}
+
 TableButton* TableButton::CreateIcon(Node* parent, const std::string& name, const std::string& label,
                                      Sprite icon, FontId font, Vec2 position, float iconSize) {
   if (!icon.Valid()) {
@@ -85,10 +113,12 @@ void TableButton::SetUsable(bool usable) {
   usable_ = usable;
   if (image_) image_->color.a = usable ? 1.0f : 0.45f;
   if (text_) text_->color.a = usable ? 1.0f : 0.45f;
+  if (shadow_) shadow_->GetNode().SetActive(usable);
 }
 
 void TableButton::SetLabel(const std::string& label) {
   if (text_) text_->SetText(label);
+  if (shadow_) shadow_->SetText(label);
 }
 
 }  // namespace tessaly

@@ -20,6 +20,10 @@ class TableButton : public Component {
   // Makes a named button node under parent, centred at the given position.
   static TableButton* Create(Node* parent, const std::string& name, const std::string& label,
                              Sprite plate, FontId font, Vec2 position, Vec2 size);
+  // Makes a glossy pill button: the stretched pill picture with a white shadowed label, or a
+  // plain coloured bar of the same size when the picture is missing.
+  static TableButton* CreatePill(Node* parent, const std::string& name, const std::string& label,
+                                 Sprite pill, FontId font, Vec2 position, Vec2 size);
   // Makes a round icon button with its label underneath; without an icon picture it falls
   // back to a labelled plate of the same width.
   static TableButton* CreateIcon(Node* parent, const std::string& name, const std::string& label,
@@ -48,6 +52,7 @@ class TableButton : public Component {
  private:
   Image* image_ = nullptr;
   Text* text_ = nullptr;
+  Text* shadow_ = nullptr;  // pill buttons: the dark copy under the label
   bool usable_ = true;
   bool icon_ = false;
   bool pointDown_ = false;

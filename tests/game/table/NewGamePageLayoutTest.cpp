@@ -1,0 +1,131 @@
+#include "game/table/NewGamePage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "TableHarness.h"
+#include "game/table/TableButton.h"
+#include "scene/Canvas.h"
+#include "scene/Node.h"
+
+namespace tessaly {
+namespace {
+
+using test::DealWith;
+using test::TableHarness;
+
+struct Box {
+  float left, bottom, right, top;
+  bool Overlaps(const Box& o) const {
+    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+  }
+  bool Inside(const Box& o) const {
+    return left >= o.left && right <= o.right && bottom >= o.bottom && top <= o.top;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << "[" << b.left << ", " << b.bottom << " .. " << b.right << ", " << b.top << "]";
+}
+
+// Where a node's rectangle is drawn, in canvas units.
+Box Drawn(const Node& node) {
+  RectF r = node.LocalRect();
+  Box box{1e9f, 1e9f, -1e9f, -1e9f};
+  for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h},
+                      Vec2{r.x + r.w, r.y + r.h}}) {
+    Vec2 at = node.LocalToWorld(corner);
+    box = {std::min(box.left, at.x), std::min(box.bottom, at.y), std::max(box.right, at.x),
+           std::max(box.top, at.y)};
+  }
+  return box;
+}
+
+Box Screen(const NewGamePage& page) {
+  Vec2 size = page.GetNode().GetComponent<Canvas>()->CanvasSize();
+  return {-size.x / 2, -size.y / 2, size.x / 2, size.y / 2};
+}
+
+Node& Find(const NewGamePage& page, const std::string& path) {
+  Node* node = page.GetNode().Find(path);
+  EXPECT_NE(node, nullptr) << path;
+  return *node;
+}
+
+struct ScreenCase {
+  SizeI screen;
+  const char* name;
+};
+
+const ScreenCase kScreens[] = {
+    {{450, 800}, "phone portrait"}, {{450, 1000}, "long portrait"}, {{600, 800}, "tablet portrait"},
+    {{800, 450}, "phone landscape"}, {{1000, 450}, "long landscape"}, {{600, 450}, "tablet landscape"},
+};
+
+TEST(NewGamePageLayoutTest, CountersAndButtonsStayClearOfEveryPileAtEveryScreenShape) {
+  for (const ScreenCase& c : kScreens) {
+    SCOPED_TRACE(c.name);
+    TableHarness table(c.screen);
+    table.PlayDeal(DealWith({"9S", "8S", "7S", "6S", "5S", "4S", "3S", "2S", "AS", "10S"}));
+    const NewGamePage& page = table.Page();
+    const bool landscape = !page.Portrait();
+    Box screen = Screen(page);
+    // What the piles can cover: every column down to the bottom edge; the stock with its five
+    // rows; the collection with seven piles (the eighth ends the game).
+    Box columns = Drawn(Find(page, "MiddleUI/dealcardbgground0"));
+    columns.right = Drawn(Find(page, "MiddleUI/dealcardbgground9")).right;
+    columns.bottom = screen.bottom;
+    Box stock = Drawn(Find(page, "MiddleUI/btnResetBackCards"));
+    Box collection = Drawn(Find(page, "MiddleUI/cardCollectionbgground"));
+    const float rows = 80, piles = 120;
+    if (landscape) {
+      stock.bottom -= rows;
+      collection.bottom -= piles;
+    } else {
+      stock.right += rows;
+      collection.right += piles;
+    }
+    std::vector<std::pair<std::string, Box>> bars{{"counters", Drawn(Find(page, "TopUI/Strip"))}};
+    for (const char* name : {"undo", "hint", "newgame"}) {
+      bars.emplace_back(name, Drawn(page.Button(name)->GetNode()));
+    }
+    for (const auto& [name, box] : bars) {
+      EXPECT_TRUE(box.Inside(screen)) << name << " " << box << " screen " << screen;
+      // In portrait the longest columns reach into the button row, which stays on top.
+      if (landscape || name == "counters") {
+        EXPECT_FALSE(box.Overlaps(columns)) << name << " " << box << " columns " << columns;
+      }
+      EXPECT_FALSE(box.Overlaps(stock)) << name << " " << box << " stock " << stock;
+      EXPECT_FALSE(box.Overlaps(collection)) << name << " " << box << " collection " << collection;
+    }
+  }
+}
+
+TEST(NewGamePageLayoutTest, GameOverPanelFitsEveryScreenShapeAndItsButtonsWork) {
+  for (const ScreenCase& c : kScreens) {
+    SCOPED_TRACE(c.name);
+    TableHarness table(c.screen);
+    table.PlayDeal(DealWith({}));  // kings only: lost once the stock is out
+    for (int row = 0; row < 5; ++row) {
+      table.Command("tap stock");
+      table.Seconds(0.6f);
+    }
+    ASSERT_TRUE(table.Page().GameOverPanelShown());
+    table.Seconds(0.5f);  // the pop-in is over
+    const NewGamePage& page = table.Page();
+    Box screen = Screen(page);
+    Node* panel = page.GetScene().FindNode("TableOverlay/GameOverPanel");
+    ASSERT_NE(panel, nullptr);
+    for (const char* part : {"Box", "Box/Header"}) {
+      Box box = Drawn(*panel->Find(part));
+      EXPECT_TRUE(box.Inside(screen)) << part << " " << box << " screen " << screen;
+    }
+    table.Command("tap gameover.continue");
+    EXPECT_FALSE(page.GameOverPanelShown());
+  }
+}
+
+}  // namespace
+}  // namespace tessaly
