@@ -176,7 +176,7 @@ Position::Undo Position::Apply(const Action& action) {
     for (int c = 0; c < kColumns; ++c) {
       Column& col = columns_[c];
       col.cards[col.length++] = StockCard(row, c).code;
-      Refresh(c);
+      Append(c, col.length - 1);
     }
     --rowsLeft_;
     for (int c = 0; c < kColumns; ++c) CollectIfComplete(c, undo);
@@ -184,13 +184,14 @@ Position::Undo Position::Apply(const Action& action) {
   }
   Column& src = columns_[action.from];
   Column& dst = columns_[action.to];
-  undo.derived[0] = {columnHash_[action.from], features_[action.from], src.run};
-  undo.derived[1] = {columnHash_[action.to], features_[action.to], dst.run};
+  undo.derived[0] = {columnHash_[action.from], chain_[action.from], features_[action.from], src.run};
+  undo.derived[1] = {columnHash_[action.to], chain_[action.to], features_[action.to], dst.run};
+  const int landed = dst.length;
   for (int i = src.length - action.count; i < src.length; ++i) dst.cards[dst.length++] = src.cards[i];
   src.length -= action.count;
   TurnUpExposed(action.from, undo.flippedSource);
   Refresh(action.from);
-  Refresh(action.to);
+  Append(action.to, landed);
   CollectIfComplete(action.to, undo);
   return undo;
 }
@@ -218,6 +219,7 @@ void Position::Revert(const Undo& undo) {
 
 void Position::Restore(int column, const Undo::Derived& derived) {
   columnHash_[column] = derived.hash;
+  chain_[column] = derived.chain;
   features_[column] = derived.features;
   columns_[column].run = derived.run;
 }
@@ -276,10 +278,39 @@ void Position::Refresh(int column) {
     if (last) break;
     ++(OneLower(col.cards[i], col.cards[i + 1]) ? unsuited : broken);
   }
+  chain_[column] = h;
   columnHash_[column] = Mix(h);
   features_[column] = Features{static_cast<std::int16_t>(empty), static_cast<std::int16_t>(col.down),
                                static_cast<std::int16_t>(runSquares), static_cast<std::int16_t>(unsuited),
                                static_cast<std::int16_t>(broken), static_cast<std::int16_t>(suited)};
+}
+
+void Position::Append(int column, int from) {
+  Column& col = columns_[column];
+  std::uint64_t h = chain_[column];
+  for (int i = from; i < col.length; ++i) h = (h ^ (col.cards[i] + 1u)) * 0x100000001b3ULL;
+  chain_[column] = h;
+  columnHash_[column] = Mix(h);
+  // The laid cards are one run; only where it meets the column's bottom run is new.
+  Features& f = features_[column];
+  const int laid = col.length - from;
+  f.suited = static_cast<std::int16_t>(f.suited + laid - 1);
+  if (from == 0) {
+    f.empty = 0;
+    f.runSquares = static_cast<std::int16_t>(laid * laid);
+    col.run = static_cast<std::uint8_t>(laid);
+    return;
+  }
+  const int run = col.run;
+  if (Follows(col.cards[from - 1], col.cards[from])) {
+    ++f.suited;
+    f.runSquares = static_cast<std::int16_t>(f.runSquares + (run + laid) * (run + laid) - run * run);
+    col.run = static_cast<std::uint8_t>(run + laid);
+    return;
+  }
+  ++(OneLower(col.cards[from - 1], col.cards[from]) ? f.unsuited : f.broken);
+  f.runSquares = static_cast<std::int16_t>(f.runSquares + laid * laid);
+  col.run = static_cast<std::uint8_t>(laid);
 }
 
 std::uint64_t Position::Hash() const {

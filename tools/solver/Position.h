@@ -37,6 +37,7 @@ class Position {
     // A move's two columns as they were, so that Revert need not recompute them.
     struct Derived {
       std::uint64_t hash;
+      std::uint64_t chain;
       Features features;
       std::uint8_t run;
     };
@@ -104,6 +105,8 @@ class Position {
   };
 
   void Refresh(int column);
+  // Brings the column's derived values up to date after a run was laid on it from `from` on.
+  void Append(int column, int from);
   void CollectIfComplete(int column, Undo& undo);
   void UncollectAndUnflip(int column, const Undo& undo);
   void TurnUpExposed(int column, bool& flipped);
@@ -114,6 +117,7 @@ class Position {
   int rowsLeft_ = 0;
   int collected_ = 0;
   std::array<std::uint64_t, kColumns> columnHash_{};
+  std::array<std::uint64_t, kColumns> chain_{};  // the column hash before its final mix
   std::array<Features, kColumns> features_{};
   void Restore(int column, const Undo::Derived& derived);
 };

@@ -17,6 +17,9 @@ ScoreWeights ScoreWeights::ForSuits(int suits) {
     weights.run = suits >= 3 ? 2 : 1;
   }
   if (suits >= 3) weights.row = 0;
+  // Two-suit deals that resist the usual weights fall to far-off ones; with one or four
+  // suits a wide spread wastes the early restarts.
+  if (suits == 2) weights.spread = 1.5;
   return weights;
 }
 
@@ -24,9 +27,10 @@ ScoreWeights ScoreWeights::Varied(const ScoreWeights& base, std::uint64_t attemp
   ScoreWeights weights = base;
   if (attempt == 0) return weights;
   std::mt19937_64 random(attempt * 0x9e3779b97f4a7c15ULL);
-  // Each weight between half and double its base.
+  // Each weight between 2^-spread and 2^spread times its base.
   auto vary = [&](int value) {
-    double factor = std::exp2(static_cast<double>(random() % 2001) / 1000.0 - 1.0);
+    double factor =
+        std::exp2(base.spread * (static_cast<double>(random() % 2001) / 1000.0 - 1.0));
     return static_cast<int>(value * factor + 0.5);
   };
   weights.faceDown = vary(weights.faceDown);

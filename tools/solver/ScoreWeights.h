@@ -15,6 +15,7 @@ struct ScoreWeights {
   int row = 350;         // per row dealt, so that dealing is not a loss in itself
   int empty = 100;       // per empty column
   int suited = 20;       // per card on the next higher card of its suit
+  double spread = 1.0;   // Varied scales each weight by up to 2^spread either way
 
   // The defaults for a game of that many suits. With many suits a row dealt early buries
   // runs that are hard to rebuild, so dealing is left until nothing better is found.

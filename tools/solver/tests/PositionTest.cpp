@@ -213,6 +213,8 @@ TEST(PositionTest, RandomPlayAgreesWithTheSimpleTableAndRevertsExactly) {
     std::vector<Position::Undo> undos;
     std::vector<std::uint64_t> hashes;
     std::vector<Action> actions;
+    ScoreWeights weights;
+    weights.run = 3;  // so that run lengths count too
     for (int step = 0; step < 300; ++step) {
       p.LegalActions(actions, false);
       if (actions.empty()) break;
@@ -231,6 +233,14 @@ TEST(PositionTest, RandomPlayAgreesWithTheSimpleTableAndRevertsExactly) {
       }
       ASSERT_EQ(p.Collected() * 13, table.CollectedCards());
       ASSERT_EQ(p.CanDeal(), table.DealAllowed());
+      // What Apply updates in place must match a position rebuilt from its cards.
+      std::vector<std::uint8_t> packed;
+      p.Pack(packed);
+      Position rebuilt;
+      rebuilt.Unpack(packed.data(), Position::FromDeal(deal));
+      ASSERT_EQ(p.Hash(), rebuilt.Hash()) << "step " << step;
+      ASSERT_EQ(p.Score(weights), rebuilt.Score(weights)) << "step " << step;
+      for (int c = 0; c < 10; ++c) ASSERT_EQ(p.RunLength(c), rebuilt.RunLength(c)) << "step " << step;
     }
     while (!undos.empty()) {
       p.Revert(undos.back());
