@@ -17,9 +17,9 @@ ScoreWeights ScoreWeights::ForSuits(int suits) {
     weights.run = suits >= 3 ? 2 : 1;
   }
   if (suits >= 3) weights.row = 0;
-  // Two-suit deals that resist the usual weights fall to far-off ones; with one or four
-  // suits a wide spread wastes the early restarts.
-  if (suits == 2) weights.spread = 1.5;
+  // With two suits an early row still pays, but less: the hard deals fell to weights that
+  // held a row back until the table was tidier.
+  if (suits == 2) weights.row = 175;
   return weights;
 }
 

@@ -12,6 +12,10 @@ constexpr std::size_t kFirstAttemptBytes = std::size_t{1} << 20;
 // Attempts grow to this and no further: many restarts with varied weights find more wins
 // than a few large searches stuck on one bad ordering.
 constexpr std::size_t kMostAttemptBytes = std::size_t{4} << 20;
+// Two-suit deals that resist the first weights fall to some other set far sooner than to
+// a larger search, so their attempts stay smaller still and come more often.
+constexpr std::size_t kTwoSuitFirstAttemptBytes = std::size_t{1} << 19;
+constexpr std::size_t kTwoSuitMostAttemptBytes = std::size_t{1} << 20;
 // Shares of the budget by which the win-finding attempts, then the full best-first search,
 // hand over to the next search. Proving a random deal lost rarely fits any budget, so
 // finding gets most of it; small lost positions end the attempts early anyway.
@@ -58,7 +62,8 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
   // Short attempts with different weights, each allowed more memory than the last up to a
   // cap: most deals fall to one of them quickly, and a stuck attempt is not waited on. They skip
   // moves that rarely help, so running out of positions proves nothing here.
-  std::size_t memory = kFirstAttemptBytes;
+  std::size_t memory = suits == 2 ? kTwoSuitFirstAttemptBytes : kFirstAttemptBytes;
+  const std::size_t mostMemory = suits == 2 ? kTwoSuitMostAttemptBytes : kMostAttemptBytes;
   for (std::uint64_t attempt = 0; !won && !clock.PastShare(kFindShare); ++attempt) {
     ScoreWeights weights = ScoreWeights::Varied(base, attempt);
     bool spent = false;
@@ -76,7 +81,7 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
       won = outcome == BestFirstSearch::Outcome::Won;
       spent = outcome == BestFirstSearch::Outcome::OutOfBudget;
       empty = outcome == BestFirstSearch::Outcome::Exhausted;
-      memory = std::min({memory + memory / 8, kMostAttemptBytes, bestFirst_.MemoryBytes()});
+      memory = std::min({memory + memory / 8, mostMemory, bestFirst_.MemoryBytes()});
     }
     if (spent || empty) break;
   }
