@@ -39,8 +39,8 @@ class E2eTest : public ::testing::Test {
     if (!std::getenv("TESSALY_KEEP_E2E")) std::filesystem::remove_all(out_);
   }
 
-  // Runs a script from this folder with @OUT@ replaced; returns the exit status.
-  int Run(const std::string& script, std::map<std::string, std::string> gameOptions) {
+  // Copies a script of this folder into the output folder with @OUT@ replaced.
+  std::filesystem::path PrepareScript(const std::string& script) {
     std::ifstream in(kHere / script);
     std::stringstream text;
     text << in.rdbuf();
@@ -50,6 +50,12 @@ class E2eTest : public ::testing::Test {
     }
     std::filesystem::path path = out_ / script;
     std::ofstream(path) << body;
+    return path;
+  }
+
+  // Runs a script from this folder with @OUT@ replaced; returns the exit status.
+  int Run(const std::string& script, std::map<std::string, std::string> gameOptions) {
+    const std::filesystem::path path = PrepareScript(script);
 
     PlatformOptions platformOptions;
     platformOptions.dataDir = out_ / "data";
@@ -86,15 +92,7 @@ class E2eTest : public ::testing::Test {
   // Runs a script from this folder through the built game binary, headless; returns its exit
   // status.
   int RunBinary(const std::string& script, const std::string& deal, int mode) {
-    std::ifstream in(kHere / script);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string body = text.str();
-    for (std::size_t at; (at = body.find("@OUT@")) != std::string::npos;) {
-      body.replace(at, 5, out_.string());
-    }
-    std::filesystem::path path = out_ / script;
-    std::ofstream(path) << body;
+    const std::filesystem::path path = PrepareScript(script);
     std::string command = std::string("'") + TESSALY_BINARY + "' --headless --data-dir '" +
                           (out_ / "data").string() + "' --script '" + path.string() + "' --deal '" +
                           (kHere / deal).string() + "' --mode " + std::to_string(mode) + " 2>" +
