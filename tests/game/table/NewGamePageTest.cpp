@@ -56,15 +56,6 @@ TEST(NewGamePageTest, LandscapeUsesBigCardsAndItsOwnPlates) {
   }
 }
 
-}  // namespace
-}  // namespace tessaly
-
-namespace tessaly {
-namespace {
-
-using test::DealWith;
-using test::TableHarness;
-
 TEST(NewGamePageTest, DropSplitsARunAndRefusalsChangeNothing) {
   TableHarness table;
   table.PlayDeal(DealWith({"9S", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"},
@@ -212,15 +203,6 @@ TEST(NewGamePageTest, MoveThatCompletesASuitIsCollectedAndUndoneInTwoSteps) {
   EXPECT_EQ(second["score"], scoreSettled - 135 - 10 * turnBacks);
   EXPECT_FALSE(second["overlays"]["deal"]);
 }
-
-}  // namespace
-}  // namespace tessaly
-
-namespace tessaly {
-namespace {
-
-using test::DealWith;
-using test::TableHarness;
 
 // Deals every row of the stock, waiting for each to land.
 void DealAllRows(TableHarness& table, int rows) {
@@ -406,15 +388,6 @@ TEST(NewGamePageTest, RefusedTapLaysTheColumnOutAgain) {
   EXPECT_FLOAT_EQ(after.back()["x"].get<float>(), before.back()["x"].get<float>());
   EXPECT_EQ(table.Dump()["columns"][0]["movable"], 6);
 }
-
-}  // namespace
-}  // namespace tessaly
-
-namespace tessaly {
-namespace {
-
-using test::DealWith;
-using test::TableHarness;
 
 // A saved game one drop from the win: K..2 of spades on column 0, the ace on column 1, seven
 // suits collected.
