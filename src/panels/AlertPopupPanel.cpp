@@ -4,9 +4,9 @@
 
 #include "game/table/TableButton.h"
 #include "game/table/TablePopup.h"
+#include "language/LanguageService.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
-#include "panels/PanelText.h"
 #include "platform/Log.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
@@ -63,7 +63,7 @@ Node* AlertPopupPanel::Build(Node* parent, const PanelStyle& style) {
   text->wrap = true;
   text->color = TablePopup::TextColor;
   text->raycastTarget = false;
-  auto* ok = popup->AddButton("btnOk", PanelText::Get("UI", "OK", "OK"),
+  auto* ok = popup->AddButton("btnOk", LanguageService::Instance().GetStringFromFile("UI", "Common.OK", "OK"),
                               style.SpriteOf("Setting", "btn_blue"), -82, {260, 100});
   Node& node = popup->GetNode();
   auto* panel = node.AddComponent<AlertPopupPanel>();
@@ -85,7 +85,7 @@ void AlertPopupPanel::Show(AlertDetail status) {
 
 void AlertPopupPanel::ShowKey(const std::string& alertKey) {
   const std::string name = alertKey.rfind("Alert.", 0) == 0 ? alertKey.substr(6) : alertKey;
-  ShowPanel(PanelText::Get("UI", "Alert." + name, FallbackFor(name)));
+  ShowPanel(LanguageService::Instance().GetStringFromFile("UI", "Alert." + name, FallbackFor(name)));
   shownKey_ = "Alert." + name;
 }
 

@@ -4,7 +4,7 @@
 #include "panels/AlertPopupPanel.h"
 #include "panels/LoadingPanel.h"
 #include "panels/PanelStyle.h"
-#include "panels/PanelText.h"
+#include "language/LanguageService.h"
 #include "scene/Canvas.h"
 #include "scene/Text.h"
 
@@ -33,11 +33,8 @@ TEST_F(BasePopupPanelTest, APanelFollowsTheOrientationOnlyWhileShown) {
 }
 
 TEST_F(BasePopupPanelTest, TheMessageBoxShowsTheTextOfItsKind) {
-  std::vector<std::string> asked;
-  PanelText::SetLookup([&asked](const std::string& group, const std::string& key, const std::string&) {
-    asked.push_back(group + ":" + key);
-    return "text of " + key;
-  });
+  LanguageService english(TESSALY_ASSETS_DIR, "English");
+  LanguageService::Bind(&english);
   PanelStyle style;
   layer->RegisterTemplate(AlertPopupPanel::Path, [style](Node* parent) {
     return AlertPopupPanel::Build(parent, style);
@@ -46,10 +43,10 @@ TEST_F(BasePopupPanelTest, TheMessageBoxShowsTheTextOfItsKind) {
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->GetNode().Parent(), layer->TopCanvas());
   alert->Show(AlertDetail::ChangePlayMode);
-  PanelText::SetLookup({});
+  LanguageService::Bind(nullptr);
 
-  EXPECT_EQ(asked.back(), "UI:Alert.ChangePlayMode");
-  EXPECT_EQ(alert->TitleText->GetText(), "text of Alert.ChangePlayMode");
+  EXPECT_EQ(alert->TitleText->GetText(), english.GetTextFromFile("UI", "Alert.ChangePlayMode"));
+  EXPECT_FALSE(alert->TitleText->GetText().empty());
   EXPECT_TRUE(alert->Shown());
   EXPECT_TRUE(Keys().IsRegistered("AlertPopupPanel"));
   EXPECT_EQ(layer->Screens(), std::vector<std::string>{"AlertPopupPanel"});
