@@ -165,6 +165,10 @@ class NewGamePage : public Component {
   // The picture GameBg shows now (invalid: the plain felt).
   const Sprite& BackgroundSprite() const;
   CardArtwork& Artwork() { return *artwork_; }
+  std::shared_ptr<CardArtwork> SharedArtwork() const { return artwork_; }
+  // The fonts of the table's texts and of its titles, values and buttons.
+  FontId TextFont() const { return font_; }
+  FontId TitleFont() const { return titleFont_; }
   TablePicture GetGameScreenSprite(const std::string& name);
   TablePicture CardFacePicture(CardSuit suit, int number);
   TablePicture CardBackPicture();
