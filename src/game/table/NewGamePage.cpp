@@ -261,6 +261,8 @@ void NewGamePage::DelayLoadBackground() { dresser_->DelayLoadBackground(); }
 bool NewGamePage::WaitingForBackground() const { return dresser_->WaitingForBackground(); }
 void NewGamePage::RefreshCardFace() { cards_->RefreshCardFace(); }
 void NewGamePage::RefreshCardBack() { cards_->RefreshCardBack(); }
+FontId NewGamePage::TextFont() const { return nodes_->Font(); }
+FontId NewGamePage::TitleFont() const { return nodes_->TitleFont(); }
 const Sprite& NewGamePage::BackgroundSprite() const { return dresser_->BackgroundSprite(); }
 TablePicture NewGamePage::GetGameScreenSprite(const std::string& name) {
   return dresser_->GetGameScreenSprite(name);

@@ -139,6 +139,10 @@ class NewGamePage : public Component {
   // The picture GameBg shows now (invalid: the plain felt).
   const Sprite& BackgroundSprite() const;
   CardArtwork& Artwork() { return *ctx_.artwork; }
+  std::shared_ptr<CardArtwork> SharedArtwork() const { return ctx_.artwork; }
+  // The fonts of the table's texts and of its titles, values and buttons.
+  FontId TextFont() const;
+  FontId TitleFont() const;
   TablePicture GetGameScreenSprite(const std::string& name);
   TablePicture CardFacePicture(CardSuit suit, int number);
   TablePicture CardBackPicture();

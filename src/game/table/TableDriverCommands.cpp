@@ -252,7 +252,10 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
     d->pushEvent(Pointer(PlatformEvent::Type::PointerUp, at));
     d->runFrames(1);
   };
-  auto resolve = [p](const std::string& name) -> std::optional<Vec2> {
+  auto resolve = [p, d](const std::string& name) -> std::optional<Vec2> {
+    if (d->findTarget) {
+      if (auto at = d->findTarget(name)) return at;
+    }
     return TargetPoint(*p, name);
   };
   auto missing = [](const std::string& name) { return "no target named " + name + " on the table"; };
@@ -359,11 +362,13 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
     return std::nullopt;
   });
 
-  d->addCommand("dump", [p](const std::vector<std::string>& args) -> std::optional<std::string> {
+  d->addCommand("dump", [p, d](const std::vector<std::string>& args) -> std::optional<std::string> {
     if (args.size() != 1) return "usage: dump PATH";
     std::ofstream out(args[0], std::ios::binary | std::ios::trunc);
     if (!out) return "cannot write " + args[0];
-    out << Dump(*p).dump(2) << '\n';
+    nlohmann::json dump = Dump(*p);
+    if (d->extendDump) d->extendDump(dump);
+    out << dump.dump(2) << '\n';
     if (!out) return "cannot write " + args[0];
     return std::nullopt;
   });
