@@ -26,9 +26,10 @@ inline std::filesystem::path ContentTree() { return TESSALY_TEST_CONTENT_TREE; }
 
 class OnlineTestBed {
  public:
-  OnlineTestBed() {
+  // shared: a data folder another bed made (a restart of the game), kept when this one ends.
+  explicit OnlineTestBed(const std::filesystem::path& shared = {}) : ownsFolder_(shared.empty()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-online-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
+    folder = shared.empty() ? std::filesystem::path(mkdtemp(pattern.data())) : shared;
     PlatformOptions options;
     options.dataDir = folder;
     std::string error;
@@ -42,7 +43,7 @@ class OnlineTestBed {
   ~OnlineTestBed() {
     scene.reset();
     platform.reset();
-    std::filesystem::remove_all(folder);
+    if (ownsFolder_) std::filesystem::remove_all(folder);
   }
 
   // Starts the real server over the test tree with these test options.
@@ -72,6 +73,9 @@ class OnlineTestBed {
   Node* node = nullptr;
   AppStatisticsData statistics = AppStatisticsData::CreateFresh();
   std::unique_ptr<ContentServerProcess> server;
+
+ private:
+  bool ownsFolder_;
 };
 
 }  // namespace tessaly::testing
