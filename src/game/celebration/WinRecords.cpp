@@ -9,7 +9,7 @@ namespace tessaly {
 
 namespace {
 
-std::string ClockText(std::int32_t seconds) { return CaculatePlayTime(static_cast<float>(seconds), false); }
+std::string ClockText(std::int32_t seconds) { return CalculatePlayTime(static_cast<float>(seconds), false); }
 
 }  // namespace
 
