@@ -2,6 +2,7 @@
 
 #include "game/engine/PlayTimeText.h"
 #include "game/table/TableButton.h"
+#include "records/SaturatingCount.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 #include "scene/Text.h"
@@ -36,13 +37,13 @@ void NewGamePage::Update(float dt) {
 
 void NewGamePage::ScoreModify(int score) {
   if (score == 0) return;
-  score_ += score;
+  score_ = SaturatingAdd(score_, score);
   Progress().GameScore = score_;
   SetText(scoreValueNumber_, std::to_string(score_));
 }
 
 void NewGamePage::StepModify(int step) {
-  Progress().GameStep += step;
+  Progress().GameStep = SaturatingAdd(Progress().GameStep, step);
   SetText(stepCountsNumber_, std::to_string(Progress().GameStep));
 }
 
