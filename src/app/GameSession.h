@@ -40,6 +40,8 @@ class GameSession {
   // The script driver, so game layers can add their commands; present for every session.
   ScriptDriver& Driver() { return *driver_; }
   AppGameRoot& Root() { return *root_; }
+  // The screen is asked to take that size (a window turned back to the locked orientation).
+  void RequestScreenSize(SizeI pixels) { platform_.RequestScreenSize(pixels); }
   LanguageService& Language() { return *language_; }
 
   // Runs frames at the platform's pace until quit. Returns the process exit status.
