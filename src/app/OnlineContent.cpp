@@ -241,6 +241,8 @@ nlohmann::json OnlineContent::Dump() {
     dump["themesQueued"] = parts.worldmap->LoadBundleQueue.size();
   }
   dump["config"] = ServerGameConfigHelper::Instance().NewConfigData.has_value();
+  dump["dailyGame"] = AppGameData::Instance().IsDailyGame;
+  dump["winningDeal"] = AppGameData::Instance().GameWinDeal;
   return dump;
 }
 
