@@ -7,6 +7,7 @@
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
 #include "panels/AlertPopupPanel.h"
+#include "panels/HomePagePanel.h"
 #include "platform/Log.h"
 #include "records/AppGameData.h"
 #include "scene/Node.h"
@@ -35,7 +36,7 @@ GameTableLink* ShowGameTable(GameSession& session) {
   } else if (record.GameContinue) {
     page->StartGame(true);
   } else {
-    page->StartNewRandomGame(page->PlayMode());
+    HomePagePanel::Open(PanelFromSource::NewGamePage);
   }
   return link;
 }
