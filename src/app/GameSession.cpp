@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AppGameRoot.h"
+#include "language/FontFallbacks.h"
 #include "language/LanguageService.h"
 #include "language/PhoneLanguage.h"
 #include "platform/Log.h"
@@ -26,6 +27,7 @@ GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, Command
   language_ = std::make_unique<LanguageService>(platform_.ResourceFolder(),
                                                 options_.language.value_or(phone.PhoneCurrentLanguage()));
   LanguageService::Bind(language_.get());
+  FontFallbacks::Apply(*resources_, platform_.GetRenderer(), language_->Language().Name);
   scene_->SetScreenSize(platform_.ScreenSize());
   AppGameRoot::Options rootOptions;
   rootOptions.showGameTable = [this]() -> GameTableLink* {

@@ -17,8 +17,8 @@ bool ApplyNewDay(AppGameData& progress, AppStatisticsData& statistics, const Dat
   const double days = static_cast<double>(localNow.Ticks - progress.OpenGameDateTime.Ticks) /
                       static_cast<double>(DateTime::TicksPerDay);
   if (days < 1) return false;
-  statistics.LunchContinueCount = days >= 2 ? 1 : statistics.LunchContinueCount + 1;
-  statistics.LunchTotalCount += 1;
+  statistics.LaunchContinueCount = days >= 2 ? 1 : statistics.LaunchContinueCount + 1;
+  statistics.LaunchTotalCount += 1;
   progress.TodayShowRateUs = false;
   progress.TodayShowDaily = true;
   progress.OpenGameDateTime = localNow.Date();

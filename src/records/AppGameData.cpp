@@ -51,7 +51,7 @@ void AppGameData::ResetInstance() { Slot().reset(); }
 
 AppGameData AppGameData::CreateFresh() {
   AppGameData data;
-  data.Intialize();
+  data.Initialize();
   return data;
 }
 
@@ -65,7 +65,7 @@ void AppGameData::Rebuild() {
   }
 }
 
-void AppGameData::Intialize() {
+void AppGameData::Initialize() {
   GameTotalTime = 0;
   GameContinue = false;
   GameReStart = false;

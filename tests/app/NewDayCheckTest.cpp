@@ -44,21 +44,21 @@ TEST(NewDayCheckTest, OpeningsAcrossDays) {
     progress.TodayShowRateUs = true;
     progress.TodayShowDaily = false;
     progress.VideoAdPlay = 3;
-    statistics.LunchContinueCount = 4;
-    statistics.LunchTotalCount = 9;
+    statistics.LaunchContinueCount = 4;
+    statistics.LaunchTotalCount = 9;
     const AppGameData before = progress;
 
     EXPECT_EQ(ApplyNewDay(progress, statistics, c.now), c.newDay);
-    EXPECT_EQ(statistics.LunchContinueCount, c.streakAfter);
+    EXPECT_EQ(statistics.LaunchContinueCount, c.streakAfter);
     if (c.newDay) {
-      EXPECT_EQ(statistics.LunchTotalCount, 10);
+      EXPECT_EQ(statistics.LaunchTotalCount, 10);
       EXPECT_FALSE(progress.TodayShowRateUs);
       EXPECT_TRUE(progress.TodayShowDaily);
       EXPECT_EQ(progress.VideoAdPlay, 0);
       EXPECT_EQ(progress.OpenGameDateTime, c.now.Date());
       EXPECT_EQ(progress.OpenGameDateTime.Kind, DateTimeKind::Local);
     } else {
-      EXPECT_EQ(statistics.LunchTotalCount, 9);
+      EXPECT_EQ(statistics.LaunchTotalCount, 9);
       EXPECT_EQ(progress, before);
     }
   }

@@ -198,14 +198,14 @@ TEST_F(AppGameDataTest, EmptyRestartListIsStoredAsAnEmptyElement) {
   EXPECT_EQ(AppGameData::Instance().CardReStartSaveString, "");
 }
 
-TEST_F(AppGameDataTest, IntializeResetsOnlyTheRunningGame) {
+TEST_F(AppGameDataTest, InitializeResetsOnlyTheRunningGame) {
   auto& g = AppGameData::Instance();
   FillSmallGame(g);
   g.GameReStart = true;
   g.StartPlayGame = true;
   g.IsDailyGame = true;
   const AppGameData before = g;
-  g.Intialize();
+  g.Initialize();
   EXPECT_EQ(g.GameTotalTime, 0);
   EXPECT_EQ(g.GameScore, 0);
   EXPECT_EQ(g.GameStep, 0);

@@ -69,8 +69,8 @@ const char* const kStatisticsXml =
     "</AppStatisticsData>\n";
 
 void FillStatistics(AppStatisticsData& s) {
-  s.LunchContinueCount = 3;
-  s.LunchTotalCount = 40;
+  s.LaunchContinueCount = 3;
+  s.LaunchTotalCount = 40;
   s.DailyWinDateList = {"20240105", "20240212"};
   s.CardPlayCount = {5, 2, 0, 1};
   s.CardWinCount = {1, 0, 0, 1};

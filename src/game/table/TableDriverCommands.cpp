@@ -8,6 +8,7 @@
 #include "game/engine/CardLocation.h"
 #include "game/engine/DealText.h"
 #include "game/engine/GameStatus.h"
+#include "game/table/ColumnLayout.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
@@ -193,7 +194,7 @@ std::optional<std::string> TableDriverCommands::StartFromOptions(
 
 nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
   const SpiderTable& table = page.Table();
-  const AppGameData& progress = NewGamePage::Progress();
+  const AppGameData& progress = page.Progress();
   nlohmann::json columns = nlohmann::json::array();
   for (int c = 0; c < SpiderTable::ColumnCount; ++c) {
     columns.push_back({{"movable", table.CardListAbleToMoveNumber[Ix(c)]},
@@ -316,7 +317,7 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
       int exposed = table.ExposedCard(*column);
       Vec3 target = exposed >= 0 && exposed != id ? p->CardView(exposed)->CurrentPosition()
                                                   : p->ColumnBase(*column);
-      if (exposed >= 0) target.y -= p->dealcardAreaIntervalY;
+      if (exposed >= 0) target.y -= p->Layout().RunGap();
       Vec3 from = p->CardView(id)->CurrentPosition();
       Vec2 a = p->PlayArea()->LocalToScreen({from.x, from.y});
       Vec2 b = p->PlayArea()->LocalToScreen({target.x, target.y});

@@ -443,7 +443,7 @@ TEST(NewGamePageTest, AWinRecordsTheWinTheStreakAndTheModesBestValues) {
     EXPECT_EQ(statistics.CardWinCount[0], 0) << "counted when the panel step comes";
     table.Seconds(1.0f);
     ASSERT_TRUE(table.Page().WinNoticeShown());
-    const AppGameData& game = NewGamePage::Progress();
+    const AppGameData& game = table.Page().Progress();
     EXPECT_EQ(game.GameStep, 101);
     EXPECT_EQ(game.GameScore, 500 + 130 + 700000 / game.GameTotalTime);
     EXPECT_EQ(table.Page().Score(), game.GameScore);
