@@ -8,6 +8,7 @@
 #include "game/table/TableDriverCommands.h"
 #include "panels/AlertPopupPanel.h"
 #include "panels/HomePagePanel.h"
+#include "panels/NewGamePanel.h"
 #include "platform/Log.h"
 #include "records/AppGameData.h"
 #include "scene/Node.h"
@@ -20,6 +21,13 @@ GameTableLink* ShowGameTable(GameSession& session) {
   services.PlayOneShot = [](const std::string& name) {
     if (AppGameRoot::Instance) AppGameRoot::Instance->PlayOneShot(name);
   };
+  services.OpenNewGameSheet = [] {
+    if (NewGamePanel* sheet = NewGamePanel::Instance()) {
+      sheet->ShowPanel();
+      sheet->FromSource = PanelFromSource::NewGamePage;
+    }
+  };
+  services.OpenHomePanel = [] { HomePagePanel::Open(PanelFromSource::NewGamePage); };
   services.ShowAlert = [](const std::string& key) {
     if (AlertPopupPanel* alert = AlertPopupPanel::Instance()) alert->ShowKey(key);
   };

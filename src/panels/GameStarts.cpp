@@ -57,7 +57,7 @@ void StartBuiltInWinDeal(NewGamePage& page) {
     GameStarts::NewGame(page);
     return;
   }
-  NewGamePage::Progress().GameWinDeal = true;
+  page.Progress().GameWinDeal = true;
   page.StartPreparedGame(deal, mode);
 }
 
@@ -84,20 +84,20 @@ void GameStarts::StartGuidedGame(NewGamePage& page) {
     NewGame(page);
     return;
   }
-  NewGamePage::Progress().GameWinDeal = true;
+  page.Progress().GameWinDeal = true;
   statistics.ShowGuide = true;
   statistics.GuideIndex = 0;
   page.StartPreparedGame(deal, mode);
-  NewGamePage::Progress().Status = GameStatus::Start;
+  page.Progress().Status = GameStatus::Start;
   if (statistics.NeedGuide && PanelPopupHelper::Instance) {
     PanelPopupHelper::Instance->AddPopupPanel(PopupPanelDetail::RulePanel);
   }
 }
 
 void GameStarts::RestartDeal(NewGamePage& page) {
-  AppGameData& progress = NewGamePage::Progress();
+  AppGameData& progress = page.Progress();
   const bool winDeal = progress.GameWinDeal;
-  progress.Intialize();
+  progress.Initialize();
   progress.GameReStart = true;
   progress.GameWinDeal = winDeal;
   page.StartGame(true);

@@ -73,8 +73,8 @@ Node* NewGamePanel::Build(Node* parent, const PanelStyle& style) {
   frameImage->sliced = frame.HasBorders();
   frameImage->color = frame.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.96f, 0.97f, 0.98f, 1};
   sheet->AddComponent<PointerTarget>();  // touches on the sheet stay on it
-  // Children are placed from the sheet's centre; its top edge is at +height / 2.
-  const float top = kSheetHeight / 2;
+  // Children are placed from the sheet's pivot, its top edge.
+  const float top = 0;
 
   Node* title = sheet->CreateChild("Title");
   title->SetLocalPosition({0, top - 44, 0});

@@ -120,6 +120,8 @@ TEST_F(GamePanelsTest, TheSheetSlidesUpAndItsBackKeyIsItsCloseButton) {
   sheet->ShowPanel();
   table.Seconds(0.6f);
   EXPECT_FLOAT_EQ(sheet->PanelTransform->AnchoredPosition().y, NewGamePanel::ShownY);
+  EXPECT_TRUE(sheet->UIMask->ActiveInHierarchy()) << "the table is dimmed and out of reach";
+  EXPECT_GT(sheet->UIMask->RectSize().x, 700);
   const std::string deal = Deal();
   Back();
   EXPECT_TRUE(sheet->panelhide);
