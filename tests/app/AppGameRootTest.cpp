@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include "AppTestPlatform.h"
@@ -100,6 +101,13 @@ TEST_F(AppGameRootTest, StartUpCountsTheDayAndTheLaunchBeforeTheTableShows) {
   EXPECT_EQ(APPGlobalSetting::Instance().AppLaunchCount, 3);
   EXPECT_EQ(AppStatisticsData::Instance().LaunchTotalCount, 2);
   EXPECT_TRUE(TakeStoreLog().empty());
+}
+
+TEST_F(AppGameRootTest, TheLaunchCountStopsAtTheLimit) {
+  const std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  APPGlobalSetting::Instance().AppLaunchCount = most;
+  Start();
+  EXPECT_EQ(APPGlobalSetting::Instance().AppLaunchCount, most);
 }
 
 TEST_F(AppGameRootTest, FullSaveStoresEveryRecordInOrderAndTheTableByItsStatus) {
