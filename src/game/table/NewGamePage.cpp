@@ -159,6 +159,13 @@ void NewGamePage::DragSelection(Vec3 delta) { moves_->DragSelection(delta); }
 void NewGamePage::OnPopStepRelease() { undo_->OnPopStepRelease(); }
 void NewGamePage::OnHintRelease() { hints_->OnHintRelease(); }
 
+void NewGamePage::OnHomeRelease() {
+  const GameStatus status = Progress().Status;
+  // Only a game on the table can be continued from the home panel.
+  if (status == GameStatus::Playing || status == GameStatus::Pause) Progress().GameContinue = true;
+  if (services_.OpenHomePanel) services_.OpenHomePanel();
+}
+
 void NewGamePage::OnStartGameRelease() {
   if (services_.OpenNewGameSheet) {
     services_.OpenNewGameSheet();
