@@ -30,10 +30,10 @@ double ScreenRatio(SizeI screen) {
 
 }  // namespace
 
-std::string AppGameHelper::CaculatePlayTime(double totalTime, bool showHour) {
+std::string AppGameHelper::CalculatePlayTime(double totalTime, bool showHour) {
   // A broken time would print as garbage; the clock never runs backwards.
   if (!std::isfinite(totalTime) || totalTime < 0) totalTime = 0;
-  return tessaly::CaculatePlayTime(static_cast<float>(totalTime), showHour);
+  return tessaly::CalculatePlayTime(static_cast<float>(totalTime), showHour);
 }
 
 float AppGameHelper::UnscaleDeltaTime(const Scene& scene, float factor) {
@@ -62,6 +62,6 @@ std::string AppGameHelper::SupportMailUrl() {
   return MailtoUrl(AppConfig::Deployment().SupportMail, subject, "");
 }
 
-void AppGameHelper::ContantUs(Platform& platform) { platform.OpenUrl(SupportMailUrl()); }
+void AppGameHelper::ContactUs(Platform& platform) { platform.OpenUrl(SupportMailUrl()); }
 
 }  // namespace tessaly

@@ -21,7 +21,7 @@ class AppGameHelper {
                                                const std::string& fallback)>;
 
   // "hh:mm:ss" when there are hours or showHour, else "mm:ss"; each part at least two digits.
-  static std::string CaculatePlayTime(double totalTime, bool showHour);
+  static std::string CalculatePlayTime(double totalTime, bool showHour);
 
   // The smaller of factor and the last frame's real duration.
   static float UnscaleDeltaTime(const Scene& scene, float factor);
@@ -37,8 +37,8 @@ class AppGameHelper {
   // Shares the game's invitation text through the share bridge.
   static void ShareApp(ShareBridge& bridge);
   // Opens a support mail with the version and the device in the subject.
-  static void ContantUs(Platform& platform);
-  // The mailto: address ContantUs opens.
+  static void ContactUs(Platform& platform);
+  // The mailto: address ContactUs opens.
   static std::string SupportMailUrl();
 };
 

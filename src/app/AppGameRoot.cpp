@@ -13,6 +13,7 @@
 #include "records/AppStatisticsData.h"
 #include "records/LocalFileHelper.h"
 #include "records/RecordStorage.h"
+#include "records/SaturatingCount.h"
 #include "resources/ResourcesHelper.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
@@ -65,7 +66,8 @@ void AppGameRoot::Start() {
   soundAudioSource_ =
       audioManager->AddComponent<SoundPlayer>(platform_.GetAudio(), std::move(loader));
   CheckTodayIsNewDay();
-  APPGlobalSetting::Instance().AppLaunchCount += 1;
+  auto& launches = APPGlobalSetting::Instance().AppLaunchCount;
+  launches = SaturatingAdd(launches, 1);
   if (options_.showGameTable) table_ = options_.showGameTable();
 }
 

@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "language/PhoneLanguage.h"
+
+#include <algorithm>
 #include <set>
 #include <string_view>
 
@@ -32,6 +35,16 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[],
       auto file = value();
       if (!file) return std::nullopt;
       line.script = *file;
+    } else if (arg == "--language") {
+      auto name = value();
+      if (!name) return std::nullopt;
+      const std::string reported = PhoneLanguage::Reported(*name);
+      const auto& known = PhoneLanguage::KnownNames();
+      if (std::find(known.begin(), known.end(), reported) == known.end()) {
+        error = "--language takes an English language name such as French or Chinese, not '" + *name + "'";
+        return std::nullopt;
+      }
+      line.language = reported;
     } else if (arg.starts_with("--") && kGameOptions.contains(arg.substr(2))) {
       auto v = value();
       if (!v) return std::nullopt;
@@ -62,6 +75,8 @@ Options:
   --headless         run without a window on a simulated clock (needs --script)
   --script FILE      run the commands of FILE (see docs/driver.md); works with a window too
   --data-dir DIR     keep preferences and downloads in DIR instead of the user's data folder
+  --language NAME    play in this language (English name: French, Japanese, Chinese, Traditional,
+                     Arabic ...) instead of the desktop's
   --deal FILE        start with the deal written in FILE (104 entries, "number|suit")
   --mode 1|2|4       the number of suits of a random deal
 Without --deal or --mode a game left in progress is resumed.

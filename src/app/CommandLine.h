@@ -14,6 +14,8 @@ struct CommandLine {
   bool headless = false;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> script;
+  // --language: the English name of a language, in place of the desktop's.
+  std::optional<std::string> language;
   // Game options with a value, by name without the dashes: {"deal": "FILE", "mode": "2"}.
   std::map<std::string, std::string> gameOptions;
 };

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "app/AppGameRoot.h"
+#include "language/FontFallbacks.h"
+#include "language/LanguageService.h"
+#include "language/PhoneLanguage.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "resources/ResourceLoader.h"
@@ -20,6 +23,11 @@ GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, Command
       scene_(std::make_unique<Scene>()),
       firstScreen_(std::move(firstScreen)) {
   ResourcesHelper::Bind(resources_.get());
+  const PhoneLanguage phone(platform_.DeviceLanguage());
+  language_ = std::make_unique<LanguageService>(platform_.ResourceFolder(),
+                                                options_.language.value_or(phone.PhoneCurrentLanguage()));
+  LanguageService::Bind(language_.get());
+  FontFallbacks::Apply(*resources_, platform_.GetRenderer(), language_->Language().Name);
   scene_->SetScreenSize(platform_.ScreenSize());
   AppGameRoot::Options rootOptions;
   rootOptions.showGameTable = [this]() -> GameTableLink* {
@@ -39,6 +47,7 @@ GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, Command
 // loader's textures go next, before the platform.
 GameSession::~GameSession() {
   scene_.reset();
+  LanguageService::Bind(nullptr);
   ResourcesHelper::Bind(nullptr);
   resources_.reset();
 }

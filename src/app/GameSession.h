@@ -18,6 +18,7 @@ namespace tessaly {
 class AppGameRoot;
 class GameTableLink;
 class HeadlessPlatform;
+class LanguageService;
 class ResourceLoader;
 
 class GameSession {
@@ -39,6 +40,9 @@ class GameSession {
   // The script driver, so game layers can add their commands; present for every session.
   ScriptDriver& Driver() { return *driver_; }
   AppGameRoot& Root() { return *root_; }
+  // The screen is asked to take that size (a window turned back to the locked orientation).
+  void RequestScreenSize(SizeI pixels) { platform_.RequestScreenSize(pixels); }
+  LanguageService& Language() { return *language_; }
 
   // Runs frames at the platform's pace until quit. Returns the process exit status.
   int RunInteractive();
@@ -59,6 +63,7 @@ class GameSession {
   HeadlessPlatform* headless_;
   CommandLine options_;
   std::unique_ptr<ResourceLoader> resources_;  // outlives the scene that draws its textures
+  std::unique_ptr<LanguageService> language_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<ScriptDriver> driver_;
   FirstScreen firstScreen_;

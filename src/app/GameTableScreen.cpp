@@ -1,10 +1,12 @@
 #include "app/GameTableScreen.h"
 
 #include "app/AppGameRoot.h"
+#include "app/GamePanels.h"
 #include "app/GameSession.h"
 #include "app/NewGamePageLink.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
+#include "panels/AlertPopupPanel.h"
 #include "platform/Log.h"
 #include "records/AppGameData.h"
 #include "scene/Node.h"
@@ -17,8 +19,12 @@ GameTableLink* ShowGameTable(GameSession& session) {
   services.PlayOneShot = [](const std::string& name) {
     if (AppGameRoot::Instance) AppGameRoot::Instance->PlayOneShot(name);
   };
+  services.ShowAlert = [](const std::string& key) {
+    if (AlertPopupPanel* alert = AlertPopupPanel::Instance()) alert->ShowKey(key);
+  };
+  GamePanels::CreateLayer(session);
   NewGamePage* page = NewGamePage::Create(session.GetScene(), std::move(services));
-  RegisterTableDriverCommands(session.Driver(), *page);
+  GamePanels::AttachTable(session, *page);
   AppGameData& record = AppGameData::Instance();
   NewGamePage::CheckStoredProgress(record);
   auto* link = page->GetNode().AddComponent<NewGamePageLink>(*page);

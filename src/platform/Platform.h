@@ -39,6 +39,10 @@ class Platform {
   virtual const std::filesystem::path& ResourceFolder() const = 0;
 
   virtual SizeI ScreenSize() const = 0;
+  // Asks for the screen to become that many pixels (a window turned back to the shape the
+  // orientation lock wants); the change arrives as a Resized event. A screen that cannot
+  // change ignores it.
+  virtual void RequestScreenSize(SizeI pixels) { (void)pixels; }
   virtual float ScreenDpi() const = 0;
 
   virtual TimePoint UtcNow() const = 0;

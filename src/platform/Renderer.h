@@ -17,6 +17,12 @@ using FontId = std::uint32_t;
 
 enum class TextAlign { Left, Center, Right };
 
+// One face of a font file (a .ttc collection holds several).
+struct FontFace {
+  std::string path;
+  int faceIndex = 0;
+};
+
 struct TextStyle {
   FontId font = 0;
   int pixelSize = 24;
@@ -49,6 +55,18 @@ class Renderer {
   virtual FontId LoadFont(const std::string& path) = 0;
   // Renders white UTF-8 text (tint it when drawing); 0 for empty text or a missing font.
   virtual TextureId RenderText(const std::string& utf8, const TextStyle& style) = 0;
+  // The fonts, in order, that draw the characters a font lacks; primary 0 sets the list of
+  // every font that was given none.
+  virtual void SetFontFallbacks(FontId primary, std::vector<FontFace> fallbacks) {
+    (void)primary;
+    (void)fallbacks;
+  }
+  // True when the text's first strong character is written right to left (Arabic, Hebrew):
+  // its lines start at the right.
+  virtual bool IsRightToLeft(const std::string& utf8) const {
+    (void)utf8;
+    return false;
+  }
 
   virtual void Clear(Color color) = 0;
   // Draws the source part of a texture (whole texture when source is null) into dest,

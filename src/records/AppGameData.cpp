@@ -51,7 +51,7 @@ void AppGameData::ResetInstance() { Slot().reset(); }
 
 AppGameData AppGameData::CreateFresh() {
   AppGameData data;
-  data.Intialize();
+  data.Initialize();
   return data;
 }
 
@@ -59,13 +59,14 @@ void AppGameData::Rebuild() {
   if (!CardReStartSaveString || CardReStartSaveString->empty()) return;
   CardReStartList.clear();
   std::string error;
-  if (!CardReStart::ParseDealText(*CardReStartSaveString, CardReStartList, &error)) {
-    Log("AppGameData restart text: " + error + ", keeping the " +
-        std::to_string(CardReStartList.size()) + " cards before it");
+  const int mode = DealTextReader::IsMode(GameScoreMode) ? GameScoreMode : 0;
+  if (!CardReStart::ParseDealText(*CardReStartSaveString, CardReStartList, &error, mode)) {
+    Log("AppGameData restart text is not a deal of mode " + std::to_string(GameScoreMode) +
+        " (" + error + "); it is left out");
   }
 }
 
-void AppGameData::Intialize() {
+void AppGameData::Initialize() {
   GameTotalTime = 0;
   GameContinue = false;
   GameReStart = false;

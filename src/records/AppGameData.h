@@ -52,13 +52,13 @@ class AppGameData {
   static AppGameData& Instance();
   // Forgets the loaded record so the next Instance loads again (tests, a rebound store).
   static void ResetInstance();
-  // A record for a player with nothing stored: constructed, then Intialize.
+  // A record for a player with nothing stored: constructed, then Initialize.
   static AppGameData CreateFresh();
   // After loading: the restart list from its text. An entry that does not read ends the list
   // there (logged); the next Save writes the text from what was read.
   void Rebuild();
   // The reset that starts every new game: clock, score, moves and flags of the game in progress.
-  void Intialize();
+  void Initialize();
   // Writes the restart text from the list, then stores the record; false when nothing was stored.
   bool Save();
 

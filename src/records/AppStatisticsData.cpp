@@ -3,10 +3,10 @@
 #include "platform/Log.h"
 #include "records/AppGameData.h"
 #include "records/RecordStorage.h"
+#include "records/SaturatingCount.h"
 #include "records/TableText.h"
 
 #include <memory>
-#include <numeric>
 
 namespace tessaly {
 namespace {
@@ -30,7 +30,7 @@ void AddInSlot(AppStatisticsData::ModeArray& counts, std::int32_t mode, std::int
     Log(std::string(what) + ": mode " + std::to_string(mode) + " has no statistics slot");
     return;
   }
-  counts[*slot] += delta;
+  counts[*slot] = SaturatingAdd(counts[*slot], delta);
 }
 
 }  // namespace
@@ -38,8 +38,8 @@ void AddInSlot(AppStatisticsData::ModeArray& counts, std::int32_t mode, std::int
 const XmlFieldTable<AppStatisticsData>& AppStatisticsData::XmlFields() {
   using A = AppStatisticsData;
   static const auto table = XmlFieldTable<A>()
-                                .Element("LunchContinueCount", &A::LunchContinueCount)
-                                .Element("LunchTotalCount", &A::LunchTotalCount)
+                                .Element("LunchContinueCount", &A::LaunchContinueCount)
+                                .Element("LunchTotalCount", &A::LaunchTotalCount)
                                 .Element("DailyPlayDateCountList", &A::DailyPlayDateCountList)
                                 .Element("DailyWinDateList", &A::DailyWinDateList)
                                 .Element("CardPlayCount", &A::CardPlayCount)
@@ -75,7 +75,7 @@ void AppStatisticsData::ResetInstance() { Slot().reset(); }
 
 AppStatisticsData AppStatisticsData::CreateFresh() {
   AppStatisticsData data;
-  data.Intialize();
+  data.Initialize();
   return data;
 }
 
@@ -94,7 +94,7 @@ void AppStatisticsData::Rebuild() {
   TableText::Parse(ThemeDownloadSaveData.value_or(""), ThemeDownloadDic, "ThemeDownloadSaveData");
 }
 
-void AppStatisticsData::Intialize() {
+void AppStatisticsData::Initialize() {
   ResetPlayerData();
   DailyMonthDailyInfoDic.Clear();
   DailyPlayDateCountList.clear();
@@ -105,8 +105,8 @@ void AppStatisticsData::Intialize() {
   DailyDayGameModeDictionary.Clear();
   TaskCurrentIndex = 0;
   TaskProcessCurrent = 0;
-  LunchContinueCount = 0;
-  LunchTotalCount = 0;
+  LaunchContinueCount = 0;
+  LaunchTotalCount = 0;
   NotifySet = true;
   DailyGameCount = 0;
 }
@@ -132,11 +132,11 @@ void AppStatisticsData::ResetPlayerData() {
 }
 
 std::int32_t AppStatisticsData::CalcTotalPlay() const {
-  return std::accumulate(CardPlayCount.begin(), CardPlayCount.end(), 0);
+  return SaturatingSum(CardPlayCount);
 }
 
 std::int32_t AppStatisticsData::CalcWinCount() const {
-  return std::accumulate(CardWinCount.begin(), CardWinCount.end(), 0);
+  return SaturatingSum(CardWinCount);
 }
 
 void AppStatisticsData::RecordPlayCount() { RecordPlayCount(CurrentMode()); }

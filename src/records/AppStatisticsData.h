@@ -24,8 +24,8 @@ class AppStatisticsData {
   using ModeArray = std::array<std::int32_t, 4>;  // indexed by mode (suits) minus 1
 
   // Stored, in stored order.
-  std::int32_t LunchContinueCount = 0;
-  std::int32_t LunchTotalCount = 0;
+  std::int32_t LaunchContinueCount = 0;
+  std::int32_t LaunchTotalCount = 0;
   std::vector<std::string> DailyPlayDateCountList;
   std::vector<std::string> DailyWinDateList;  // "yyyyMMdd", each once
   ModeArray CardPlayCount{};
@@ -63,12 +63,12 @@ class AppStatisticsData {
   static AppStatisticsData& Instance();
   // Forgets the loaded record so the next Instance loads again (tests, a rebound store).
   static void ResetInstance();
-  // A record for a player with nothing stored: constructed, then Intialize.
+  // A record for a player with nothing stored: constructed, then Initialize.
   static AppStatisticsData CreateFresh();
   // After loading: every table from its text. Damaged entries are skipped and logged.
   void Rebuild();
   // Clears everything a new player starts without (per-mode counts, daily and task data).
-  void Intialize();
+  void Initialize();
   // Writes the tables into their texts, then stores the record; false when nothing was stored.
   bool SaveData();
   // Writes the five table texts from the tables.

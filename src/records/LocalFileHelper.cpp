@@ -41,9 +41,24 @@ const std::filesystem::path& LocalFileHelper::DataFolder() {
   return Folder();
 }
 
+std::optional<std::filesystem::path> LocalFileHelper::FileIn(const std::filesystem::path& folder,
+                                                             const std::string& name) {
+  const std::filesystem::path relative(name);
+  bool refused = name.empty() || relative.has_root_path();
+  for (const auto& part : relative) refused = refused || part == "..";
+  if (refused) {
+    Log("LocalFileHelper: refusing file name '" + name.substr(0, 64) +
+        "': it must be a name inside the data folder");
+    return std::nullopt;
+  }
+  return folder / relative;
+}
+
 bool LocalFileHelper::SaveConfig(const std::string& fileName, const std::string& info) {
+  const auto path = FileIn(DataFolder(), fileName);
+  if (!path) return false;
   std::string error;
-  if (!SafeFileWriter::Write(DataFolder() / fileName, info + "\n", &error)) {
+  if (!SafeFileWriter::Write(*path, info + "\n", &error)) {
     Log("SaveConfig " + fileName + " found error " + error);
     return false;
   }
@@ -51,10 +66,11 @@ bool LocalFileHelper::SaveConfig(const std::string& fileName, const std::string&
 }
 
 std::optional<std::string> LocalFileHelper::LoadConfig(const std::string& fileName) {
-  const std::filesystem::path path = DataFolder() / fileName;
+  const auto path = FileIn(DataFolder(), fileName);
+  if (!path) return std::nullopt;
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
+  if (std::filesystem::is_directory(*path, ec)) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
   if (!in) return std::nullopt;
   const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
@@ -77,7 +93,8 @@ std::optional<std::string> LocalFileHelper::LoadConfig(const std::string& fileNa
 
 bool LocalFileHelper::SaveGlobalAssetBundle(const std::string& filename,
                                             const std::vector<std::uint8_t>& data) {
-  return SaveAssetBundle(GlobalFilePath(filename), data);
+  const auto path = GlobalFilePath(filename);
+  return path && SaveAssetBundle(*path, data);
 }
 
 bool LocalFileHelper::SaveThemeAssetBundle(std::int32_t location,
@@ -102,7 +119,8 @@ bool LocalFileHelper::SaveAssetBundle(const std::filesystem::path& path,
 
 std::shared_ptr<ResourcePackage> LocalFileHelper::LoadGlobalAssetBundle(
     const std::string& filename) {
-  return OpenPackageFile(GlobalFilePath(filename));
+  const auto path = GlobalFilePath(filename);
+  return path ? OpenPackageFile(*path) : nullptr;
 }
 
 std::shared_ptr<ResourcePackage> LocalFileHelper::LoadThemeAssetBundle(std::int32_t location) {
@@ -136,8 +154,8 @@ bool LocalFileHelper::ExistThemeFile(std::int32_t location) {
   return std::filesystem::is_regular_file(ThemeFilePath(location), ec);
 }
 
-std::filesystem::path LocalFileHelper::GlobalFilePath(const std::string& filename) {
-  return DataFolder() / "global" / filename;
+std::optional<std::filesystem::path> LocalFileHelper::GlobalFilePath(const std::string& filename) {
+  return FileIn(DataFolder() / "global", filename);
 }
 
 std::filesystem::path LocalFileHelper::ThemeFilePath(std::int32_t location) {

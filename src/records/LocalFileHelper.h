@@ -1,7 +1,8 @@
 #pragma once
 // Files the game keeps in its private data folder: the cached server configuration text and
 // the downloaded packages (folder "global" for shared ones, folder "theme" for "theme<N>").
-// Opened theme packages are cached per location for the whole run.
+// Opened theme packages are cached per location for the whole run. A caller's file name must
+// stay inside its folder: an empty or absolute name, or one with a ".." part, is refused.
 
 #include "records/ResourcePackage.h"
 
@@ -38,12 +39,16 @@ class LocalFileHelper {
   static void UnLoadThemeAssetBundle(const std::shared_ptr<ResourcePackage>& ab);
   static bool ExistThemeFile(std::int32_t location);
 
-  static std::filesystem::path GlobalFilePath(const std::string& filename);
+  // The path of a package in folder "global"; nothing (logged) for a refused name.
+  static std::optional<std::filesystem::path> GlobalFilePath(const std::string& filename);
   static std::filesystem::path ThemeFilePath(std::int32_t location);
   // Empties the theme package cache without unloading (tests).
   static void ClearThemeCache();
 
  private:
+  // `folder / name`, or nothing (logged) when the name is refused.
+  static std::optional<std::filesystem::path> FileIn(const std::filesystem::path& folder,
+                                                     const std::string& name);
   static bool SaveAssetBundle(const std::filesystem::path& path,
                               const std::vector<std::uint8_t>& data);
   static std::shared_ptr<ResourcePackage> OpenPackageFile(const std::filesystem::path& path);

@@ -106,11 +106,14 @@ void Scene::HandleEvent(const PlatformEvent& event) {
       onPaused.Emit();
       break;
     case Type::Resumed: onResumed.Emit(); break;
-    case Type::Quit:
-      quitRequested_ = true;
-      onQuit.Emit();
-      break;
+    case Type::Quit: RequestQuit(); break;
   }
+}
+
+void Scene::RequestQuit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  onQuit.Emit();
 }
 
 void Scene::UpdatePhase() {

@@ -59,6 +59,8 @@ class Scene {
   Signal<> onResumed;
   Signal<> onQuit;
   bool QuitRequested() const { return quitRequested_; }
+  // The game ends itself (the back key on the bare table): as a Quit event from the platform.
+  void RequestQuit();
 
   // One whole frame on the platform.
   void RunFrame(Platform& platform);

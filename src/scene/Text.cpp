@@ -54,7 +54,12 @@ void Text::Refresh(Renderer& renderer, float scale) {
   if (text_.empty() || font_ == 0 || !(size_ > 0)) return;
 
   int px = std::max(1, static_cast<int>(std::lround(size_ * scale)));
-  texture_ = renderer.RenderText(text_, TextStyle{font_, px, bold, wrapPx});
+  rightToLeft_ = renderer.IsRightToLeft(text_);
+  const TextAlign lines = hAlign == HAlign::Center ? TextAlign::Center
+                          : hAlign == HAlign::Right ? TextAlign::Right
+                                                    : TextAlign::Left;
+  const TextStyle style{font_, px, bold, wrapPx, lines};
+  texture_ = renderer.RenderText(text_, style);
   textureSize_ = renderer.TextureSize(texture_);
   // Shrink to fit: a few passes, each at the size the last one says would fit.
   for (int pass = 0; shrinkToFit && texture_ != 0 && pass < 4; ++pass) {
@@ -66,7 +71,7 @@ void Text::Refresh(Renderer& renderer, float scale) {
     if (smaller < 1) break;
     px = smaller;
     renderer.DestroyTexture(texture_);
-    texture_ = renderer.RenderText(text_, TextStyle{font_, px, bold, wrapPx});
+    texture_ = renderer.RenderText(text_, TextStyle{font_, px, bold, wrapPx, lines});
     textureSize_ = renderer.TextureSize(texture_);
   }
 }
@@ -89,9 +94,13 @@ void Text::Draw(const DrawContext& context) {
   if (texture_ == 0) return;
   Vec2 size = NaturalSize();
   RectF area = DrawRect();
+  // A right-to-left paragraph starts at the right: wrapped text set to one edge follows it.
+  // One-line labels keep their place, which the layout around them gives.
+  HAlign align = hAlign;
+  if (rightToLeft_ && wrap && align != HAlign::Center) align = align == HAlign::Left ? HAlign::Right : HAlign::Left;
   float x = area.x;
-  if (hAlign == HAlign::Center) x = area.x + (area.w - size.x) * 0.5f;
-  if (hAlign == HAlign::Right) x = area.x + area.w - size.x;
+  if (align == HAlign::Center) x = area.x + (area.w - size.x) * 0.5f;
+  if (align == HAlign::Right) x = area.x + area.w - size.x;
   float y = area.y + (area.h - size.y) * 0.5f;
   if (vAlign == VAlign::Top) y = area.y + area.h - size.y;
   if (vAlign == VAlign::Bottom) y = area.y;

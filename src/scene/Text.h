@@ -27,6 +27,8 @@ class Text : public Graphic {
   float FontSize() const { return size_; }
   void SetFontSize(float size);
   bool bold = false;
+  // With wrap, Left and Right are the start and end of the line: mirrored for right-to-left
+  // text.
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
   // Wrap lines at the rectangle's width (needs a rect node).
@@ -54,6 +56,7 @@ class Text : public Graphic {
   SizeI textureSize_;
   float renderedScale_ = 0;
   bool renderedBold_ = false;
+  bool rightToLeft_ = false;
   int renderedWrap_ = 0;
   Vec2 renderedBox_;
   bool dirty_ = true;

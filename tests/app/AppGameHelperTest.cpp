@@ -32,7 +32,7 @@ TEST(AppGameHelperTest, ClockText) {
       {std::nan(""), true, "00:00:00"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(AppGameHelper::CaculatePlayTime(c.seconds, c.showHour), c.text) << c.seconds;
+    EXPECT_EQ(AppGameHelper::CalculatePlayTime(c.seconds, c.showHour), c.text) << c.seconds;
   }
 }
 
@@ -100,7 +100,7 @@ TEST(AppGameHelperTest, ShareCopiesTheLocalisedTextAndReportsSuccess) {
 TEST(AppGameHelperTest, ContactUsOpensAMailWhoseSubjectCannotAddHeaders) {
   testing::AppTestPlatform platform;
   AppConfig::SetDeployment(AppDeployment{});
-  AppGameHelper::ContantUs(platform);
+  AppGameHelper::ContactUs(platform);
   ASSERT_EQ(platform.urls.size(), 1u);
   const std::string& url = platform.urls[0];
   EXPECT_EQ(url.rfind("mailto:support@example.com?subject=Tessaly%20-%20Support%20", 0), 0u) << url;

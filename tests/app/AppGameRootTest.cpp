@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include "AppTestPlatform.h"
@@ -72,8 +73,8 @@ TEST_F(AppGameRootTest, StartUpCountsTheDayAndTheLaunchBeforeTheTableShows) {
     shown = true;
     EXPECT_NE(scene->FindNode("AppGameRoot/AudioManager"), nullptr);
     EXPECT_NE(root->SoundAudioSource(), nullptr);
-    EXPECT_EQ(AppStatisticsData::Instance().LunchTotalCount, 1);
-    EXPECT_EQ(AppStatisticsData::Instance().LunchContinueCount, 1);
+    EXPECT_EQ(AppStatisticsData::Instance().LaunchTotalCount, 1);
+    EXPECT_EQ(AppStatisticsData::Instance().LaunchContinueCount, 1);
     EXPECT_EQ(APPGlobalSetting::Instance().AppLaunchCount, 1);
     return &table;
   };
@@ -89,8 +90,8 @@ TEST_F(AppGameRootTest, StartUpCountsTheDayAndTheLaunchBeforeTheTableShows) {
   platform.localNow = AppTestPlatform::Local(2024, 3, 10, 0, 1);
   Start();
   EXPECT_EQ(APPGlobalSetting::Instance().AppLaunchCount, 2);
-  EXPECT_EQ(AppStatisticsData::Instance().LunchTotalCount, 2);
-  EXPECT_EQ(AppStatisticsData::Instance().LunchContinueCount, 2);
+  EXPECT_EQ(AppStatisticsData::Instance().LaunchTotalCount, 2);
+  EXPECT_EQ(AppStatisticsData::Instance().LaunchContinueCount, 2);
 
   Send(Type::Quit);
   // Later the same day nothing about the day changes.
@@ -98,8 +99,15 @@ TEST_F(AppGameRootTest, StartUpCountsTheDayAndTheLaunchBeforeTheTableShows) {
   TakeStoreLog();
   Start();
   EXPECT_EQ(APPGlobalSetting::Instance().AppLaunchCount, 3);
-  EXPECT_EQ(AppStatisticsData::Instance().LunchTotalCount, 2);
+  EXPECT_EQ(AppStatisticsData::Instance().LaunchTotalCount, 2);
   EXPECT_TRUE(TakeStoreLog().empty());
+}
+
+TEST_F(AppGameRootTest, TheLaunchCountStopsAtTheLimit) {
+  const std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  APPGlobalSetting::Instance().AppLaunchCount = most;
+  Start();
+  EXPECT_EQ(APPGlobalSetting::Instance().AppLaunchCount, most);
 }
 
 TEST_F(AppGameRootTest, FullSaveStoresEveryRecordInOrderAndTheTableByItsStatus) {
@@ -140,7 +148,7 @@ TEST_F(AppGameRootTest, PauseAndQuitSaveAndResumeChecksTheDay) {
 
   int totalSeenOnResume = -1;
   root->onAppResumed.Connect(
-      [&] { totalSeenOnResume = AppStatisticsData::Instance().LunchTotalCount; });
+      [&] { totalSeenOnResume = AppStatisticsData::Instance().LaunchTotalCount; });
   int newDays = 0;
   root->onNewDay.Connect([&] { ++newDays; });
   platform.localNow = AppTestPlatform::Local(2024, 3, 10, 9, 0);

@@ -15,7 +15,7 @@ std::optional<CommandLine> Parse(std::vector<const char*> args, std::string& err
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
   auto line = Parse({"--headless", "--data-dir", "/tmp/d", "--script", "s.txt", "--deal",
-                     "deal.txt", "--mode", "2"},
+                     "deal.txt", "--mode", "2", "--language", "Japanese"},
                     error);
   ASSERT_TRUE(line) << error;
   EXPECT_TRUE(line->headless);
@@ -23,6 +23,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(line->script, "s.txt");
   EXPECT_EQ(line->gameOptions.at("deal"), "deal.txt");
   EXPECT_EQ(line->gameOptions.at("mode"), "2");
+  EXPECT_EQ(line->language, "Japanese");
+  // The platform's names of the two Chinese scripts read as their folder names.
+  EXPECT_EQ(Parse({"--language", "ChineseTraditional"}, error)->language, "Traditional");
 }
 
 TEST(CommandLineTest, RefusesWhatItCannotRun) {
@@ -37,6 +40,8 @@ TEST(CommandLineTest, RefusesWhatItCannotRun) {
       {{"--script", "a", "--mode"}, "--mode needs a value"},
       {{"--mode", "3"}, "--mode takes 1, 2 or 4, not '3'"},
       {{"--mode", "04"}, "--mode takes 1, 2 or 4, not '04'"},
+      {{"--language", "../fr"}, "--language takes an English language name such as French or Chinese, not '../fr'"},
+      {{"--language", "french"}, "--language takes an English language name such as French or Chinese, not 'french'"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -106,3 +108,24 @@ TEST(HeadlessRunOptionsTest, HelpListsTheOptionsAndBadOptionsAreRefused) {
 }
 
 }  // namespace
+
+TEST_F(HeadlessRunTest, TheBackKeyOnTheBareTableQuitsThroughTheFullSave) {
+  const auto before = folder / "before.json";
+  const auto after = folder / "after.json";
+  auto run = RunGame("--headless --mode 2 --data-dir " + (folder / "data").string() + " --script " +
+                     WriteScript("wait 3s\ndump " + before.string() + "\nkey back\ndump " +
+                                 after.string() + "\n")
+                         .string());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(fs::exists(before));
+  EXPECT_FALSE(fs::exists(after)) << "the script ends with the game";
+
+  const auto resumed = folder / "resumed.json";
+  run = Run("wait 1s\ndump " + resumed.string() + "\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  auto read = [](const fs::path& path) { return nlohmann::json::parse(std::ifstream(path)); };
+  const nlohmann::json first = read(before), second = read(resumed);
+  EXPECT_EQ(second["deal"], first["deal"]) << "the same game comes back";
+  EXPECT_EQ(second["mode"], 2);
+  EXPECT_EQ(first["backKeys"], nlohmann::json::array({"NewGamePage"}));
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "AppTestPlatform.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
@@ -44,24 +46,36 @@ TEST(NewDayCheckTest, OpeningsAcrossDays) {
     progress.TodayShowRateUs = true;
     progress.TodayShowDaily = false;
     progress.VideoAdPlay = 3;
-    statistics.LunchContinueCount = 4;
-    statistics.LunchTotalCount = 9;
+    statistics.LaunchContinueCount = 4;
+    statistics.LaunchTotalCount = 9;
     const AppGameData before = progress;
 
     EXPECT_EQ(ApplyNewDay(progress, statistics, c.now), c.newDay);
-    EXPECT_EQ(statistics.LunchContinueCount, c.streakAfter);
+    EXPECT_EQ(statistics.LaunchContinueCount, c.streakAfter);
     if (c.newDay) {
-      EXPECT_EQ(statistics.LunchTotalCount, 10);
+      EXPECT_EQ(statistics.LaunchTotalCount, 10);
       EXPECT_FALSE(progress.TodayShowRateUs);
       EXPECT_TRUE(progress.TodayShowDaily);
       EXPECT_EQ(progress.VideoAdPlay, 0);
       EXPECT_EQ(progress.OpenGameDateTime, c.now.Date());
       EXPECT_EQ(progress.OpenGameDateTime.Kind, DateTimeKind::Local);
     } else {
-      EXPECT_EQ(statistics.LunchTotalCount, 9);
+      EXPECT_EQ(statistics.LaunchTotalCount, 9);
       EXPECT_EQ(progress, before);
     }
   }
+}
+
+TEST(NewDayCheckTest, DayCountsStopAtTheLimit) {
+  const std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  AppGameData progress;
+  AppStatisticsData statistics;
+  progress.OpenGameDateTime = *DateTime::FromParts(2024, 3, 9);
+  statistics.LaunchContinueCount = most;
+  statistics.LaunchTotalCount = most;
+  ASSERT_TRUE(ApplyNewDay(progress, statistics, *DateTime::FromParts(2024, 3, 10)));
+  EXPECT_EQ(statistics.LaunchContinueCount, most);
+  EXPECT_EQ(statistics.LaunchTotalCount, most);
 }
 
 }  // namespace

@@ -121,8 +121,8 @@ TEST_F(SaveAndResumeRunTest, QuitFlushesTheRecordsForTheNextRun) {
   tessaly::APPGlobalSetting::ResetInstance();
   tessaly::AppStatisticsData::ResetInstance();
   EXPECT_EQ(tessaly::APPGlobalSetting::Instance().AppLaunchCount, 2);
-  EXPECT_EQ(tessaly::AppStatisticsData::Instance().LunchTotalCount, 1);
-  EXPECT_EQ(tessaly::AppStatisticsData::Instance().LunchContinueCount, 1);
+  EXPECT_EQ(tessaly::AppStatisticsData::Instance().LaunchTotalCount, 1);
+  EXPECT_EQ(tessaly::AppStatisticsData::Instance().LaunchContinueCount, 1);
   tessaly::APPGlobalSetting::ResetInstance();
   tessaly::AppStatisticsData::ResetInstance();
   tessaly::RecordStorage::SetPreferenceStore(nullptr);

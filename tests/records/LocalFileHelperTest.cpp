@@ -91,6 +91,24 @@ TEST_F(LocalFileHelperTest, PackagesAreSavedInTheirFolders) {
   EXPECT_TRUE(thumbnails->HasPicture("themeindex2"));
 }
 
+TEST_F(LocalFileHelperTest, NamesThatLeaveTheirFolderAreRefused) {
+  const auto outside = folder.parent_path() / (folder.filename().string() + "-outside");
+  for (const std::string& name : {outside.string(), std::string("../") + outside.filename().string(),
+                                 std::string("sub/../../x"), std::string("..")}) {
+    log.lines.clear();
+    EXPECT_FALSE(LocalFileHelper::SaveConfig(name, "text")) << name;
+    EXPECT_EQ(LocalFileHelper::LoadConfig(name), std::nullopt) << name;
+    EXPECT_FALSE(LocalFileHelper::SaveGlobalAssetBundle(name, {1, 2})) << name;
+    EXPECT_FALSE(LocalFileHelper::LoadGlobalAssetBundle(name)) << name;
+    EXPECT_TRUE(log.Contains("refusing file name")) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(outside));
+  EXPECT_FALSE(LocalFileHelper::SaveConfig("", "text"));
+  // A name with dots that is not a ".." part stays inside and is kept.
+  EXPECT_TRUE(LocalFileHelper::SaveConfig("config..v2", "kept"));
+  EXPECT_EQ(LocalFileHelper::LoadConfig("config..v2"), "kept\n");
+}
+
 TEST_F(LocalFileHelperTest, MissingAndBrokenPackagesAreLoggedAndGiveNothing) {
   EXPECT_FALSE(LocalFileHelper::LoadGlobalAssetBundle("themethumbnail"));
   EXPECT_TRUE(log.Contains("don't exist: " + (folder / "global" / "themethumbnail").string()));

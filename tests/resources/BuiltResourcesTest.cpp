@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "platform/PlatformFactory.h"
@@ -40,6 +43,39 @@ void ExpectUnits(const Sprite& sprite, float width, float height, const std::str
   ASSERT_TRUE(sprite.Valid()) << what;
   EXPECT_NEAR(sprite.NativeSize().x, width, 0.01f) << what;
   EXPECT_NEAR(sprite.NativeSize().y, height, 0.01f) << what;
+}
+
+// The sound names of the required list ("Sounds/putcard.wav" gives "putcard").
+std::set<std::string> RequiredSounds() {
+  std::ifstream list(TESSALY_REQUIRED_RESOURCES);
+  std::set<std::string> names;
+  std::string line;
+  const std::regex sound(R"(^Sounds/(\w+)\.wav\b)");
+  std::smatch match;
+  while (std::getline(list, line)) {
+    if (std::regex_search(line, match, sound)) names.insert(match[1]);
+  }
+  return names;
+}
+
+// Every quoted name the game's code hands to PlayOneShot, with the file that names it.
+std::map<std::string, std::string> SoundsTheGamePlays() {
+  std::map<std::string, std::string> names;
+  const std::regex call(R"(PlayOneShot\(([^;{]*);)");
+  const std::regex quoted(R"re("([^"]+)")re");
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(TESSALY_SOURCE_DIR "/src")) {
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+    std::ifstream file(entry.path());
+    const std::string code((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator c(code.begin(), code.end(), call), end; c != end; ++c) {
+      const std::string args = (*c)[1];
+      for (std::sregex_iterator q(args.begin(), args.end(), quoted); q != end; ++q) {
+        names.emplace((*q)[1], entry.path().filename().string());
+      }
+    }
+  }
+  return names;
 }
 
 TEST_F(BuiltResourcesTest, EveryRequiredPictureOfEveryGroupIsFoundAtItsDesignedSize) {
@@ -102,9 +138,20 @@ TEST_F(BuiltResourcesTest, BuiltInBackgroundsFillTheReferenceCanvas) {
   }
 }
 
+TEST_F(BuiltResourcesTest, EverySoundTheGamePlaysIsRequired) {
+  const auto required = RequiredSounds();
+  const auto played = SoundsTheGamePlays();
+  EXPECT_GE(played.size(), 5u) << "the scan of the game's code found too few sound names";
+  for (const auto& [name, file] : played) {
+    EXPECT_TRUE(required.contains(name)) << file << " plays \"" << name << "\", which "
+                                         << "tools/artgen/required_resources.txt does not list";
+  }
+}
+
 TEST_F(BuiltResourcesTest, EverySoundAndFontLoads) {
-  for (const char* name : {"putcard", "clickerror", "flipcard", "collect", "dealcard", "miniDeal", "playundo",
-                           "wingame", "fireworksound", "crownshow"}) {
+  const auto required = RequiredSounds();
+  EXPECT_FALSE(required.empty());
+  for (const std::string& name : required) {
     EXPECT_NE(ResourcesHelper::GetAudioClip(name), 0u) << name;
   }
   EXPECT_NE(loader_->LoadFont("Fonts/MuseoSans_700"), 0u);

@@ -17,10 +17,20 @@ struct Recipe {
   const char* name;
   double seconds;
   std::function<void(Wave&)> make;
+  double peak = 0.7;  // loudest sample, 0 to 1
 };
 
 // C major pitches used by the chimes.
 constexpr double C5 = 523.25, E5 = 659.26, G5 = 783.99, C6 = 1046.5, E6 = 1318.5, G6 = 1568.0;
+// The lower C minor pitches of the losing cue.
+constexpr double C3 = 130.81, G3 = 196.0, C4 = 261.63, Eb4 = 311.13, G4 = 392.0;
+
+// A soft rounded note: a slow-rising sine with a quiet octave above it, sagging a little in
+// pitch by `sag` (0.02 is two percent) as it fades.
+void MellowNote(Wave& w, double start, double f, double length, double amp, double sag) {
+  w.tone(start, length, f, f * (1 - sag), amp, 0.025, length / 5);
+  w.tone(start, length, 2 * f, 2 * f * (1 - sag), amp * 0.22, 0.02, length / 8);
+}
 
 const std::vector<Recipe>& Recipes() {
   static const std::vector<Recipe> recipes = {
@@ -69,6 +79,14 @@ const std::vector<Recipe>& Recipes() {
          }
          w.noise(0.84, 0.9, 8000, 10000, 4.0, 0.1, 0.1, 0.25, 71);
        }},
+      {"gamelost", 2.0, [](Wave& w) {
+         // Three notes falling through C minor, then a low chord that sighs away.
+         const double notes[] = {G4, Eb4, C4};
+         for (int i = 0; i < 3; ++i) MellowNote(w, i * 0.2, notes[i], 0.9, 0.4, 0.0);
+         MellowNote(w, 0.6, C3, 1.4, 0.35, 0.02);
+         MellowNote(w, 0.6, G3, 1.4, 0.22, 0.02);
+         MellowNote(w, 0.62, Eb4, 1.3, 0.12, 0.02);
+       }, 0.45},  // its low notes carry more energy than the chimes: kept quieter than a win
       {"fireworksound", 2.4, [](Wave& w) {
          const double starts[] = {0.0, 0.55, 1.05};
          for (int b = 0; b < 3; ++b) {
@@ -105,7 +123,7 @@ int main(int argc, char** argv) {
   for (const Recipe& r : Recipes()) {
     Wave w(r.seconds);
     r.make(w);
-    w.normalise(0.7);
+    w.normalise(r.peak);
     std::string file = (dir / (std::string(r.name) + ".wav")).string();
     if (!w.writeWav(file)) {
       std::fprintf(stderr, "soundgen: cannot write %s\n", file.c_str());

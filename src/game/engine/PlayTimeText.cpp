@@ -4,7 +4,7 @@
 
 namespace tessaly {
 
-std::string CaculatePlayTime(float totalTime, bool showHour) {
+std::string CalculatePlayTime(float totalTime, bool showHour) {
   double t = totalTime < 0 ? 0 : totalTime;
   long long h = t >= 3600 ? static_cast<long long>(t / 3600) : 0;
   t -= 3600.0 * static_cast<double>(h);

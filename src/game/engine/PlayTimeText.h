@@ -6,6 +6,6 @@
 namespace tessaly {
 
 // "hh:mm:ss" when showHour or the time reaches an hour, else "mm:ss"; fractions are cut.
-std::string CaculatePlayTime(float totalTime, bool showHour);
+std::string CalculatePlayTime(float totalTime, bool showHour);
 
 }  // namespace tessaly

@@ -20,7 +20,7 @@ void SpiderTable::ClearAllDataLists() {
   MoveCanCollect = -1;
 }
 
-void SpiderTable::Init52CardsForRestart(const std::vector<CardReStart>& deal) {
+void SpiderTable::Init104CardsForRestart(const std::vector<CardReStart>& deal) {
   for (const CardReStart& entry : deal) {
     CardData card;
     card.CardSuit = entry.CardSuit;
@@ -30,6 +30,41 @@ void SpiderTable::Init52CardsForRestart(const std::vector<CardReStart>& deal) {
     washedCardsList.push_back(static_cast<int>(Cards.size()));
     Cards.push_back(card);
   }
+}
+
+void SpiderTable::RestoreSavedTable(SavedLists saved) {
+  ClearAllDataLists();
+  auto add = [this](CardData card, int location, int index) {
+    card.CardColumn = location;
+    card.CardIndex = index;
+    Cards.push_back(card);
+    return static_cast<int>(Cards.size()) - 1;
+  };
+  for (std::size_t i = 0; i < saved.stock.size(); ++i) {
+    saved.stock[i].IsBack = true;
+    washedCardsList.push_back(add(saved.stock[i], CardLocation::Stock, static_cast<int>(i)));
+  }
+  for (int c = 0; c < ColumnCount; ++c) {
+    const auto& cards = saved.columns[Ix(c)];
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      DealCardsTotalList[Ix(c)].push_back(add(cards[i], c, static_cast<int>(i)));
+    }
+  }
+  for (std::size_t i = 0; i < saved.collection.size(); ++i) {
+    saved.collection[i].IsBack = false;
+    CollectionCardsList.push_back(add(saved.collection[i], CardLocation::Collected, static_cast<int>(i)));
+  }
+  UserStepList = std::move(saved.steps);
+}
+
+void SpiderTable::PopUserStep() {
+  if (!UserStepList.empty()) UserStepList.pop_back();
+}
+
+int SpiderTable::TakeMoveCanCollect() {
+  int column = MoveCanCollect;
+  MoveCanCollect = -1;
+  return column;
 }
 
 int SpiderTable::ExposedCard(int c) const {
@@ -54,7 +89,7 @@ void SpiderTable::Renumber(int column) {
 
 // --- opening deal -----------------------------------------------------------------------
 
-std::vector<SpiderTable::DealtCard> SpiderTable::Deal52Cards() {
+std::vector<SpiderTable::DealtCard> SpiderTable::Deal54Cards() {
   std::vector<DealtCard> dealt;
   if (washedCardsList.size() != CardTotal) return dealt;
   for (int i = 0; i < OpeningDealCount; ++i) {
@@ -344,7 +379,7 @@ SpiderTable::CollectResult SpiderTable::CollectCard(int index) {
 
 // --- undo --------------------------------------------------------------------------------
 
-SpiderTable::UndoResult SpiderTable::UodoUserStep(const UserStep& step) {
+SpiderTable::UndoResult SpiderTable::UndoUserStep(const UserStep& step) {
   UndoResult result;
   if (step.FromColumn == step.ToColumn || step.CardCount < 1) return result;
 

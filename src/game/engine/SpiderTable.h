@@ -37,7 +37,26 @@ class SpiderTable {
   // Forgets every card and empties every list.
   void ClearAllDataLists();
   // Creates one card per entry, face down, into the stock in entry order (entry 0 bottom).
-  void Init52CardsForRestart(const std::vector<CardReStart>& deal);
+  void Init104CardsForRestart(const std::vector<CardReStart>& deal);
+
+  // A saved table's cards by list (suit, number and face of each) and its undo list.
+  struct SavedLists {
+    std::vector<CardData> stock;
+    std::array<std::vector<CardData>, ColumnCount> columns;
+    std::vector<CardData> collection;
+    std::vector<UserStep> steps;
+  };
+  // Rebuilds the table from saved lists, card ids in list order: stock cards face down,
+  // collected cards face up. Movable runs are left for the caller to work out.
+  void RestoreSavedTable(SavedLists saved);
+  void ClearUserSteps() { UserStepList.clear(); }
+  // Forgets the last undo step (once it has been taken back).
+  void PopUserStep();
+  // Nothing is movable until the opening deal lands.
+  void ResetMovableRuns() { CardListAbleToMoveNumber.fill(-1); }
+  // The column a completing move left for collection (-1 when none), and forgets it.
+  int TakeMoveCanCollect();
+  void SetSelectedCardColumn(int column) { SelectedCardColumn = column; }
 
   CardData& Card(int id) { return Cards[static_cast<std::size_t>(id)]; }
   const CardData& Card(int id) const { return Cards[static_cast<std::size_t>(id)]; }
@@ -55,7 +74,7 @@ class SpiderTable {
     bool faceUp;
   };
   // Deals 54 cards from a full stock into the columns, in flight order; nothing otherwise.
-  std::vector<DealtCard> Deal52Cards();
+  std::vector<DealtCard> Deal54Cards();
   // Only the exposed card of every column is movable once the opening deal lands.
   void EndOpeningDeal();
 
@@ -129,7 +148,7 @@ class SpiderTable {
     int stockPile = 0;           // row deals: the stock pile they returned to
   };
   // Takes one step back on the table; the step is not removed from the list.
-  UndoResult UodoUserStep(const UserStep& step);
+  UndoResult UndoUserStep(const UserStep& step);
 
   // --- hints ---------------------------------------------------------------------------
   // The move search: fills hints and returns whether anything can be done. The test mode

@@ -1,10 +1,27 @@
 #include "game/table/NewGamePage.h"
 
 #include "game/engine/CardLocation.h"
+#include "game/table/CardMoves.h"
+#include "game/table/CardViews.h"
+#include "game/table/ColumnLayout.h"
+#include "game/table/GameOutcome.h"
+#include "game/table/GameStarter.h"
+#include "game/table/HintPlayer.h"
 #include "game/table/PokerCard.h"
-#include "game/table/TableButton.h"
-#include "game/table/TablePopup.h"
-#include "platform/Log.h"
+#include "game/table/RuleTiming.h"
+#include "game/table/SavedGame.h"
+#include "game/table/ScreenLayout.h"
+#include "game/table/SuitCollector.h"
+#include "game/table/TableButtons.h"
+#include "game/table/TableCounters.h"
+#include "game/table/TableDresser.h"
+#include "game/table/TableNodes.h"
+#include "game/table/TablePanels.h"
+#include "game/table/UndoSteps.h"
+#include "game/table/WinSequence.h"
+#include "records/APPGlobalSetting.h"
+#include "records/AppGameData.h"
+#include "records/AppStatisticsData.h"
 #include "scene/Canvas.h"
 #include "scene/Node.h"
 #include "scene/RoutineWaits.h"
@@ -20,9 +37,48 @@ NewGamePage* NewGamePage::Create(Scene& scene, Services services) {
   return root->AddComponent<NewGamePage>(std::move(services));
 }
 
-NewGamePage::NewGamePage(Services services) : services_(std::move(services)) {
-  random_ = services_.random ? services_.random : Deck::DefaultRandom();
-  artwork_ = services_.artwork;
+NewGamePage::NewGamePage(Services services)
+    : services_(std::move(services)),
+      ctx_{*this,
+           services_,
+           services_.progress ? *services_.progress : AppGameData::Instance(),
+           services_.settings ? *services_.settings : APPGlobalSetting::Instance(),
+           services_.statistics ? *services_.statistics : AppStatisticsData::Instance(),
+           services_.random ? services_.random : Deck::DefaultRandom(),
+           services_.artwork,
+           SpiderTable{}} {
+  nodes_ = std::make_unique<TableNodes>(ctx_);
+  cards_ = std::make_unique<CardViews>(ctx_);
+  screen_ = std::make_unique<ScreenLayout>(ctx_);
+  layout_ = std::make_unique<ColumnLayout>(ctx_);
+  timing_ = std::make_unique<RuleTiming>(ctx_);
+  counters_ = std::make_unique<TableCounters>(ctx_);
+  buttons_ = std::make_unique<TableButtons>(ctx_);
+  panels_ = std::make_unique<TablePanels>(ctx_);
+  win_ = std::make_unique<WinSequence>(ctx_);
+  dresser_ = std::make_unique<TableDresser>(ctx_);
+  starter_ = std::make_unique<GameStarter>(ctx_);
+  moves_ = std::make_unique<CardMoves>(ctx_);
+  undo_ = std::make_unique<UndoSteps>(ctx_);
+  hints_ = std::make_unique<HintPlayer>(ctx_);
+  collector_ = std::make_unique<SuitCollector>(ctx_);
+  outcome_ = std::make_unique<GameOutcome>(ctx_);
+  ctx_.nodes = nodes_.get();
+  ctx_.cards = cards_.get();
+  ctx_.screen = screen_.get();
+  ctx_.layout = layout_.get();
+  ctx_.timing = timing_.get();
+  ctx_.counters = counters_.get();
+  ctx_.buttons = buttons_.get();
+  ctx_.panels = panels_.get();
+  ctx_.win = win_.get();
+  ctx_.dresser = dresser_.get();
+  ctx_.starter = starter_.get();
+  ctx_.moves = moves_.get();
+  ctx_.undo = undo_.get();
+  ctx_.hints = hints_.get();
+  ctx_.collector = collector_.get();
+  ctx_.outcome = outcome_.get();
 }
 
 NewGamePage::~NewGamePage() {
@@ -36,96 +92,184 @@ void NewGamePage::Awake() {
     return;
   }
   Instance = this;
-  ChooseArtwork();
-  LoadFonts();
-  BuildView();
+  dresser_->ChooseArtwork();
+  nodes_->LoadFonts();
+  Build();
   resizeConnection_ = GetScene().onResized.Connect([this](SizeI) {
-    CancelSelectCardList(true);
+    moves_->CancelSelectCardList(true);
     // Lay out once the new canvas size is in force.
     GetNode().StartRoutine([this]() -> Routine {
       co_await EndOfFrame();
-      ChangeDevice();
+      screen_->ChangeDevice();
     });
   });
-  ChangeDevice();
+  screen_->ChangeDevice();
   ClearGame();
 }
 
+void NewGamePage::Build() {
+  nodes_->BuildTable();
+  dresser_->DressPlates();
+  buttons_->Build();
+  counters_->Build();
+  nodes_->BuildOverlays();
+  panels_->BuildAlert();
+  win_->BuildNotice();
+  panels_->BuildGameOverPanel();
+}
+
 void NewGamePage::OnDestroy() {
-  backgroundWait_.Stop();
+  dresser_->StopWaiting();
   GetScene().onResized.Disconnect(resizeConnection_);
-  if (overlayCanvasRoot_) overlayCanvasRoot_->Destroy();
+  nodes_->DestroyOverlays();
   if (Instance == this) Instance = nullptr;
 }
 
-PokerCard* NewGamePage::CardView(int id) const {
-  if (id < 0 || id >= static_cast<int>(cards_.size())) return nullptr;
-  return cards_[static_cast<std::size_t>(id)];
+void NewGamePage::Update(float dt) {
+  timing_->Tick(dt);
+  starter_->Update(dt);
+  if (ctx_.progress.Status == GameStatus::Playing) counters_->Tick(dt);
+  hints_->Update(dt);
+  counters_->RefreshInfoLine();
+  panels_->RefreshGameOverStats();
 }
 
-Node* NewGamePage::ContainerFor(int cardColumn) const {
-  if (cardColumn == CardLocation::Stock) return washCardsStorage_;
-  if (CardLocation::IsColumn(cardColumn)) return dealAreaStorage_[static_cast<std::size_t>(cardColumn)];
-  if (cardColumn >= 10) return collectAreaStorage_;
-  return nullptr;
-}
+// --- the running game ------------------------------------------------------------------
 
-bool NewGamePage::UsePokerBig() const {
-  if (!portrait_) return true;
-  return canvas_ && canvas_->CanvasSize().x > 1100;
-}
-
-Vec3 NewGamePage::ColumnBase(int column) const {
-  return dealCardsPosition + Vec3{static_cast<float>(column) * dealcardAreaDeltaX, 0, 0};
-}
-
-TableButton* NewGamePage::Button(const std::string& name) const {
-  if (name == "undo") return btnPopStep_;
-  if (name == "hint") return btnHint_;
-  if (name == "newgame") return btnStartGame_;
-  struct Panel {
-    const char* prefix;
-    TablePopup* popup;
-  };
-  const Panel panels[] = {{"gameover.", gameOverPanel_}, {"alert.", alertPanel_}, {"win.", winNotice_}};
-  const std::pair<const char*, const char*> buttons[] = {
-      {"gameover.replay", "Box/btnReplay"}, {"gameover.newgame", "Box/btnNewGame"},
-      {"gameover.continue", "Box/btnContinue"}, {"alert.ok", "Box/btnOk"},
-      {"win.newgame", "Box/btnNewGame"}};
-  for (const auto& [target, path] : buttons) {
-    if (name != target) continue;
-    for (const Panel& panel : panels) {
-      if (name.rfind(panel.prefix, 0) != 0 || !panel.popup || !panel.popup->Shown()) continue;
-      if (Node* node = panel.popup->GetNode().Find(path)) return node->GetComponent<TableButton>();
-    }
-  }
-  return nullptr;
-}
-
-APPGlobalSetting& NewGamePage::Settings() { return APPGlobalSetting::Instance(); }
-
-int NewGamePage::PlayMode() {
-  int mode = Settings().PlayCardMode;
+int NewGamePage::PlayMode() const {
+  int mode = ctx_.settings.PlayCardMode;
   return mode == 1 || mode == 2 || mode == 4 ? mode : 1;
 }
 
-bool NewGamePage::UndoUsable() const { return btnPopStep_ && btnPopStep_->Usable(); }
+PokerCard* NewGamePage::CardView(int id) const { return cards_->View(id); }
 
-void NewGamePage::PlayOneShot(const std::string& name) {
-  if (services_.PlayOneShot) services_.PlayOneShot(name);
+void NewGamePage::StartGame(bool showAd) { starter_->StartGame(showAd); }
+void NewGamePage::StartNewRandomGame(int mode) { starter_->StartNewRandomGame(mode); }
+void NewGamePage::StartPreparedGame(const std::vector<CardReStart>& deal, int mode) {
+  starter_->StartPreparedGame(deal, mode, GameStarter::DealKind::Plain);
+}
+void NewGamePage::ClearGame() { starter_->ClearGame(); }
+
+// --- input -----------------------------------------------------------------------------
+
+void NewGamePage::OnCardPress(PokerCard& card) { moves_->OnCardPress(card); }
+void NewGamePage::OnCardRelease(PokerCard& card) { moves_->OnCardRelease(card); }
+void NewGamePage::ClickCardBackToOpen(PokerCard&) { moves_->ClickCardBackToOpen(); }
+void NewGamePage::DragSelection(Vec3 delta) { moves_->DragSelection(delta); }
+void NewGamePage::OnPopStepRelease() { undo_->OnPopStepRelease(); }
+void NewGamePage::OnHintRelease() { hints_->OnHintRelease(); }
+
+void NewGamePage::OnStartGameRelease() {
+  if (services_.OpenNewGameSheet) {
+    services_.OpenNewGameSheet();
+    return;
+  }
+  StartNewRandomGame(PlayMode());
 }
 
-void NewGamePage::After(float seconds, bool realTime, std::function<void()> fn) {
-  unsigned generation = generation_;
-  GetNode().StartRoutine([this, seconds, realTime, fn = std::move(fn), generation]() -> Routine {
-    if (realTime) {
-      co_await WaitRealSeconds(seconds);
-    } else {
-      co_await WaitSeconds(seconds);
+bool NewGamePage::PlayMove(int column, int index, int toColumn) {
+  return moves_->PlayMove(column, index, toColumn);
+}
+void NewGamePage::PlayRowDeal() { moves_->PlayRowDeal(); }
+
+// --- saving and resuming ---------------------------------------------------------------
+
+void NewGamePage::GameDataSave(AppGameData& record) {
+  // A run held by the pointer goes back into its column first, so every card is in a list.
+  moves_->CancelSelectCardList(true);
+  for (int c = 0; c < SpiderTable::ColumnCount; ++c) {
+    for (int id : ctx_.table.Column(c)) {
+      if (PokerCard* view = cards_->View(id)) view->CompleteGlide();
     }
-    // A new game since the wait began makes the continuation meaningless.
-    if (generation == generation_) fn();
-  });
+  }
+  SavedGame::Write(
+      ctx_.table,
+      [this](int id) {
+        PokerCard* view = cards_->View(id);
+        return view ? view->CurrentPosition() : Vec3{};
+      },
+      record);
+  record.Save();
 }
+
+bool NewGamePage::GameDataGet() { return starter_->GameDataGet(); }
+
+void NewGamePage::CheckStoredProgress(AppGameData& record) {
+  SavedGame::CheckStoredProgress(record);
+}
+
+// --- state -----------------------------------------------------------------------------
+
+int NewGamePage::Score() const { return counters_->Score(); }
+float NewGamePage::ClockTime() const { return counters_->ClockTime(); }
+const std::string& NewGamePage::ClockText() const { return counters_->ClockText(); }
+const std::vector<HintCardObj>& NewGamePage::HintCheckList() const {
+  return hints_->HintCheckList();
+}
+bool NewGamePage::ShowingHints() const { return hints_->ShowingHints(); }
+const std::string& NewGamePage::HintLine() const { return hints_->HintLine(); }
+bool NewGamePage::DealMaskOn() const { return nodes_->DealMaskOn(); }
+bool NewGamePage::WinMaskOn() const { return nodes_->WinMaskOn(); }
+bool NewGamePage::GameOver() const { return outcome_->GameOver(); }
+const std::string& NewGamePage::AlertKey() const { return panels_->AlertKey(); }
+bool NewGamePage::GameOverPanelShown() const { return panels_->GameOverPanelShown(); }
+bool NewGamePage::WinNoticeShown() const { return win_->NoticeShown(); }
+bool NewGamePage::Portrait() const { return screen_->Portrait(); }
+Vec3 NewGamePage::StockPosition() const { return layout_->StockPosition(); }
+Vec3 NewGamePage::ColumnBase(int column) const { return layout_->ColumnBase(column); }
+const CardsDealSpace& NewGamePage::DealSpace(int column) const { return layout_->Space(column); }
+Node* NewGamePage::PlayArea() const { return nodes_->MiddleUI(); }
+bool NewGamePage::UndoUsable() const { return buttons_->UndoUsable(); }
+
+TableButton* NewGamePage::Button(const std::string& name) const {
+  if (TableButton* button = buttons_->Find(name)) return button;
+  if (TableButton* button = panels_->Button(name)) return button;
+  return win_->Button(name);
+}
+
+// --- game-over panel -------------------------------------------------------------------
+
+void NewGamePage::GameOverReplay() { outcome_->GameOverReplay(); }
+void NewGamePage::GameOverNewGame() { outcome_->GameOverNewGame(); }
+void NewGamePage::GameOverContinue() { outcome_->GameOverContinue(); }
+void NewGamePage::CloseAlert() { panels_->CloseAlert(); }
+
+// --- used by the cards -----------------------------------------------------------------
+
+Node* NewGamePage::ContainerFor(int cardColumn) const { return nodes_->ContainerFor(cardColumn); }
+Node* NewGamePage::SelectionContainer() const { return nodes_->SelectionStorage(); }
+bool NewGamePage::UsePokerBig() const { return screen_->UsePokerBig(); }
+
+void NewGamePage::OnCardLanded(PokerCard& card, bool refreshSite) {
+  int column = ctx_.table.Card(card.Id()).CardColumn;
+  if (refreshSite && CardLocation::IsColumn(column)) cards_->RefreshOneColumnMask(column, true);
+}
+
+void NewGamePage::OnCardLeftForStock(int column) {
+  if (!CardLocation::IsColumn(column)) return;
+  cards_->RefreshOneColumnMask(column, true);
+  layout_->CalcOneColumnSpace(column);
+  layout_->RefreshColumnSite(column, false, -1, false, 0);
+}
+
+void NewGamePage::PlayOneShot(const std::string& name) { ctx_.PlayOneShot(name); }
+
+// --- dressing --------------------------------------------------------------------------
+
+void NewGamePage::RefreshBackground() { dresser_->RefreshBackground(); }
+void NewGamePage::DelayLoadBackground() { dresser_->DelayLoadBackground(); }
+bool NewGamePage::WaitingForBackground() const { return dresser_->WaitingForBackground(); }
+void NewGamePage::RefreshCardFace() { cards_->RefreshCardFace(); }
+void NewGamePage::RefreshCardBack() { cards_->RefreshCardBack(); }
+FontId NewGamePage::TextFont() const { return nodes_->Font(); }
+FontId NewGamePage::TitleFont() const { return nodes_->TitleFont(); }
+const Sprite& NewGamePage::BackgroundSprite() const { return dresser_->BackgroundSprite(); }
+TablePicture NewGamePage::GetGameScreenSprite(const std::string& name) {
+  return dresser_->GetGameScreenSprite(name);
+}
+TablePicture NewGamePage::CardFacePicture(CardSuit suit, int number) {
+  return dresser_->CardFacePicture(suit, number);
+}
+TablePicture NewGamePage::CardBackPicture() { return dresser_->CardBackPicture(); }
 
 }  // namespace tessaly

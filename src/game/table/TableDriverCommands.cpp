@@ -8,6 +8,7 @@
 #include "game/engine/CardLocation.h"
 #include "game/engine/DealText.h"
 #include "game/engine/GameStatus.h"
+#include "game/table/ColumnLayout.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
@@ -166,9 +167,7 @@ void TableDriverCommands::StartFromDealFile(NewGamePage& page, const std::string
   std::stringstream text;
   text << in.rdbuf();
   auto parsed = DealText::Parse(text.str());
-  if (parsed.unreadable > 0) {
-    Log("Deal file " + path + ": " + std::to_string(parsed.unreadable) + " unreadable entries");
-  }
+  if (!parsed.Playable()) Log("Deal file " + path + ": " + parsed.error.Describe());
   page.StartPreparedGame(parsed.entries, mode);
 }
 
@@ -193,7 +192,7 @@ std::optional<std::string> TableDriverCommands::StartFromOptions(
 
 nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
   const SpiderTable& table = page.Table();
-  const AppGameData& progress = NewGamePage::Progress();
+  const AppGameData& progress = page.Progress();
   nlohmann::json columns = nlohmann::json::array();
   for (int c = 0; c < SpiderTable::ColumnCount; ++c) {
     columns.push_back({{"movable", table.CardListAbleToMoveNumber[Ix(c)]},
@@ -251,7 +250,10 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
     d->pushEvent(Pointer(PlatformEvent::Type::PointerUp, at));
     d->runFrames(1);
   };
-  auto resolve = [p](const std::string& name) -> std::optional<Vec2> {
+  auto resolve = [p, d](const std::string& name) -> std::optional<Vec2> {
+    if (d->findTarget) {
+      if (auto at = d->findTarget(name)) return at;
+    }
     return TargetPoint(*p, name);
   };
   auto missing = [](const std::string& name) { return "no target named " + name + " on the table"; };
@@ -313,7 +315,7 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
       int exposed = table.ExposedCard(*column);
       Vec3 target = exposed >= 0 && exposed != id ? p->CardView(exposed)->CurrentPosition()
                                                   : p->ColumnBase(*column);
-      if (exposed >= 0) target.y -= p->dealcardAreaIntervalY;
+      if (exposed >= 0) target.y -= p->Layout().RunGap();
       Vec3 from = p->CardView(id)->CurrentPosition();
       Vec2 a = p->PlayArea()->LocalToScreen({from.x, from.y});
       Vec2 b = p->PlayArea()->LocalToScreen({target.x, target.y});
@@ -358,11 +360,13 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
     return std::nullopt;
   });
 
-  d->addCommand("dump", [p](const std::vector<std::string>& args) -> std::optional<std::string> {
+  d->addCommand("dump", [p, d](const std::vector<std::string>& args) -> std::optional<std::string> {
     if (args.size() != 1) return "usage: dump PATH";
     std::ofstream out(args[0], std::ios::binary | std::ios::trunc);
     if (!out) return "cannot write " + args[0];
-    out << Dump(*p).dump(2) << '\n';
+    nlohmann::json dump = Dump(*p);
+    if (d->extendDump) d->extendDump(dump);
+    out << dump.dump(2) << '\n';
     if (!out) return "cannot write " + args[0];
     return std::nullopt;
   });

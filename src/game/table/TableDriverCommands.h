@@ -27,6 +27,10 @@ class TableDriverCommands {
     std::function<void(const std::string& name, Handler handler)> addCommand;
     std::function<void(const PlatformEvent& event)> pushEvent;
     std::function<void(int frames)> runFrames;
+    // Layers over the table: their own named targets (looked up first, as they lie on top)
+    // and their fields added to the dump. Either may be empty.
+    std::function<std::optional<Vec2>(const std::string& name)> findTarget;
+    std::function<void(nlohmann::json& dump)> extendDump;
   };
 
   // Adds deal, tap, hold, drag, press, release, style and dump.
@@ -54,13 +58,17 @@ class TableDriverCommands {
 
 // Convenience for the application's ScriptDriver (or anything shaped like it).
 template <class ScriptDriverT>
-void RegisterTableDriverCommands(ScriptDriverT& driver, NewGamePage& page) {
+void RegisterTableDriverCommands(
+    ScriptDriverT& driver, NewGamePage& page,
+    std::function<std::optional<Vec2>(const std::string& name)> findTarget = {},
+    std::function<void(nlohmann::json& dump)> extendDump = {}) {
   TableDriverCommands::Register(
       {[&driver](const std::string& name, TableDriverCommands::Handler handler) {
          driver.AddCommand(name, std::move(handler));
        },
        [&driver](const PlatformEvent& event) { driver.Host().pushEvent(event); },
-       [&driver](int frames) { driver.RunFrames(frames); }},
+       [&driver](int frames) { driver.RunFrames(frames); }, std::move(findTarget),
+       std::move(extendDump)},
       page);
 }
 

@@ -60,6 +60,7 @@ class HeadlessPlatform : public Platform {
   // Makes the screen width x height pixels and queues a Resized event. False (and a log
   // line) for a size that cannot be a screen.
   bool Resize(int width, int height);
+  void RequestScreenSize(SizeI pixels) override { Resize(pixels.width, pixels.height); }
   // Makes WantsRender true until the end of this frame; draw, then save with
   // GetRenderer().SaveScreenshot before EndFrame.
   void RequestRender() { renderRequested_ = true; }

@@ -151,6 +151,15 @@ void SdlPlatform::Pace() {
 
 SizeI SdlPlatform::ScreenSize() const { return CurrentMetrics().pixels; }
 
+// The window is sized in window units, which differ from pixels on a high-density display.
+void SdlPlatform::RequestScreenSize(SizeI pixels) {
+  const SdlEventTranslator::Metrics metrics = CurrentMetrics();
+  if (metrics.pixels.width <= 0 || metrics.pixels.height <= 0) return;
+  const double scale = static_cast<double>(metrics.window.width) / metrics.pixels.width;
+  SDL_SetWindowSize(window_, static_cast<int>(pixels.width * scale + 0.5),
+                    static_cast<int>(pixels.height * scale + 0.5));
+}
+
 float SdlPlatform::ScreenDpi() const {
   float dpi = 0;
   const int display = SDL_GetWindowDisplayIndex(window_);

@@ -41,6 +41,7 @@ class SdlPlatform : public Platform {
   const std::filesystem::path& ResourceFolder() const override { return resourceFolder_; }
 
   SizeI ScreenSize() const override;
+  void RequestScreenSize(SizeI pixels) override;
   float ScreenDpi() const override;
 
   TimePoint UtcNow() const override;

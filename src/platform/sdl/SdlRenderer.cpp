@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "platform/Log.h"
+#include "platform/sdl/SdlTextLayout.h"
 
 #include <SDL_image.h>
 
@@ -19,14 +20,6 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
   return converted;
 }
 
-int TtfAlign(TextAlign align) {
-  switch (align) {
-    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::Left: break;
-  }
-  return TTF_WRAPPED_ALIGN_LEFT;
-}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options) : renderer_(renderer), options_(options) {
@@ -38,7 +31,9 @@ SdlRenderer::~SdlRenderer() {
     if (texture.texture) SDL_DestroyTexture(texture.texture);
     if (texture.pixels) SDL_FreeSurface(texture.pixels);
   }
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, font] : fonts_) {
+    if (font) TTF_CloseFont(font);
+  }
 }
 
 void SdlRenderer::ApplyState() {
@@ -175,52 +170,82 @@ SizeI SdlRenderer::TextureSize(TextureId texture) const {
   return {found->second.width, found->second.height};
 }
 
+size_t SdlRenderer::AddFontFile(const FontFace& face) {
+  for (size_t i = 0; i < fontFiles_.size(); ++i) {
+    if (fontFiles_[i].path == face.path && fontFiles_[i].faceIndex == face.faceIndex) return i;
+  }
+  fontFiles_.push_back(face);
+  return fontFiles_.size() - 1;
+}
+
 FontId SdlRenderer::LoadFont(const std::string& path) {
   TTF_Font* probe = TTF_OpenFont(path.c_str(), 16);
   if (!probe) {
     Log("cannot open font " + path + ": " + TTF_GetError());
     return 0;
   }
-  fontPaths_.push_back(path);
-  FontId id = static_cast<FontId>(fontPaths_.size());
-  fonts_.emplace(std::make_tuple(id, 16, false), probe);
-  return id;
+  const size_t file = AddFontFile({path, 0});
+  loadedFonts_.push_back(file);
+  fonts_.emplace(std::make_tuple(file, 16, false), probe);
+  return static_cast<FontId>(loadedFonts_.size());
 }
 
-TTF_Font* SdlRenderer::FontFor(const TextStyle& style) {
-  if (style.font == 0 || style.font > fontPaths_.size()) return nullptr;
-  const int size = std::clamp(style.pixelSize, 1, kMaxFontPixels);
-  auto key = std::make_tuple(style.font, size, style.bold);
-  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  const std::string& path = fontPaths_[style.font - 1];
-  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-  if (!font) {
-    Log("cannot open font " + path + " at " + std::to_string(size) + " pixels: " + TTF_GetError());
-    return nullptr;
+void SdlRenderer::SetFontFallbacks(FontId primary, std::vector<FontFace> fallbacks) {
+  std::vector<size_t>& files = fallbacks_[primary];
+  files.clear();
+  for (const FontFace& face : fallbacks) {
+    TTF_Font* probe = TTF_OpenFontIndex(face.path.c_str(), 16, face.faceIndex);
+    if (!probe) {
+      Log("cannot open fallback font " + face.path + ": " + TTF_GetError());
+      continue;
+    }
+    const size_t file = AddFontFile(face);
+    if (!fonts_.emplace(std::make_tuple(file, 16, false), probe).second) TTF_CloseFont(probe);
+    files.push_back(file);
   }
-  if (style.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  fonts_.emplace(key, font);
+}
+
+std::vector<size_t> SdlRenderer::FontChain(FontId font) const {
+  std::vector<size_t> chain{loadedFonts_[font - 1]};
+  auto own = fallbacks_.find(font);
+  if (own == fallbacks_.end()) own = fallbacks_.find(0);
+  if (own != fallbacks_.end()) {
+    for (size_t file : own->second) {
+      if (file != chain.front()) chain.push_back(file);
+    }
+  }
+  return chain;
+}
+
+TTF_Font* SdlRenderer::OpenFont(size_t file, int pixelSize, bool bold) {
+  const int size = std::clamp(pixelSize, 1, kMaxFontPixels);
+  auto key = std::make_tuple(file, size, bold);
+  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  const FontFace& face = fontFiles_[file];
+  TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), size, face.faceIndex);
+  if (!font) {
+    Log("cannot open font " + face.path + " at " + std::to_string(size) + " pixels: " + TTF_GetError());
+  } else if (bold) {
+    TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  }
+  fonts_.emplace(key, font);  // a failure too, so it is not tried on every label
   return font;
 }
 
 TextureId SdlRenderer::RenderText(const std::string& utf8, const TextStyle& style) {
-  if (utf8.empty()) return 0;
-  TTF_Font* font = FontFor(style);
-  if (!font) return 0;
-  const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface = nullptr;
-  if (style.wrapWidth > 0) {
-    TTF_SetFontWrappedAlign(font, TtfAlign(style.align));
-    surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white, static_cast<Uint32>(style.wrapWidth));
-  } else {
-    surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), white);
-  }
+  if (utf8.empty() || style.font == 0 || style.font > loadedFonts_.size()) return 0;
+  const std::vector<size_t> chain = FontChain(style.font);
+  SdlTextLayout layout([&](size_t index) { return OpenFont(chain[index], style.pixelSize, style.bold); },
+                       chain.size());
+  SDL_Surface* surface = layout.Render(utf8, style.wrapWidth, style.align);
   if (!surface) {
     Log("cannot render text \"" + utf8.substr(0, 40) + "\": " + TTF_GetError());
     return 0;
   }
-  return AddTexture(ToArgb(surface), "text");
+  return AddTexture(surface, "text");
 }
+
+bool SdlRenderer::IsRightToLeft(const std::string& utf8) const { return SdlTextLayout::IsRightToLeft(utf8); }
 
 void SdlRenderer::Clear(Color color) {
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);

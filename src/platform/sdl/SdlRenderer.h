@@ -43,6 +43,8 @@ class SdlRenderer : public Renderer {
 
   FontId LoadFont(const std::string& path) override;
   TextureId RenderText(const std::string& utf8, const TextStyle& style) override;
+  void SetFontFallbacks(FontId primary, std::vector<FontFace> fallbacks) override;
+  bool IsRightToLeft(const std::string& utf8) const override;
 
   void Clear(Color color) override;
   void DrawTexture(TextureId texture, const RectI* source, const RectF& dest, float angleDegrees,
@@ -69,15 +71,21 @@ class SdlRenderer : public Renderer {
   TextureId AddEntry(Texture entry);
   // The SDL texture of an entry, made from its taken pixels when first needed; null if none.
   SDL_Texture* Realize(TextureId id, Texture& entry);
-  TTF_Font* FontFor(const TextStyle& style);
+  // A font file (by its index in fontFiles_) at a pixel size and weight, opened once.
+  TTF_Font* OpenFont(size_t file, int pixelSize, bool bold);
+  // The font files a style draws with: its own, then its fallbacks.
+  std::vector<size_t> FontChain(FontId font) const;
+  size_t AddFontFile(const FontFace& face);
   void ApplyState();
 
   SDL_Renderer* renderer_;
   Options options_;
   std::unordered_map<TextureId, Texture> textures_;
   TextureId nextTexture_ = 1;
-  std::vector<std::string> fontPaths_;  // FontId - 1
-  std::map<std::tuple<FontId, int, bool>, TTF_Font*> fonts_;
+  std::vector<FontFace> fontFiles_;  // loaded fonts and their fallbacks
+  std::vector<size_t> loadedFonts_;  // FontId - 1 -> font file
+  std::map<FontId, std::vector<size_t>> fallbacks_;  // 0: for fonts given none
+  std::map<std::tuple<size_t, int, bool>, TTF_Font*> fonts_;
   bool clipOn_ = false;
   SDL_Rect clip_{};
 };

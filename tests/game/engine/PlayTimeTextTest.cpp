@@ -21,7 +21,7 @@ TEST(PlayTimeTextTest, Formats) {
       {59.99f, true, "00:00:59"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CaculatePlayTime(c.seconds, c.showHour), c.text) << c.seconds;
+    EXPECT_EQ(CalculatePlayTime(c.seconds, c.showHour), c.text) << c.seconds;
   }
 }
 

@@ -48,10 +48,10 @@ class RandomPlayer {
   void Undo(SpiderTable& table) {
     if (table.UserStepList.empty()) return;
     UserStep last = table.UserStepList.back();
-    table.UodoUserStep(last);
+    table.UndoUserStep(last);
     table.UserStepList.pop_back();
     if (last.IsCollection() && !table.UserStepList.empty()) {
-      table.UodoUserStep(table.UserStepList.back());
+      table.UndoUserStep(table.UserStepList.back());
       table.UserStepList.pop_back();
     }
   }
@@ -88,9 +88,9 @@ TEST(SpiderTablePropertyTest, RandomPlayKeepsTheTableWholeAndUndoesToTheOpening)
     RandomPlayer player(seed);
     SpiderTable table;
     const int modes[] = {1, 2, 4};
-    table.Init52CardsForRestart(
+    table.Init104CardsForRestart(
         Deck::RandomDeal(modes[seed % 3], [&](int upper) { return player.Next(upper); }));
-    table.Deal52Cards();
+    table.Deal54Cards();
     table.EndOpeningDeal();
     const std::string opening = Snapshot(table);
     for (int action = 0; action < 400 && !table.IsWon(); ++action) {
@@ -106,7 +106,7 @@ TEST(SpiderTablePropertyTest, RandomPlayKeepsTheTableWholeAndUndoesToTheOpening)
       ASSERT_EQ(error, "") << "seed " << seed << " action " << action;
     }
     while (!table.UserStepList.empty()) {
-      ASSERT_TRUE(table.UodoUserStep(table.UserStepList.back()).applied) << "seed " << seed;
+      ASSERT_TRUE(table.UndoUserStep(table.UserStepList.back()).applied) << "seed " << seed;
       table.UserStepList.pop_back();
     }
     EXPECT_EQ(Snapshot(table), opening) << "seed " << seed;

@@ -51,8 +51,8 @@ TEST(SpiderTableTest, MovableRunStart) {
 TEST(SpiderTableTest, OpeningDealAndRowsFollowTheDealList) {
   auto deal = Deck::RandomDeal(4, Deck::DefaultRandom());
   SpiderTable table;
-  table.Init52CardsForRestart(deal);
-  auto dealt = table.Deal52Cards();
+  table.Init104CardsForRestart(deal);
+  auto dealt = table.Deal54Cards();
   ASSERT_EQ(dealt.size(), 54u);
   table.EndOpeningDeal();
   EXPECT_EQ(table.washedCardsList.size(), 50u);
@@ -90,8 +90,8 @@ TEST(SpiderTableTest, OpeningDealAndRowsFollowTheDealList) {
 
 TEST(SpiderTableTest, OpeningDealNeedsAFullStock) {
   SpiderTable table;
-  table.Init52CardsForRestart(std::vector<CardReStart>(103));
-  EXPECT_TRUE(table.Deal52Cards().empty());
+  table.Init104CardsForRestart(std::vector<CardReStart>(103));
+  EXPECT_TRUE(table.Deal54Cards().empty());
   EXPECT_EQ(table.washedCardsList.size(), 103u);
 }
 
@@ -132,7 +132,7 @@ TEST(SpiderTableTest, RowDealTakesTopCardsColumnZeroFirstAndIsUndoneExactly) {
   EXPECT_EQ(ColumnText(table, 0), "#2S 3S QH");
   EXPECT_EQ(ColumnText(table, 9), "QS 3H");
   EXPECT_EQ(table.CardListAbleToMoveNumber[0], 2);
-  auto undo = table.UodoUserStep(table.UserStepList.back());
+  auto undo = table.UndoUserStep(table.UserStepList.back());
   ASSERT_TRUE(undo.applied);
   EXPECT_EQ(undo.stockPile, 0);
   EXPECT_EQ(table.washedCardsList, stockBefore);
@@ -319,14 +319,14 @@ TEST(SpiderTableTest, UndoOfAMoveAndOfACollection) {
   ASSERT_EQ(table.UserStepList.size(), 2u);
   EXPECT_EQ(ColumnText(table, 0), "2D");
 
-  auto collection = table.UodoUserStep(table.UserStepList[1]);
+  auto collection = table.UndoUserStep(table.UserStepList[1]);
   ASSERT_TRUE(collection.applied);
   EXPECT_GE(collection.turnedBackCard, 0);
   EXPECT_EQ(ColumnText(table, 1), "#5C KH QH JH 10H 9H 8H 7H 6H 5H 4H 3H 2H AH");
   EXPECT_TRUE(table.CollectionCardsList.empty());
   EXPECT_EQ(table.Card(collection.cards.front()).CardNumber, 13) << "the king goes back first";
 
-  auto move = table.UodoUserStep(table.UserStepList[0]);
+  auto move = table.UndoUserStep(table.UserStepList[0]);
   ASSERT_TRUE(move.applied);
   EXPECT_EQ(ColumnText(table, 0), "#2D 8H 7H 6H 5H 4H 3H 2H AH");
   EXPECT_EQ(ColumnText(table, 1), "#5C KH QH JH 10H 9H");
@@ -347,7 +347,7 @@ TEST(SpiderTableTest, UndoRefusesStepsThatDoNotFitTheTable) {
       {false, 12, 1, false, 1},
   };
   for (const UserStep& step : steps) {
-    EXPECT_FALSE(table.UodoUserStep(step).applied) << step.ToString();
+    EXPECT_FALSE(table.UndoUserStep(step).applied) << step.ToString();
   }
   EXPECT_EQ(ColumnText(table, 0), "5S");
   EXPECT_EQ(ColumnText(table, 1), "4S");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "TableHarness.h"
 #include "game/engine/TableFixture.h"
@@ -443,7 +444,7 @@ TEST(NewGamePageTest, AWinRecordsTheWinTheStreakAndTheModesBestValues) {
     EXPECT_EQ(statistics.CardWinCount[0], 0) << "counted when the panel step comes";
     table.Seconds(1.0f);
     ASSERT_TRUE(table.Page().WinNoticeShown());
-    const AppGameData& game = NewGamePage::Progress();
+    const AppGameData& game = table.Page().Progress();
     EXPECT_EQ(game.GameStep, 101);
     EXPECT_EQ(game.GameScore, 500 + 130 + 700000 / game.GameTotalTime);
     EXPECT_EQ(table.Page().Score(), game.GameScore);
@@ -455,6 +456,22 @@ TEST(NewGamePageTest, AWinRecordsTheWinTheStreakAndTheModesBestValues) {
     EXPECT_EQ(statistics.CardShortTime[0], expected.time);
     EXPECT_FALSE(game.GameContinue);
   }
+}
+
+TEST(NewGamePageTest, ScoreAndMovesStopAtTheLimit) {
+  const std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  TableHarness table;
+  AppGameData& game = AppGameData::Instance();
+  SaveNearWin(game);
+  game.GameScore = most - 5;
+  game.GameStep = most;
+  table.Page().StartGame(true);
+  table.Command("drag Spade1 to column 0");
+  table.Seconds(2.0f);
+  ASSERT_TRUE(table.Page().WinNoticeShown());
+  EXPECT_EQ(game.GameScore, most);
+  EXPECT_EQ(table.Page().Score(), most);
+  EXPECT_EQ(game.GameStep, most);
 }
 
 TEST(NewGamePageTest, EveryNewGameCountsAPlayInItsModesSlot) {

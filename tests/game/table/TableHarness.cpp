@@ -43,7 +43,7 @@ TableHarness::TableHarness(SizeI screen, std::function<void(NewGamePage::Service
   page_ = NewGamePage::Create(*scene_, services);
   TableDriverCommands::Register(
       {[this](const std::string& name, TableDriverCommands::Handler h) { commands_[name] = h; },
-       [this](const PlatformEvent& e) { platform_->Push(e); }, [this](int n) { Frames(n); }},
+       [this](const PlatformEvent& e) { platform_->Push(e); }, [this](int n) { Frames(n); }, {}, {}},
       *page_);
   Frames(1);
 }

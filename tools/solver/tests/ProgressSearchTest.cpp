@@ -19,7 +19,7 @@ TEST(ProgressSearchTest, ASmallFirstAttemptKeepsSearchingPastItsFirstExpansion) 
       {}, {});
   for (std::size_t memory : {std::size_t{1} << 20, std::size_t{8} << 20}) {
     ProgressSearch search(std::size_t{32} << 20);
-    SearchClock clock(Budget{10.0, 0});
+    SearchClock clock(Budget{0.0, 1'000'000});
     std::vector<Action> solution;
     ProgressSearch::Outcome outcome =
         search.Run(start, ScoreWeights::ForSuits(4), 2, memory, 1.0, clock, solution);

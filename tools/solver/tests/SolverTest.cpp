@@ -28,6 +28,11 @@ struct Crafted {
   Verdict verdict;
 };
 
+// Node budgets keep every answer the same however loaded the machine is (parallel and
+// sanitizer runs); each is far above what its case needs.
+constexpr Budget kCraftedBudget{0.0, 1'000'000};
+constexpr Budget kDealBudget{0.0, 1'000'000};
+
 Position::Row RowOf(std::vector<Card> cards) {
   Position::Row row;
   for (int c = 0; c < 10; ++c) row[c] = cards[c];
@@ -74,9 +79,9 @@ TEST(SolverTest, CraftedPositionsGetTheirKnownAnswer) {
   Solver solver;
   for (const Crafted& c : cases) {
     Position start = Position::FromColumns(c.columns, c.faceDown, c.rows);
-    SolveResult result = solver.Solve(start, Budget{20.0, 0});
+    SolveResult result = solver.Solve(start, kCraftedBudget);
     EXPECT_EQ(result.verdict, c.verdict) << c.what << ": got " << VerdictText(result.verdict)
-                                         << " after " << result.seconds << " s";
+                                         << " after " << result.nodes << " nodes";
     if (result.verdict == Verdict::Winnable) {
       EXPECT_TRUE(Solver::Replays(start, result.solution)) << c.what;
     }
@@ -90,7 +95,7 @@ TEST(SolverTest, SolutionsOfRandomDealsReplayOnThePlainTable) {
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
       std::mt19937_64 random(seed * 7 + mode);
       DealList deal = Deck::Shuffled(mode, random);
-      SolveResult result = solver.Solve(Position::FromDeal(deal), Budget{3.0, 0});
+      SolveResult result = solver.Solve(Position::FromDeal(deal), kDealBudget);
       if (result.verdict != Verdict::Winnable) continue;  // only wins carry a line to check
       anyWon = true;
       SimpleTable table(deal);

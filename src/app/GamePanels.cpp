@@ -1,0 +1,58 @@
+#include "app/GamePanels.h"
+
+#include "app/GameSession.h"
+#include "game/table/DeviceChange.h"
+#include "game/table/NewGamePage.h"
+#include "game/table/TableDriverCommands.h"
+#include "panels/AlertPopupPanel.h"
+#include "panels/BackKeyHelper.h"
+#include "panels/LoadingPanel.h"
+#include "panels/PanelLayer.h"
+#include "panels/PanelPopupHelper.h"
+#include "panels/PanelStyle.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+
+namespace tessaly {
+
+void GamePanels::CreateLayer(GameSession& session) {
+  Scene& scene = session.GetScene();
+  PanelLayer::Create(scene);
+  auto* device = scene.CreateRoot("DeviceChange")->AddComponent<DeviceChange>();
+  device->requestScreenSize = [&session](SizeI size) { session.RequestScreenSize(size); };
+}
+
+void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
+  PanelStyle style{page.SharedArtwork(), page.TextFont(), page.TitleFont()};
+  PanelLayer& layer = *PanelLayer::Instance;
+  layer.RegisterTemplate(AlertPopupPanel::Path,
+                         [style](Node* parent) { return AlertPopupPanel::Build(parent, style); });
+  layer.RegisterTemplate(LoadingPanel::Path,
+                         [style](Node* parent) { return LoadingPanel::Build(parent, style); });
+
+  Scene& scene = session.GetScene();
+  BackKeyHelper::Init->Register("NewGamePage", [&scene](const std::string&) {
+    scene.RequestQuit();
+    return false;
+  });
+  RegisterTableDriverCommands(session.Driver(), page, FindTarget, ExtendDump);
+}
+
+std::optional<Vec2> GamePanels::FindTarget(const std::string& name) {
+  if (!PanelLayer::Instance) return std::nullopt;
+  Node* node = PanelLayer::Instance->FindTarget(name);
+  if (!node) return std::nullopt;
+  return node->LocalToScreen({0, 0});
+}
+
+void GamePanels::ExtendDump(nlohmann::json& dump) {
+  if (!PanelLayer::Instance) return;
+  dump["screens"] = PanelLayer::Instance->Screens();
+  dump["backKeys"] = BackKeyHelper::Init ? BackKeyHelper::Init->Keys() : std::vector<std::string>{};
+  dump["popupQueue"] = PanelPopupHelper::Instance ? PanelPopupHelper::Instance->QueuedCount() : 0;
+  AlertPopupPanel* alert = AlertPopupPanel::Existing();
+  if (alert && alert->Shown()) dump["alert"] = alert->ShownKey();
+  else dump["alert"] = nullptr;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,36 @@
+#include "game/celebration/fountains/CircleCardAnimation.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "scene/Node.h"
+#include "scene/Scene.h"
+
+namespace tessaly {
+
+void CircleCardAnimation::StartOfEffect() {
+  BaseCardAnimation::StartOfEffect();
+  parent1 = CreateAreaObject();
+  roundAngle = static_cast<float>(RandomInt(180, 720) + 360);
+  if (RandomInt(0, 2) == 1) roundAngle = -roundAngle;
+  Rudia = 180;
+  TweenManager& tweens = GetScene().Tweens();
+  for (std::size_t i = 0; i < EffectCards.size(); ++i) {
+    itemdelay = static_cast<float>(i) * delay;
+    const float degrees = 7.0f * static_cast<float>(i);
+    const float b = degrees * std::numbers::pi_v<float> / 180;
+    const Vec3 target{Rudia * std::sin(b), Rudia * std::cos(b), 0};
+    // The card joins the ring as its glide and its turn start together.
+    After(itemdelay, [this, i, target, degrees] {
+      if (!Alive(i)) return;
+      Node* card = EffectCards[i];
+      card->SetParent(parent1, true);
+      MoveTo(card, target, 0.15f, 0);
+      GetScene().Tweens().Rotate(card, degrees + 90, 0.15f);
+    });
+  }
+  tweens.Rotate(parent1, roundAngle, 8).SetEase(Ease::InOutBack);
+  tweens.Scale(parent1, 8, 1).SetDelay(8).SetEase(Ease::InBack).OnComplete([this] { EndOfEffect(); });
+}
+
+}  // namespace tessaly

@@ -1,0 +1,111 @@
+#include "game/table/DeviceChange.h"
+
+#include <utility>
+
+#include "records/APPGlobalSetting.h"
+#include "scene/Scene.h"
+
+namespace tessaly {
+
+DeviceChange* DeviceChange::Instance = nullptr;
+
+namespace {
+int Lock() { return APPGlobalSetting::Instance().ScreenDirection; }
+}  // namespace
+
+int DeviceChange::OrientationOf(SizeI screen) {
+  if (screen.width <= 0 || screen.height <= 0) return 0;
+  return screen.height >= screen.width ? 1 : 3;
+}
+
+bool DeviceChange::LandscapeNow(SizeI screen) {
+  if (Instance) return IsLandscape(Instance->ScreenOrientation);
+  return IsLandscape(OrientationOf(screen));
+}
+
+void DeviceChange::Awake() {
+  Instance = this;
+  ScreenOrientation = OrientationOf(GetScene().ScreenSize());
+  resizeConnection_ = GetScene().onResized.Connect([this](SizeI size) { OnSizeChanged(size); });
+}
+
+void DeviceChange::OnDestroy() {
+  GetScene().onResized.Disconnect(resizeConnection_);
+  if (Instance == this) Instance = nullptr;
+}
+
+void DeviceChange::OnSizeChanged(SizeI screen) {
+  const int present = OrientationOf(screen);
+  if (!checkScreen || present == 0) return;
+  switch (Lock()) {
+    case 0:
+      if (IsLandscape(present) ? !landscapeAllowed_ : !portraitAllowed_) {
+        turnWaiting_ = true;
+        return;
+      }
+      nowScreen = present;
+      break;
+    case 1:
+      if (TurnWindowTo(1)) return;
+      nowScreen = 1;
+      break;
+    case 2:
+      if (TurnWindowTo(3)) return;
+      nowScreen = 3;
+      break;
+    default: break;
+  }
+  turnWaiting_ = false;
+  ScreenOrientation = nowScreen;
+  OnScreenChange.Emit();
+}
+
+bool DeviceChange::TurnWindowTo(int code) {
+  SizeI screen = GetScene().ScreenSize();
+  if (IsLandscape(OrientationOf(screen)) == IsLandscape(code)) return false;
+  if (!requestScreenSize) return false;
+  requestScreenSize({screen.height, screen.width});
+  return true;
+}
+
+void DeviceChange::Allow(bool portrait, bool landscape) {
+  portraitAllowed_ = portrait;
+  landscapeAllowed_ = landscape;
+  if (turnWaiting_ && checkScreen) {
+    const int present = OrientationOf(GetScene().ScreenSize());
+    if (IsLandscape(present) ? landscape : portrait) OnSizeChanged(GetScene().ScreenSize());
+  }
+}
+
+void DeviceChange::AutoRotateSetting(bool all, bool lockAll) {
+  if (Lock() != 0) return;
+  if (all) {
+    Allow(true, true);
+    return;
+  }
+  const bool landscape = IsLandscape(OrientationOf(GetScene().ScreenSize()));
+  Allow(!landscape && !lockAll, landscape && !lockAll);
+}
+
+void DeviceChange::InitScreenRotate() {
+  switch (Lock()) {
+    case 1: Allow(true, false); break;
+    case 2: Allow(false, true); break;
+    default: AutoRotateSetting(true, false); break;
+  }
+}
+
+void DeviceChange::InitGameSetting() {
+  const int lock = Lock();
+  if (lock != 1 && lock != 2) {
+    AutoRotateSetting(true, false);
+    return;
+  }
+  const int code = lock == 1 ? 1 : 3;
+  Allow(lock == 1, lock == 2);
+  TurnWindowTo(code);
+  ScreenOrientation = code;
+  OnScreenChange.Emit();
+}
+
+}  // namespace tessaly

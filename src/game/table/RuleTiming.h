@@ -1,0 +1,39 @@
+#pragma once
+// The clockwork of the rules: continuations that run a while after a move (a suit's
+// collection, the undo of one, a row's landing) unless a new game started meanwhile, the
+// collections still holding input, and the pause between two undo steps.
+
+#include <functional>
+
+namespace tessaly {
+
+struct TableContext;
+
+class RuleTiming {
+ public:
+  static constexpr float UndoRepeatSeconds = 0.2f;
+
+  explicit RuleTiming(TableContext& context) : ctx_(context) {}
+
+  // Runs fn after the wait (game or real seconds) unless a new game started meanwhile.
+  void After(float seconds, bool realTime, std::function<void()> fn);
+  // A new game: pending continuations lapse and no collection holds input.
+  void NewGame();
+
+  // A collection holds input for its 1.1 s; Release returns the holds still running.
+  void HoldForCollection() { ++collectionHolds_; }
+  int ReleaseCollectionHold() { return --collectionHolds_; }
+  int CollectionHolds() const { return collectionHolds_; }
+
+  void Tick(float dt) { popStepTime_ -= dt; }
+  // True (and the pause starts again) when the last undo is long enough ago.
+  bool TakeUndoTurn();
+
+ private:
+  TableContext& ctx_;
+  unsigned generation_ = 0;
+  int collectionHolds_ = 0;  // collections whose 1.1 s input hold is still running
+  float popStepTime_ = UndoRepeatSeconds;
+};
+
+}  // namespace tessaly

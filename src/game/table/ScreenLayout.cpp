@@ -1,0 +1,106 @@
+#include "game/table/ScreenLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/table/ColumnLayout.h"
+#include "game/table/NewGamePage.h"
+#include "game/table/TableButton.h"
+#include "game/table/TableButtons.h"
+#include "game/table/TableContext.h"
+#include "game/table/TableCounters.h"
+#include "game/table/TableDresser.h"
+#include "game/table/TableNodes.h"
+#include "game/table/TablePanels.h"
+#include "game/table/WinSequence.h"
+#include "scene/Canvas.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+
+namespace tessaly {
+
+namespace {
+constexpr float kLandscapeIcon = 46;
+constexpr float kLandscapeIconStep = 52;
+}  // namespace
+
+bool ScreenLayout::UsePokerBig() const {
+  if (!portrait_) return true;
+  return ctx_.nodes->TableCanvas().CanvasSize().x > 1100;
+}
+
+void ScreenLayout::ChangeDevice() {
+  SizeI screen = ctx_.page.GetScene().ScreenSize();
+  portrait_ = screen.height >= screen.width;
+  Vec2 reference = portrait_ ? Canvas::kPortraitReference : Canvas::kLandscapeReference;
+  TableNodes& nodes = *ctx_.nodes;
+  nodes.TableCanvas().SetReferenceSize(reference);
+  nodes.OverlayCanvas().SetReferenceSize(reference);
+  float longSide = static_cast<float>(std::max(screen.width, screen.height));
+  float shortSide = static_cast<float>(std::max(1, std::min(screen.width, screen.height)));
+  bool longScreen = longSide / shortSide > 1.9f;
+
+  float middleY = portrait_ ? PlacePortrait(longScreen) : PlaceLandscape();
+  ctx_.counters->Layout(portrait_);
+  ctx_.panels->Refit();
+  ctx_.win->Refit();
+  float top = nodes.TableCanvas().CanvasSize().y / 2;
+  nodes.MiddleUI()->SetLocalPosition({0, top + middleY, 0});
+
+  Vec3 plate0 = nodes.ColumnPlate(0)->LocalPosition();
+  Vec3 plate1 = nodes.ColumnPlate(1)->LocalPosition();
+  ctx_.layout->Place(plate0, std::fabs(plate0.x - plate1.x), nodes.StockPlate()->LocalPosition(),
+                     nodes.CollectPlate()->LocalPosition(), middleY);
+  ctx_.layout->RefreshPositionAfterLhOrDeviceChange();
+  ctx_.dresser->RefreshBackground();
+}
+
+float ScreenLayout::PlacePortrait(bool longScreen) {
+  TableNodes& nodes = *ctx_.nodes;
+  Vec2 size = nodes.TableCanvas().CanvasSize();
+  float top = size.y / 2;
+  float bottom = -size.y / 2;
+  nodes.TopUI()->SetLocalPosition({0, top - (longScreen ? 150.0f : 110.0f), 0});
+  nodes.BottomUI()->SetLocalPosition({0, bottom + (longScreen ? 110.0f : 62.0f), 0});
+  for (int i = 0; i < SpiderTable::ColumnCount; ++i) {
+    Node* plate = nodes.ColumnPlate(i);
+    plate->SetLocalPosition({-319.5f + 71.0f * static_cast<float>(i), 415, 0});
+    plate->SetSizeDelta({66, 95});
+  }
+  nodes.CollectPlate()->SetLocalPosition({-214, 535, 0});
+  nodes.CollectPlate()->SetSizeDelta({66, 95});
+  nodes.StockPlate()->SetLocalPosition({239.5f, 535, 0});
+  nodes.StockPlate()->SetSizeDelta({66, 95});
+  ctx_.buttons->PlacePortrait();
+  return longScreen ? -855 : -805;
+}
+
+float ScreenLayout::PlaceLandscape() {
+  TableNodes& nodes = *ctx_.nodes;
+  Vec2 size = nodes.TableCanvas().CanvasSize();
+  float bottom = -size.y / 2;
+  nodes.BottomUI()->SetLocalPosition({0, 0, 0});
+  Vec2 own{92, 132};
+  for (int i = 0; i < SpiderTable::ColumnCount; ++i) {
+    Node* plate = nodes.ColumnPlate(i);
+    plate->SetLocalPosition({-580 + 112.0f * static_cast<float>(i), 515, 0});
+    plate->SetSizeDelta(own);
+  }
+  nodes.CollectPlate()->SetLocalPosition({580, 507, 0});
+  nodes.CollectPlate()->SetSizeDelta(own);
+  nodes.StockPlate()->SetLocalPosition({580, 250, 0});
+  nodes.StockPlate()->SetSizeDelta(own);
+  // The columns can reach the bottom edge, so buttons and counters share the strip to
+  // the right of the last column (474 units from the centre), under the stock: the
+  // buttons in a row along the bottom, the counters above them.
+  const float right = size.x / 2;
+  const float x = std::min(580.0f, (474 + right) / 2);
+  const float buttonsY = bottom + 34;
+  ctx_.buttons->PlaceLandscape(x, buttonsY, kLandscapeIcon, kLandscapeIconStep);
+  const float stripHeight = TableCounters::LandscapeHeight();
+  ctx_.counters->SetLandscapeStrip(std::min(170.0f, right - 474 - 10), stripHeight);
+  nodes.TopUI()->SetLocalPosition({x, buttonsY + kLandscapeIcon / 2 + 8 + stripHeight / 2, 0});
+  return -605;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,76 @@
+#include "game/table/TableButtons.h"
+
+#include "game/table/NewGamePage.h"
+#include "game/table/TableButton.h"
+#include "game/table/TableContext.h"
+#include "game/table/TableNodes.h"
+#include "scene/Node.h"
+
+namespace tessaly {
+
+namespace {
+constexpr float kButtonIcon = 80;
+constexpr float kPortraitX[] = {-230, 0, 230};
+const char* const kNames[] = {"newgame", "hint", "undo"};
+}  // namespace
+
+void TableButtons::Build() {
+  Node* row = ctx_.nodes->BottomUI();
+  FontId font = ctx_.nodes->Font();
+  auto icon = [this](const char* name) {
+    return ctx_.artwork->GetSprite("NewGamePage", name).sprite;
+  };
+  TableButton* start = TableButton::CreateIcon(row, "btnStartGame", "New game", icon("btn_newgame"),
+                                               font, {kPortraitX[0], 0}, kButtonIcon);
+  TableButton* hint = TableButton::CreateIcon(row, "btnHint", "Hint", icon("btn_hint"), font,
+                                              {kPortraitX[1], 0}, kButtonIcon);
+  TableButton* undo = TableButton::CreateIcon(row, "btnPopStep", "Undo", icon("btn_undo"), font,
+                                              {kPortraitX[2], 0}, kButtonIcon);
+  NewGamePage& page = ctx_.page;
+  start->onRelease = [&page] { page.OnStartGameRelease(); };
+  hint->onRelease = [&page] { page.OnHintRelease(); };
+  undo->onRelease = [&page] { page.OnPopStepRelease(); };
+  undo->PerTimeAction = [&page] { page.OnPopStepRelease(); };
+  buttons_ = {start, hint, undo};
+}
+
+void TableButtons::PlacePortrait() {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    TableButton* button = buttons_[i];
+    if (button->HasIcon()) {
+      // Icon above its label, clear of the bottom edge.
+      button->GetNode().SetLocalPosition({kPortraitX[i], 34, 0});
+      button->SetIconLayout(kButtonIcon, true);
+    } else {
+      button->GetNode().SetLocalPosition({kPortraitX[i], 0, 0});
+      button->GetNode().SetSizeDelta({190, 76});
+    }
+  }
+}
+
+void TableButtons::PlaceLandscape(float x, float y, float iconSize, float step) {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    TableButton* button = buttons_[i];
+    button->GetNode().SetLocalPosition({x + step * (static_cast<float>(i) - 1), y, 0});
+    if (button->HasIcon()) {
+      button->SetIconLayout(iconSize, false);
+    } else {
+      button->GetNode().SetSizeDelta({step - 4, 44});
+    }
+  }
+}
+
+TableButton* TableButtons::Find(const std::string& name) const {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    if (name == kNames[i]) return buttons_[i];
+  }
+  return nullptr;
+}
+
+bool TableButtons::UndoUsable() const { return buttons_[2] && buttons_[2]->Usable(); }
+
+void TableButtons::SetUndoUsable(bool usable) {
+  if (buttons_[2]) buttons_[2]->SetUsable(usable);
+}
+
+}  // namespace tessaly

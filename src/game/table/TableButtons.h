@@ -1,0 +1,36 @@
+#pragma once
+// The table's row of buttons: new game, hint and undo, with their actions and their places
+// in either orientation. Buttons are listed in the order keyboard focus visits them.
+
+#include <array>
+#include <string>
+
+namespace tessaly {
+
+class TableButton;
+struct TableContext;
+
+class TableButtons {
+ public:
+  explicit TableButtons(TableContext& context) : ctx_(context) {}
+
+  void Build();
+  // Portrait: a row along the bottom, icons above their labels.
+  void PlacePortrait();
+  // Landscape: small icons side by side around x at height y.
+  void PlaceLandscape(float x, float y, float iconSize, float step);
+
+  // "newgame", "hint", "undo"; nullptr for another name.
+  TableButton* Find(const std::string& name) const;
+  // Left to right: new game, hint, undo.
+  const std::array<TableButton*, 3>& InFocusOrder() const { return buttons_; }
+
+  bool UndoUsable() const;
+  void SetUndoUsable(bool usable);
+
+ private:
+  TableContext& ctx_;
+  std::array<TableButton*, 3> buttons_{};  // btnStartGame, btnHint, btnPopStep
+};
+
+}  // namespace tessaly

@@ -1,0 +1,67 @@
+#pragma once
+// Score, moves and clock of the running game with their captions, the game-kind label and
+// the hint line. The values live in the progress record; this keeps the labels in step
+// and lays the strip out for the orientation.
+
+#include <array>
+#include <string>
+
+namespace tessaly {
+
+class Node;
+class Text;
+struct TableContext;
+
+class TableCounters {
+ public:
+  explicit TableCounters(TableContext& context) : ctx_(context) {}
+
+  void Build();
+  // Portrait: one strip across the top. Landscape: a narrow card right of the columns,
+  // sized by SetLandscapeStrip first.
+  void Layout(bool portrait);
+  void SetLandscapeStrip(float width, float height);
+  static float LandscapeHeight();
+  // In landscape the hint line borrows the game kind's row.
+  void RefreshInfoLine();
+
+  int Score() const { return score_; }
+  float ClockTime() const { return clockTime_; }
+  const std::string& ClockText() const { return clockText_; }
+
+  // Adds to the score and the move count, into the record and on screen.
+  void ScoreModify(int score);
+  void StepModify(int step);
+  // The counters of a game that starts from the record's values.
+  void StartFrom(int score, float seconds);
+  // A resumed game: the record's score, clock and clock text as they were.
+  void ResumeFrom(int score, float seconds, const std::string& clockText);
+  // Every counter at zero (no game on the table).
+  void Clear();
+  // The clock runs once the player has acted; its text changes once a second.
+  void Tick(float dt);
+
+  void SetGameKind(const std::string& text);
+  void SetHintLine(const std::string& text);
+
+ private:
+  TableContext& ctx_;
+  int score_ = 0;
+  float clockTime_ = 0;
+  float lasttotalTime_ = -1;
+  std::string clockText_ = "00:00:00";
+  bool portrait_ = true;
+  Node* countersStrip_ = nullptr;
+  std::array<Node*, 3> counterCells_{};  // score, moves, time
+  Text* scoreValueNumber_ = nullptr;
+  Text* stepCountsNumber_ = nullptr;
+  Text* clockValueNumber_ = nullptr;
+  Text* hintText_ = nullptr;
+  Text* gameInfoText_ = nullptr;
+
+  void CalculateTime(float totalTime, bool reset);
+  void LayoutPortrait();
+  void LayoutLandscape();
+};
+
+}  // namespace tessaly

@@ -1,0 +1,52 @@
+#pragma once
+// The table's looks from the settings record: the background picture (a built-in one, or
+// a downloaded theme's once its package is on the device), the card faces and backs, and
+// the plates under the columns, the stock and the collection.
+
+#include <string>
+
+#include "game/engine/CardSuit.h"
+#include "game/table/CardArtwork.h"
+#include "scene/RoutineHandle.h"
+#include "scene/Sprite.h"
+#include "scene/Vec3.h"
+
+namespace tessaly {
+
+struct TableContext;
+
+class TableDresser {
+ public:
+  explicit TableDresser(TableContext& context) : ctx_(context) {}
+
+  // The pictures: the services' artwork, the bound resources or generated stand-ins.
+  void ChooseArtwork();
+  void DressPlates();
+
+  // Shows the background CardBackgroundIndex names, in the picture of the orientation; a
+  // downloaded theme that is not on the device yet is waited for (DelayLoadBackground).
+  void RefreshBackground();
+  // Waits, frame by frame, until the theme package of the background is ready, then shows
+  // its picture. Ends with the page, or when another background is chosen.
+  void DelayLoadBackground();
+  bool WaitingForBackground() const { return backgroundWait_.IsRunning(); }
+  void StopWaiting() { backgroundWait_.Stop(); }
+  // The picture GameBg shows now (invalid: the plain felt).
+  const Sprite& BackgroundSprite() const;
+
+  TablePicture GetGameScreenSprite(const std::string& name) const;
+  TablePicture CardFacePicture(CardSuit suit, int number) const;
+  TablePicture CardBackPicture() const;
+
+ private:
+  TableContext& ctx_;
+  Vec2 backgroundPixels_;
+  RoutineHandle backgroundWait_;  // the running DelayLoadBackground
+
+  void ShowBackground(const TablePicture& picture);
+  void FitBackground();
+  bool ShowThemeBackground(int location);
+  bool Landscape() const;
+};
+
+}  // namespace tessaly

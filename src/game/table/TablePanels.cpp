@@ -1,0 +1,176 @@
+#include "game/table/TablePanels.h"
+
+#include <vector>
+
+#include "game/table/GameOutcome.h"
+#include "game/table/TableButton.h"
+#include "game/table/TableContext.h"
+#include "game/table/TableCounters.h"
+#include "game/table/TableNodes.h"
+#include "records/AppGameData.h"
+#include "scene/Image.h"
+#include "scene/Node.h"
+#include "scene/Text.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr Vec2 kWideButton{440, 104};
+
+// The lines of a message, one Text each, centred around height y.
+void AddLines(TablePopup& popup, const std::string& name, const std::string& message, float y,
+              float size, FontId font, Rgba color) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t at; (at = message.find('\n', start)) != std::string::npos; start = at + 1) {
+    lines.push_back(message.substr(start, at - start));
+  }
+  lines.push_back(message.substr(start));
+  const float step = size * 1.35f;
+  float first = y + step * static_cast<float>(lines.size() - 1) / 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    popup.AddText(name + std::to_string(i), lines[i], first - step * static_cast<float>(i), size,
+                  font, color);
+  }
+}
+
+}  // namespace
+
+TableButton* ShownPopupButton(const TablePopup* popup, const char* path) {
+  if (!popup || !popup->Shown()) return nullptr;
+  Node* node = popup->GetNode().Find(path);
+  return node ? node->GetComponent<TableButton>() : nullptr;
+}
+
+TablePopup::Look TablePanels::PopupLook(const char* frameGroup, const char* frameName) const {
+  TablePopup::Look look;
+  look.frame = ctx_.artwork->GetSprite(frameGroup, frameName).sprite;
+  look.header = ctx_.artwork->GetSprite("Setting", "panel_header").sprite;
+  look.titleFont = ctx_.nodes->TitleFont();
+  look.textFont = ctx_.nodes->Font();
+  return look;
+}
+
+std::array<Text*, 3> TablePanels::AddStatRow(TablePopup& popup, float y) const {
+  Node* well = popup.Box()->CreateChild("Stats");
+  well->SetLocalPosition({0, y, 0});
+  well->SetSizeDelta({500, 100});
+  Sprite frame = ctx_.artwork->GetSprite("Setting", "tab_off").sprite;
+  auto* image = well->AddComponent<Image>(frame);
+  image->sliced = frame.HasBorders();
+  image->color = frame.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.90f, 0.93f, 0.96f, 1};
+  image->raycastTarget = false;
+  const char* captions[] = {"Score", "Moves", "Time"};
+  std::array<Text*, 3> values{};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const float x = -155.0f + 155.0f * static_cast<float>(i);
+    Node* caption = well->CreateChild(std::string(captions[i]) + "Caption");
+    caption->SetLocalPosition({x, 20, 0});
+    auto* captionText = caption->AddComponent<Text>(captions[i], ctx_.nodes->Font(), 22);
+    captionText->color = TablePopup::CaptionColor;
+    captionText->raycastTarget = false;
+    Node* value = well->CreateChild(std::string(captions[i]) + "Value");
+    value->SetLocalPosition({x, -14, 0});
+    values[i] = value->AddComponent<Text>("0", ctx_.nodes->TitleFont(), 32);
+    values[i]->color = TablePopup::TextColor;
+    values[i]->raycastTarget = false;
+  }
+  return values;
+}
+
+void TablePanels::FillStatRow(const std::array<Text*, 3>& row) const {
+  TableNodes::SetText(row[0], std::to_string(ctx_.counters->Score()));
+  TableNodes::SetText(row[1], std::to_string(ctx_.progress.GameStep));
+  TableNodes::SetText(row[2], ctx_.counters->ClockText());
+}
+
+void TablePanels::BuildAlert() {
+  FontId font = ctx_.nodes->Font();
+  alertPanel_ = TablePopup::Create(ctx_.nodes->OverlayRoot(), "AlertPopupPanel", {580, 330},
+                                   PopupLook("Setting", "panel_bg"));
+  for (std::size_t i = 0; i < alertLines_.size(); ++i) {
+    alertLines_[i] = alertPanel_->AddText("Text" + std::to_string(i), "", 0, 30, font);
+  }
+  auto* ok = alertPanel_->AddButton(
+      "btnOk", "OK", ctx_.artwork->GetSprite("Setting", "btn_blue").sprite, -82, {260, 100});
+  ok->onRelease = [this] { CloseAlert(); };
+}
+
+void TablePanels::BuildGameOverPanel() {
+  gameOverPanel_ = TablePopup::Create(ctx_.nodes->OverlayRoot(), "GameOverPanel", {600, 660},
+                                      PopupLook("Setting", "panel_bg"));
+  TablePopup& popup = *gameOverPanel_;
+  popup.SetTitle("No more moves");
+  AddLines(popup, "Message",
+           "The stock is empty and no card can move.\nUndo a few moves or try again.", 222, 26,
+           ctx_.nodes->Font(), TablePopup::TextColor);
+  gameOverStats_ = AddStatRow(popup, 110);
+  auto pill = [this](const char* name) { return ctx_.artwork->GetSprite("Setting", name).sprite; };
+  auto* replay =
+      popup.AddButton("btnReplay", "Replay this deal", pill("btn_green"), -16, kWideButton);
+  auto* fresh = popup.AddButton("btnNewGame", "New game", pill("btn_blue"), -130, kWideButton);
+  auto* back =
+      popup.AddButton("btnContinue", "Back to the table", pill("btn_orange"), -244, kWideButton);
+  GameOutcome& outcome = *ctx_.outcome;
+  replay->onRelease = [&outcome] { outcome.GameOverReplay(); };
+  fresh->onRelease = [&outcome] { outcome.GameOverNewGame(); };
+  back->onRelease = [&outcome] { outcome.GameOverContinue(); };
+}
+
+void TablePanels::ShowAlert(const std::string& name) {
+  alertKey_ = "Alert." + name;
+  if (ctx_.services.ShowAlert) {
+    ctx_.services.ShowAlert(alertKey_);
+    return;
+  }
+  // Texts by key until the localisation files are in; a line break splits a long one.
+  std::string text =
+      name == "EmptyDealCard" ? "Fill every empty column\nbefore dealing a new row." : alertKey_;
+  std::size_t cut = text.find('\n');
+  std::array<std::string, 2> lines{text.substr(0, cut),
+                                   cut == std::string::npos ? "" : text.substr(cut + 1)};
+  const float step = lines[1].empty() ? 0 : 21;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    TableNodes::SetText(alertLines_[i], lines[i]);
+    alertLines_[i]->GetNode().SetLocalPosition({0, 58 + (i == 0 ? step : -step), 0});
+  }
+  alertPanel_->Show();
+}
+
+void TablePanels::CloseAlert() {
+  alertKey_.clear();
+  alertPanel_->Hide();
+}
+
+void TablePanels::ShowGameOverPanel() {
+  FillStatRow(gameOverStats_);
+  gameOverPanel_->Show();
+}
+
+void TablePanels::HideGameOverPanel() { gameOverPanel_->Hide(); }
+
+bool TablePanels::GameOverPanelShown() const { return gameOverPanel_ && gameOverPanel_->Shown(); }
+
+void TablePanels::RefreshGameOverStats() {
+  if (GameOverPanelShown()) FillStatRow(gameOverStats_);
+}
+
+void TablePanels::HideAll() {
+  gameOverPanel_->Hide();
+  CloseAlert();
+}
+
+void TablePanels::Refit() {
+  for (TablePopup* popup : {alertPanel_, gameOverPanel_}) popup->Refit();
+}
+
+TableButton* TablePanels::Button(const std::string& name) const {
+  if (name == "alert.ok") return ShownPopupButton(alertPanel_, "Box/btnOk");
+  if (name == "gameover.replay") return ShownPopupButton(gameOverPanel_, "Box/btnReplay");
+  if (name == "gameover.newgame") return ShownPopupButton(gameOverPanel_, "Box/btnNewGame");
+  if (name == "gameover.continue") return ShownPopupButton(gameOverPanel_, "Box/btnContinue");
+  return nullptr;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,49 @@
+#pragma once
+// What the game table needs from the application around it: the renderer and font, the
+// sound and message hooks, the records it plays on, and the openers later screens fill in.
+// Every member may stay empty; the table then uses its own fallback, named with the member.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/engine/Deck.h"
+#include "game/table/CardArtwork.h"
+#include "platform/Renderer.h"
+
+namespace tessaly {
+
+class APPGlobalSetting;
+class AppGameData;
+class AppStatisticsData;
+
+struct TableServices {
+  Renderer* renderer = nullptr;
+  // Every label's font; 0: the game's title and text fonts from the bound resources, or
+  // the system's DejaVu Sans when those are missing.
+  FontId font = 0;
+  // Sound effects by name ("putcard", "collect" ...); may be empty.
+  std::function<void(const std::string&)> PlayOneShot;
+  // Shows the message box keyed "Alert.<name>"; empty: the page's own box.
+  std::function<void(const std::string& key)> ShowAlert;
+  // Starts the win celebration, which then records the win's statistics; empty: the page's
+  // own short win notice, which records them itself.
+  std::function<void()> StartWinSequence;
+  // Opens the new-game sheet from the table's new-game button; empty: the button starts a
+  // new random game of the player's mode at once.
+  std::function<void()> OpenNewGameSheet;
+  // Where the pictures come from; empty: the resources bound to ResourcesHelper, or the
+  // generated stand-ins when those are missing.
+  std::shared_ptr<CardArtwork> artwork;
+  // Downloaded themes: whether the package of a theme location is on the device, and a
+  // picture ("vertical", "horizontal") from it. Empty: no downloaded theme is ever ready.
+  std::function<bool(int location)> ThemeResourceReady;
+  std::function<TablePicture(int location, const std::string& spriteName)> LoadThemePicture;
+  Deck::RandomInt random;  // empty: a device-seeded generator
+  // The records the table plays on; empty: the application's own records.
+  AppGameData* progress = nullptr;
+  APPGlobalSetting* settings = nullptr;
+  AppStatisticsData* statistics = nullptr;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,70 @@
+#include "panels/PanelLayer.h"
+
+#include "panels/BackKeyHelper.h"
+#include "panels/PanelPopupHelper.h"
+#include "platform/Log.h"
+#include "scene/Canvas.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+
+namespace tessaly {
+
+PanelLayer* PanelLayer::Instance = nullptr;
+
+PanelLayer* PanelLayer::Create(Scene& scene) {
+  Node* root = scene.CreateRoot("Panels");
+  auto* layer = root->AddComponent<PanelLayer>();
+  root->AddComponent<BackKeyHelper>();
+  root->AddComponent<PanelPopupHelper>();
+  return layer;
+}
+
+void PanelLayer::Awake() {
+  Instance = this;
+  Scene& scene = GetScene();
+  uiParent_ = scene.CreateCanvas("UiParent", Canvas::kPortraitReference, UiSortOrder);
+  topLevel_ = scene.CreateCanvas("PopupLayer", Canvas::kPortraitReference, TopLevelSortOrder);
+  topCanvas_ = scene.CreateCanvas("TopCanvas", Canvas::kPortraitReference, TopSortOrder);
+}
+
+void PanelLayer::OnDestroy() {
+  for (Node* canvas : {uiParent_, topLevel_, topCanvas_}) canvas->Destroy();
+  if (Instance == this) Instance = nullptr;
+}
+
+void PanelLayer::RegisterTemplate(const std::string& path, Builder builder) {
+  templates_[path] = std::move(builder);
+}
+
+Node* PanelLayer::CreateFromTemplate(const std::string& path, Node* parent) {
+  auto it = templates_.find(path);
+  if (it == templates_.end() || !it->second) {
+    Log("no panel template at " + path);
+    return nullptr;
+  }
+  return it->second(parent ? parent : topLevel_);
+}
+
+void PanelLayer::NameTarget(const std::string& name, Node* node) {
+  targets_[name] = node ? node->Weak() : std::weak_ptr<Node>{};
+}
+
+Node* PanelLayer::FindTarget(const std::string& name) const {
+  auto it = targets_.find(name);
+  if (it == targets_.end()) return nullptr;
+  auto node = it->second.lock();
+  if (!node || node->IsDestroying() || !node->ActiveInHierarchy()) return nullptr;
+  return node.get();
+}
+
+std::vector<std::string> PanelLayer::Screens() const {
+  std::vector<std::string> screens;
+  if (!BackKeyHelper::Init) return screens;
+  const auto& stack = BackKeyHelper::Init->PanelStack;
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+    if (it->Key != "NewGamePage") screens.push_back(it->Key);
+  }
+  return screens;
+}
+
+}  // namespace tessaly

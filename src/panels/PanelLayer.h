@@ -1,0 +1,68 @@
+#pragma once
+// The holder of everything panels share, one per run: the three canvases panels are placed
+// on (the main panel canvas "UiParent", the top level for popups placed in neither, and
+// "TopCanvas" above both), the panel templates by resource path ("Prefabs/HomePagePanel"),
+// and the count of status-bar requests. BackKeyHelper and PanelPopupHelper live on its node.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "panels/StatusBarRequests.h"
+#include "scene/Component.h"
+
+namespace tessaly {
+
+class Scene;
+
+class PanelLayer : public Component {
+ public:
+  static PanelLayer* Instance;
+
+  // Builds a panel under parent and returns its node.
+  using Builder = std::function<Node*(Node* parent)>;
+
+  static constexpr int UiSortOrder = 60;
+  static constexpr int TopLevelSortOrder = 100;
+  static constexpr int TopSortOrder = 200;
+
+  // Creates the "Panels" root with the back-key and popup helpers and the three canvases.
+  static PanelLayer* Create(Scene& scene);
+
+  Node* UiParent() const { return uiParent_; }
+  Node* TopLevel() const { return topLevel_; }
+  Node* TopCanvas() const { return topCanvas_; }
+
+  // The template stored at a resource path (replaces an earlier one).
+  void RegisterTemplate(const std::string& path, Builder builder);
+  bool HasTemplate(const std::string& path) const { return templates_.contains(path); }
+  // Builds the panel of that path under parent (null: the top level); null and a log line
+  // when no template has that path.
+  Node* CreateFromTemplate(const std::string& path, Node* parent);
+
+  StatusBarRequests& StatusBar() { return statusBar_; }
+
+  // Buttons by their dotted driver names ("home.play"); a panel names its buttons when it is
+  // built. FindTarget answers only while the button is on screen.
+  void NameTarget(const std::string& name, Node* node);
+  Node* FindTarget(const std::string& name) const;
+
+  // The panels on screen, top first, by their back-key names (the table's own is left out).
+  std::vector<std::string> Screens() const;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Node* uiParent_ = nullptr;
+  Node* topLevel_ = nullptr;
+  Node* topCanvas_ = nullptr;
+  std::map<std::string, Builder> templates_;
+  std::map<std::string, std::weak_ptr<Node>> targets_;
+  StatusBarRequests statusBar_;
+};
+
+}  // namespace tessaly

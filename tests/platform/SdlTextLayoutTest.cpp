@@ -1,0 +1,145 @@
+#include "platform/sdl/SdlTextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PngPicture.h"
+#include "TempFolder.h"
+#include "platform/PlatformFactory.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace tessaly {
+namespace {
+constexpr const char* kLatin = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+constexpr const char* kArabic = "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf";
+constexpr const char* kCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+constexpr int kJapanese = 0;
+constexpr int kSimplifiedChinese = 2;
+
+// Text drawn white on black through the headless renderer, read back as brightness.
+class SdlTextLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlatformOptions options;
+    options.dataDir = temp_ / "data";
+    options.resourceDir = temp_.Path();
+    options.windowSize = {800, 200};
+    std::string error;
+    platform_ = CreateHeadlessPlatform(options, error);
+    ASSERT_TRUE(platform_) << error;
+    latin_ = R().LoadFont(kLatin);
+    ASSERT_NE(latin_, 0u);
+  }
+  Renderer& R() { return platform_->GetRenderer(); }
+
+  // The ink of the text by pixel column (and its size), drawn alone at the top left.
+  struct Ink {
+    SizeI size;
+    std::vector<int> columns;
+  };
+  Ink InkOf(const std::string& text, FontId font, int wrap = 0, TextAlign align = TextAlign::Left) {
+    const TextureId texture = R().RenderText(text, {font, 32, false, wrap, align});
+    EXPECT_NE(texture, 0u) << text;
+    Ink ink{R().TextureSize(texture), {}};
+    R().Clear({0, 0, 0, 255});
+    R().DrawTexture(texture, nullptr, RectF{0, 0, float(ink.size.width), float(ink.size.height)}, 0, {},
+                    {255, 255, 255, 255});
+    const std::string path = (temp_ / "ink.png").string();
+    EXPECT_TRUE(R().SaveScreenshot(path));
+    PngPicture shot(path);
+    ink.columns.assign(static_cast<size_t>(ink.size.width), 0);
+    for (int x = 0; x < ink.size.width && x < shot.Width(); ++x) {
+      for (int y = 0; y < ink.size.height && y < shot.Height(); ++y) ink.columns[size_t(x)] += shot.At(x, y).g;
+    }
+    R().DestroyTexture(texture);
+    return ink;
+  }
+
+  TempFolder temp_;
+  std::unique_ptr<HeadlessPlatform> platform_;
+  FontId latin_ = 0;
+};
+
+TEST_F(SdlTextLayoutTest, CharactersTheFontLacksComeFromTheFallbackAsIfDrawnByIt) {
+  const FontId japanese = R().LoadFont(kCjk);  // a collection loads at its first face
+  R().SetFontFallbacks(latin_, {{kArabic, 0}, {kCjk, kJapanese}});
+  const std::string text = "提示撤销";
+  const Ink withFallback = InkOf(text, latin_);
+  // The same characters drawn by that face as the label's own font.
+  const Ink direct = InkOf(text, japanese);
+  EXPECT_GT(withFallback.size.width, 100);
+  EXPECT_EQ(withFallback.columns, direct.columns);
+  // Without a fallback the Latin font draws four empty boxes instead.
+  R().SetFontFallbacks(latin_, {});
+  const Ink boxes = InkOf(text, latin_);
+  EXPECT_NE(boxes.columns, withFallback.columns);
+}
+
+TEST_F(SdlTextLayoutTest, ArabicIsJoinedAndReadsFromTheRight) {
+  R().SetFontFallbacks(latin_, {{kArabic, 0}});
+  // Joined letters are narrower than the same letters standing alone.
+  const std::string word = "لعبة";
+  int alone = 0;
+  for (const char* letter : {"ل", "ع", "ب", "ة"}) alone += InkOf(letter, latin_).size.width;
+  const Ink joined = InkOf(word, latin_);
+  EXPECT_LT(joined.size.width, alone);
+
+  // A number after an Arabic word stands to its left; the word keeps its own shape at the
+  // right end of the line.
+  const Ink line = InkOf(word + " 130", latin_);
+  ASSERT_GT(line.size.width, joined.size.width);
+  const size_t offset = line.columns.size() - joined.columns.size();
+  const std::vector<int> rightEnd(line.columns.begin() + std::ptrdiff_t(offset), line.columns.end());
+  EXPECT_EQ(rightEnd, joined.columns);
+
+  EXPECT_TRUE(R().IsRightToLeft(word + " 130"));
+  EXPECT_TRUE(R().IsRightToLeft("130 " + word));
+  EXPECT_FALSE(R().IsRightToLeft("Hint 1 " + word));
+  EXPECT_FALSE(R().IsRightToLeft("130"));
+}
+
+TEST_F(SdlTextLayoutTest, WrappedLinesBreakAtSpacesOrBetweenCjkAndAlignToTheirStart) {
+  R().SetFontFallbacks(latin_, {{kArabic, 0}, {kCjk, kSimplifiedChinese}});
+  struct Case {
+    const char* text;
+    bool inkAtRight;  // a short last line sits at the right edge
+  };
+  const Case cases[] = {
+      {"one two three four five six seven eight nine ten", false},
+      {"每一列都至少要有一张牌，才能发新的一行。", false},
+      {"املأ كل عمود فارغ قبل توزيع صف جديد من الأوراق", true},
+  };
+  for (const Case& c : cases) {
+    const Ink single = InkOf(c.text, latin_);
+    const Ink wrapped = InkOf(c.text, latin_, 300);
+    EXPECT_LE(wrapped.size.width, 300) << c.text;
+    EXPECT_GE(wrapped.size.height, 2 * single.size.height - 4) << c.text;
+  }
+  // The last line of the Arabic paragraph is short: it hugs the right edge.
+  const std::string arabic = "املأ كل عمود فارغ قبل توزيع صف جديد";
+  const TextureId texture = R().RenderText(arabic, {latin_, 32, false, 300, TextAlign::Left});
+  const SizeI size = R().TextureSize(texture);
+  R().Clear({0, 0, 0, 255});
+  R().DrawTexture(texture, nullptr, RectF{0, 0, float(size.width), float(size.height)}, 0, {}, {255, 255, 255, 255});
+  const std::string path = (temp_ / "rtl.png").string();
+  ASSERT_TRUE(R().SaveScreenshot(path));
+  PngPicture shot(path);
+  auto inkIn = [&](int x0, int x1, int y0, int y1) {
+    int ink = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) ink += shot.At(x, y).g;
+    return ink;
+  };
+  const int lastLineTop = size.height * 2 / 3;
+  EXPECT_GT(inkIn(size.width - 40, size.width, lastLineTop, size.height), inkIn(0, 40, lastLineTop, size.height));
+}
+
+TEST_F(SdlTextLayoutTest, BrokenUtf8AndBlankTextDoNotBreakTheLabel) {
+  EXPECT_NE(R().RenderText(std::string("ok \xff\xfe end", 10), {latin_, 20, false, 0}), 0u);
+  EXPECT_NE(R().RenderText("a\n\nb", {latin_, 20, false, 100}), 0u);
+  EXPECT_EQ(R().RenderText("", {latin_, 20, false, 0}), 0u);
+}
+
+}  // namespace
+}  // namespace tessaly
