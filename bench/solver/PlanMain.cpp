@@ -120,7 +120,7 @@ Matrix Evaluate(const Options& o) {
     auto run = [&](int config) {
       SearchClock clock(Budget{0, kMostNodes});
       Solver::AttemptEnd end =
-          solver.Attempt(start, o.mode, Candidate(o, config / sizes),
+          solver.Attempt(start, o.mode >= 3, Candidate(o, config / sizes),
                          static_cast<std::size_t>(o.kib[config % sizes]) << 10, 1.0, clock,
                          solution);
       return Try{clock.Nodes(), end == Solver::AttemptEnd::Won && Solver::Replays(start, solution)};

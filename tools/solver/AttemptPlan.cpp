@@ -3,7 +3,8 @@
 namespace tessaly::solver {
 namespace {
 
-// One planned attempt: the weights that differ by suit count, and the size in KiB.
+// One planned attempt: the weights that differ by suit count, and the size in KiB. With
+// three or four suits the attempts are gain searches, as the solver's own.
 struct Entry {
   int faceDown, run, unsuited, broken, row, empty, suited, kib;
 };
@@ -19,7 +20,7 @@ std::vector<PlannedAttempt> Expand(int suits, const std::vector<Entry>& entries)
     w.row = e.row;
     w.empty = e.empty;
     w.suited = e.suited;
-    plan.push_back(PlannedAttempt{w, static_cast<std::size_t>(e.kib) << 10});
+    plan.push_back(PlannedAttempt{w, static_cast<std::size_t>(e.kib) << 10, suits >= 3});
   }
   return plan;
 }
@@ -59,6 +60,21 @@ const std::vector<Entry> kTwoSuits = {
     {75, 1, 19, 50, 106, 95, 21, 1024},
 };
 const std::vector<Entry> kFourSuits = {
+    {60, 2, 20, 30, 0, 50, 20, 1024},
+    {48, 3, 31, 31, 0, 29, 12, 1024},
+    {36, 3, 39, 23, 0, 42, 21, 1024},
+    {38, 2, 15, 19, 0, 31, 39, 1024},
+    {72, 3, 14, 32, 0, 33, 19, 1024},
+    {36, 2, 36, 20, 0, 40, 28, 1024},
+    {42, 3, 16, 22, 0, 59, 22, 1024},
+    {51, 2, 21, 32, 0, 29, 20, 1024},
+    {116, 2, 36, 33, 0, 38, 13, 1024},
+    {93, 4, 33, 29, 0, 56, 11, 1024},
+    {39, 4, 31, 18, 0, 44, 13, 1024},
+    {50, 2, 40, 53, 0, 65, 24, 1024},
+    {46, 3, 16, 15, 0, 74, 14, 1024},
+    {50, 2, 40, 53, 0, 65, 24, 4096},
+    {93, 4, 33, 29, 0, 56, 11, 4096},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace tessaly::solver {
 struct PlannedAttempt {
   ScoreWeights weights;
   std::size_t memoryBytes;
+  bool gains;  // the gain search (Solver::Attempt); else best-first over single moves
 };
 
 // In the order they are tried; empty where no plan was made (one suit).

@@ -13,10 +13,6 @@ constexpr std::size_t kFirstAttemptBytes = std::size_t{1} << 20;
 // Attempts grow to this and no further: many restarts with varied weights find more wins
 // than a few large searches stuck on one bad ordering.
 constexpr std::size_t kMostAttemptBytes = std::size_t{4} << 20;
-// Two-suit deals that resist the first weights fall to some other set far sooner than to
-// a larger search, so their attempts stay smaller still and come more often.
-constexpr std::size_t kTwoSuitFirstAttemptBytes = std::size_t{1} << 19;
-constexpr std::size_t kTwoSuitMostAttemptBytes = std::size_t{1} << 20;
 // Shares of the budget by which the win-finding attempts, then the full best-first search,
 // hand over to the next search. Proving a random deal lost rarely fits any budget, so
 // finding gets most of it; small lost positions end the attempts early anyway.
@@ -52,11 +48,11 @@ bool Solver::Replays(Position position, const std::vector<Action>& actions) {
   return position.IsWon();
 }
 
-Solver::AttemptEnd Solver::Attempt(const Position& start, int suits,
+Solver::AttemptEnd Solver::Attempt(const Position& start, bool gains,
                                    const ScoreWeights& weights, std::size_t memoryBytes,
                                    double share, SearchClock& clock,
                                    std::vector<Action>& solution) {
-  if (suits >= 3) {
+  if (gains) {
     switch (progress_.Run(start, weights, kLookahead, memoryBytes, share, clock, solution)) {
       case ProgressSearch::Outcome::Won:
         return AttemptEnd::Won;
@@ -90,23 +86,24 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
   const ScoreWeights base = ScoreWeights::ForSuits(suits);
 
   // Short attempts with different weights: most deals fall to one of them quickly, and a
-  // stuck attempt is not waited on. The planned ones come first; after them the weights
-  // vary at random and each attempt may use more memory than the last, up to a cap.
+  // stuck attempt is not waited on. The planned ones come first. After them the weights vary
+  // at random, each attempt may use more memory than the last up to a cap, and with more
+  // than one suit the gain search takes over: the deals the plan leaves open are those that
+  // need a few rearranging moves before anything looks better.
   const std::vector<PlannedAttempt>& plan = PlannedAttempts(suits);
-  std::size_t memory = suits == 2 ? kTwoSuitFirstAttemptBytes : kFirstAttemptBytes;
-  std::size_t mostMemory = suits == 2 ? kTwoSuitMostAttemptBytes : kMostAttemptBytes;
-  mostMemory = std::min(mostMemory, bestFirst_.MemoryBytes());
-  if (!plan.empty()) memory = mostMemory;
+  const std::size_t mostMemory = std::min(kMostAttemptBytes, bestFirst_.MemoryBytes());
+  std::size_t memory = plan.empty() ? kFirstAttemptBytes : mostMemory;
   for (std::size_t attempt = 0; !won && !clock.PastShare(kFindShare); ++attempt) {
     AttemptEnd end;
     if (attempt < plan.size()) {
-      end = Attempt(start, suits, plan[attempt].weights,
-                    std::min(plan[attempt].memoryBytes, bestFirst_.MemoryBytes()), kFindShare,
-                    clock, solution);
+      end = Attempt(start, plan[attempt].gains, plan[attempt].weights,
+                    std::min(plan[attempt].memoryBytes, mostMemory), kFindShare, clock,
+                    solution);
     } else {
-      end = Attempt(start, suits, ScoreWeights::Varied(base, attempt), memory,
-                    kFindShare, clock, solution);
-      memory = std::min(suits >= 3 ? memory * 2 : memory + memory / 8, mostMemory);
+      const bool gains = suits >= 2;
+      end = Attempt(start, gains, ScoreWeights::Varied(base, attempt), memory, kFindShare,
+                    clock, solution);
+      memory = std::min(gains ? memory * 2 : memory + memory / 8, mostMemory);
     }
     won = end == AttemptEnd::Won;
     if (end == AttemptEnd::OutOfBudget || end == AttemptEnd::Exhausted) break;
