@@ -4,6 +4,7 @@
 #include "game/table/TableButton.h"
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
+#include "language/LanguageService.h"
 #include "scene/Node.h"
 
 namespace tessaly {
@@ -20,11 +21,12 @@ void TableButtons::Build() {
   auto icon = [this](const char* name) {
     return ctx_.artwork->GetSprite("NewGamePage", name).sprite;
   };
-  TableButton* start = TableButton::CreateIcon(row, "btnStartGame", "New game", icon("btn_newgame"),
+  const LanguageService& texts = LanguageService::Instance();
+  TableButton* start = TableButton::CreateIcon(row, "btnStartGame", texts.GetStringFromFile("UI", "Play.NewGame", "New game"), icon("btn_newgame"),
                                                font, {kPortraitX[0], 0}, kButtonIcon);
-  TableButton* hint = TableButton::CreateIcon(row, "btnHint", "Hint", icon("btn_hint"), font,
+  TableButton* hint = TableButton::CreateIcon(row, "btnHint", texts.GetStringFromFile("UI", "Play.Hint", "Hint"), icon("btn_hint"), font,
                                               {kPortraitX[1], 0}, kButtonIcon);
-  TableButton* undo = TableButton::CreateIcon(row, "btnPopStep", "Undo", icon("btn_undo"), font,
+  TableButton* undo = TableButton::CreateIcon(row, "btnPopStep", texts.GetStringFromFile("UI", "Play.Undo", "Undo"), icon("btn_undo"), font,
                                               {kPortraitX[2], 0}, kButtonIcon);
   NewGamePage& page = ctx_.page;
   start->onRelease = [&page] { page.OnStartGameRelease(); };
