@@ -73,7 +73,7 @@ TableButton* TableButton::CreateIcon(Node* parent, const std::string& name, cons
   auto* image = node->AddComponent<Image>(icon);
   Node* textNode = node->CreateChild("Text");
   textNode->SetLocalPosition({0, -iconSize / 2 - 16, 0});
-  textNode->SetSizeDelta({iconSize * 2.4f, 30});  // the buttons stand 230 units apart
+  textNode->SetSizeDelta({iconSize * 2, 30});  // neighbouring buttons stand about 170 units apart
   auto* text = textNode->AddComponent<Text>(label, font, 22);
   text->shrinkToFit = true;
   text->raycastTarget = false;
