@@ -7,6 +7,8 @@
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
 #include "panels/AlertPopupPanel.h"
+#include "panels/HomePagePanel.h"
+#include "panels/NewGamePanel.h"
 #include "platform/Log.h"
 #include "records/AppGameData.h"
 #include "scene/Node.h"
@@ -19,6 +21,13 @@ GameTableLink* ShowGameTable(GameSession& session) {
   services.PlayOneShot = [](const std::string& name) {
     if (AppGameRoot::Instance) AppGameRoot::Instance->PlayOneShot(name);
   };
+  services.OpenNewGameSheet = [] {
+    if (NewGamePanel* sheet = NewGamePanel::Instance()) {
+      sheet->ShowPanel();
+      sheet->FromSource = PanelFromSource::NewGamePage;
+    }
+  };
+  services.OpenHomePanel = [] { HomePagePanel::Open(PanelFromSource::NewGamePage); };
   services.ShowAlert = [](const std::string& key) {
     if (AlertPopupPanel* alert = AlertPopupPanel::Instance()) alert->ShowKey(key);
   };
@@ -35,7 +44,7 @@ GameTableLink* ShowGameTable(GameSession& session) {
   } else if (record.GameContinue) {
     page->StartGame(true);
   } else {
-    page->StartNewRandomGame(page->PlayMode());
+    HomePagePanel::Open(PanelFromSource::NewGamePage);
   }
   return link;
 }

@@ -71,6 +71,8 @@ class NewGamePage : public Component {
   void OnPopStepRelease();
   void OnHintRelease();
   void OnStartGameRelease();
+  // The home button: a game in play is kept to be continued, and the home panel opens.
+  void OnHomeRelease();
 
   // --- saving and resuming -----------------------------------------------------------
   // Copies the table and undo history into the record (its counters are the live ones) and
@@ -110,7 +112,7 @@ class NewGamePage : public Component {
   const ColumnLayout& Layout() const { return *layout_; }
   const CardsDealSpace& DealSpace(int column) const;
   Node* PlayArea() const;
-  // Table buttons "undo", "hint", "newgame"; panel buttons "gameover.replay",
+  // Table buttons "home", "newgame" (or "startgame"), "hint", "undo"; panel buttons "gameover.replay",
   // "gameover.newgame", "gameover.continue", "alert.ok", "win.newgame" while shown.
   TableButton* Button(const std::string& name) const;
   bool UndoUsable() const;
