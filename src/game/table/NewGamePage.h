@@ -28,6 +28,7 @@ namespace tessaly {
 class APPGlobalSetting;
 class AppGameData;
 class ColumnLayout;
+class DeviceChange;
 class Node;
 class PokerCard;
 class Scene;
@@ -73,6 +74,8 @@ class NewGamePage : public Component {
   void OnStartGameRelease();
   // The home button: a game in play is kept to be continued, and the home panel opens.
   void OnHomeRelease();
+  // The player changed hands in the settings: the table is laid out again for the new hand.
+  void RefreshLeftHand();
 
   // --- saving and resuming -----------------------------------------------------------
   // Copies the table and undo history into the record (its counters are the live ones) and
@@ -174,6 +177,8 @@ class NewGamePage : public Component {
   std::unique_ptr<SuitCollector> collector_;
   std::unique_ptr<GameOutcome> outcome_;
   int resizeConnection_ = 0;
+  DeviceChange* device_ = nullptr;
+  int screenConnection_ = 0;
 
   void Build();
 };

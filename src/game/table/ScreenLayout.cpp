@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/table/ColumnLayout.h"
+#include "game/table/DeviceChange.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/TableButton.h"
 #include "game/table/TableButtons.h"
@@ -13,6 +14,8 @@
 #include "game/table/TableNodes.h"
 #include "game/table/TablePanels.h"
 #include "game/table/WinSequence.h"
+#include "records/APPGlobalSetting.h"
+#include "records/AppStatisticsData.h"
 #include "scene/Canvas.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
@@ -23,6 +26,9 @@ namespace {
 // Four icons fit the strip beside the last column (166 units on the narrowest canvas).
 constexpr float kLandscapeIcon = 38;
 constexpr float kLandscapeIconStep = 41;
+// Column steps of the small (portrait) and the big cards.
+constexpr float kSmallStep = 71;
+constexpr float kBigStep = 112;
 }  // namespace
 
 bool ScreenLayout::UsePokerBig() const {
@@ -30,19 +36,32 @@ bool ScreenLayout::UsePokerBig() const {
   return ctx_.nodes->TableCanvas().CanvasSize().x > 1100;
 }
 
+bool ScreenLayout::IsLongScreen(SizeI screen) { return ScreenRatio(screen) > 1.9f; }
+bool ScreenLayout::IsPadScreen(SizeI screen) { return ScreenRatio(screen) < 1.7f; }
+
+float ScreenLayout::ScreenRatio(SizeI screen) {
+  const float longSide = static_cast<float>(std::max(screen.width, screen.height));
+  const float shortSide = static_cast<float>(std::min(screen.width, screen.height));
+  return shortSide > 0 ? longSide / shortSide : 0;
+}
+
 void ScreenLayout::ChangeDevice() {
   SizeI screen = ctx_.page.GetScene().ScreenSize();
-  portrait_ = screen.height >= screen.width;
+  // The notifier's orientation holds while rotation is locked; without one, the shape.
+  portrait_ = DeviceChange::Instance ? !DeviceChange::IsLandscape(DeviceChange::Instance->ScreenOrientation)
+                                     : screen.height >= screen.width;
   Vec2 reference = portrait_ ? Canvas::kPortraitReference : Canvas::kLandscapeReference;
   TableNodes& nodes = *ctx_.nodes;
   nodes.TableCanvas().SetReferenceSize(reference);
   nodes.OverlayCanvas().SetReferenceSize(reference);
-  float longSide = static_cast<float>(std::max(screen.width, screen.height));
-  float shortSide = static_cast<float>(std::max(1, std::min(screen.width, screen.height)));
-  bool longScreen = longSide / shortSide > 1.9f;
+  longScreen_ = IsLongScreen(screen);
+  padScreen_ = IsPadScreen(screen);
+  leftHand_ = ctx_.settings.PlayerLeftHand;
 
-  float middleY = portrait_ ? PlacePortrait(longScreen) : PlaceLandscape();
+  float middleY = portrait_ ? PlacePortrait(longScreen_) : PlaceLandscape();
   ctx_.counters->Layout(portrait_);
+  if (leftHand_) MirrorForLeftHand();
+  ctx_.statistics.ScreenOrientation = portrait_ ? 1 : 3;
   ctx_.panels->Refit();
   ctx_.win->Refit();
   float top = nodes.TableCanvas().CanvasSize().y / 2;
@@ -56,6 +75,29 @@ void ScreenLayout::ChangeDevice() {
   ctx_.dresser->RefreshBackground();
 }
 
+void ScreenLayout::MirrorForLeftHand() {
+  TableNodes& nodes = *ctx_.nodes;
+  auto flipX = [](Node* node) {
+    Vec3 at = node->LocalPosition();
+    node->SetLocalPosition({-at.x, at.y, at.z});
+  };
+  Node* collect = nodes.CollectPlate();
+  if (portrait_) {
+    const float spread = UsePokerBig() ? kBigStep / kSmallStep : 1;
+    collect->SetLocalPosition({177.5f * spread, collect->LocalPosition().y, 0});
+  } else {
+    flipX(collect);
+    for (int i = 0; i < SpiderTable::ColumnCount; ++i) {
+      nodes.ColumnPlate(i)->SetLocalPosition({-428 + 112.0f * static_cast<float>(i), 515, 0});
+    }
+    flipX(nodes.TopUI());
+  }
+  flipX(nodes.StockPlate());
+  // The buttons (and what stands with them) change sides, so the row reads the other way.
+  Node* bar = nodes.BottomUI();
+  for (int i = 0; i < bar->ChildCount(); ++i) flipX(bar->Child(i));
+}
+
 float ScreenLayout::PlacePortrait(bool longScreen) {
   TableNodes& nodes = *ctx_.nodes;
   Vec2 size = nodes.TableCanvas().CanvasSize();
@@ -63,15 +105,20 @@ float ScreenLayout::PlacePortrait(bool longScreen) {
   float bottom = -size.y / 2;
   nodes.TopUI()->SetLocalPosition({0, top - (longScreen ? 150.0f : 110.0f), 0});
   nodes.BottomUI()->SetLocalPosition({0, bottom + (longScreen ? 110.0f : 62.0f), 0});
+  // A wide portrait canvas (a near-square window) draws big cards, so everything spreads by
+  // the big cards' step; the piles rise by the cards' extra height.
+  const float spread = UsePokerBig() ? kBigStep / kSmallStep : 1;
+  const Vec2 plateSize = UsePokerBig() ? Vec2{92, 132} : Vec2{66, 95};
+  const float pilesY = UsePokerBig() ? 555.0f : 535.0f;
   for (int i = 0; i < SpiderTable::ColumnCount; ++i) {
     Node* plate = nodes.ColumnPlate(i);
-    plate->SetLocalPosition({-319.5f + 71.0f * static_cast<float>(i), 415, 0});
-    plate->SetSizeDelta({66, 95});
+    plate->SetLocalPosition({(-319.5f + kSmallStep * static_cast<float>(i)) * spread, 415, 0});
+    plate->SetSizeDelta(plateSize);
   }
-  nodes.CollectPlate()->SetLocalPosition({-214, 535, 0});
-  nodes.CollectPlate()->SetSizeDelta({66, 95});
-  nodes.StockPlate()->SetLocalPosition({239.5f, 535, 0});
-  nodes.StockPlate()->SetSizeDelta({66, 95});
+  nodes.CollectPlate()->SetLocalPosition({-214 * spread, pilesY, 0});
+  nodes.CollectPlate()->SetSizeDelta(plateSize);
+  nodes.StockPlate()->SetLocalPosition({239.5f * spread, pilesY, 0});
+  nodes.StockPlate()->SetSizeDelta(plateSize);
   ctx_.buttons->PlacePortrait();
   return longScreen ? -855 : -805;
 }

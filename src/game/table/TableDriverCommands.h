@@ -33,7 +33,7 @@ class TableDriverCommands {
     std::function<void(nlohmann::json& dump)> extendDump;
   };
 
-  // Adds deal, tap, hold, drag, press, release, style and dump.
+  // Adds deal, tap, hold, drag, press, release, style, hand, lock and dump.
   static void Register(Driver driver, NewGamePage& page);
 
   // Starts the first game from the options "deal" (a deal text file) and "mode" (1, 2 or

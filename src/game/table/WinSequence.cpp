@@ -1,5 +1,7 @@
 #include "game/table/WinSequence.h"
 
+#include "game/table/DeviceChange.h"
+
 #include "game/table/NewGamePage.h"
 #include "game/table/RuleTiming.h"
 #include "game/table/TableButton.h"
@@ -87,6 +89,9 @@ void WinSequence::BuildNotice() {
 }
 
 void WinSequence::Start() {
+  // No turn to the other kind while the celebration runs; the next game's deal or the
+  // celebration's end releases it.
+  if (DeviceChange::Instance) DeviceChange::Instance->LockForPlay();
   if (ctx_.services.StartWinSequence) {
     ctx_.services.StartWinSequence();
     return;
@@ -120,6 +125,7 @@ void WinSequence::RecordWin() {
 }
 
 void WinSequence::ShowNotice() {
+  if (DeviceChange::Instance) DeviceChange::Instance->ReleaseAfterPlay();
   ctx_.panels->FillStatRow(winStats_);
   winNotice_->Show();
 }
