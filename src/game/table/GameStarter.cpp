@@ -18,6 +18,7 @@
 #include "game/table/TablePanels.h"
 #include "game/table/UndoSteps.h"
 #include "game/table/WinSequence.h"
+#include "language/LanguageService.h"
 #include "platform/Log.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
@@ -72,9 +73,11 @@ void GameStarter::StartGame(bool showAd) {
   } else {
     StartDealtGame();
   }
-  ctx_.counters->SetGameKind(progress.IsDailyGame   ? "Daily challenge"
-                             : progress.GameWinDeal ? "Winning deal"
-                                                    : "Random shuffle");
+  const LanguageService& texts = LanguageService::Instance();
+  ctx_.counters->SetGameKind(progress.IsDailyGame ? texts.GetStringFromFile("UI", "Play.DailyChallenge", "Daily challenge")
+                             : progress.GameWinDeal
+                                 ? texts.GetStringFromFile("UI", "Play.WinningDeal", "Winning deal")
+                                 : texts.GetStringFromFile("UI", "Play.RandomShuffle", "Random shuffle"));
   ctx_.nodes->SetDealMask(false);
   if (ctx_.table.washedCardsList.empty()) ctx_.outcome->CheckIsWin();
   ctx_.layout->ResetSpaces();
@@ -87,6 +90,8 @@ void GameStarter::StartDealtGame() {
   ClearAllDataLists();
   ctx_.counters->StartFrom(progress.GameScore, static_cast<float>(progress.GameTotalTime));
   progress.StartPlayGame = false;
+  // From here the deal is the game to come back to, even before its opening deal runs.
+  progress.Status = GameStatus::Start;
   if (progress.GameReStart) {
     if (progress.CardReStartList.size() == DealText::FullDeal) {
       Init104CardsForRestart();
