@@ -1,5 +1,6 @@
 #include "app/GamePanels.h"
 
+#include "app/GameCelebration.h"
 #include "app/GameSession.h"
 #include "game/table/DeviceChange.h"
 #include "game/table/NewGamePage.h"
@@ -20,6 +21,10 @@ void GamePanels::CreateLayer(GameSession& session) {
   PanelLayer::Create(scene);
   auto* device = scene.CreateRoot("DeviceChange")->AddComponent<DeviceChange>();
   device->requestScreenSize = [&session](SizeI size) { session.RequestScreenSize(size); };
+  // The start-up check: the settings' orientation lock applies at once, and size changes
+  // count from now on (panels lay out by the orientation the notifier holds).
+  device->InitGameSetting();
+  device->checkScreen = true;
 }
 
 void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
@@ -35,7 +40,14 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
     scene.RequestQuit();
     return false;
   });
-  RegisterTableDriverCommands(session.Driver(), page, FindTarget, ExtendDump);
+  GameCelebration::AttachTable(session, page, style);
+  RegisterTableDriverCommands(
+      session.Driver(), page, FindTarget,
+      [](nlohmann::json& dump) {
+        ExtendDump(dump);
+        GameCelebration::ExtendDump(dump);
+      },
+      GameCelebration::Style);
 }
 
 std::optional<Vec2> GamePanels::FindTarget(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "app/GameTableScreen.h"
 
 #include "app/AppGameRoot.h"
+#include "app/GameCelebration.h"
 #include "app/GamePanels.h"
 #include "app/GameSession.h"
 #include "app/NewGamePageLink.h"
@@ -22,6 +23,7 @@ GameTableLink* ShowGameTable(GameSession& session) {
   services.ShowAlert = [](const std::string& key) {
     if (AlertPopupPanel* alert = AlertPopupPanel::Instance()) alert->ShowKey(key);
   };
+  GameCelebration::PrepareTable(services);
   GamePanels::CreateLayer(session);
   NewGamePage* page = NewGamePage::Create(session.GetScene(), std::move(services));
   GamePanels::AttachTable(session, *page);

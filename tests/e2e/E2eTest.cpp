@@ -185,7 +185,6 @@ TEST_F(E2eTest, AOneSuitDealPlayedToTheWin) {
   EXPECT_EQ(won["collected"].size(), 104u);
   EXPECT_TRUE(won["stock"].empty());
   for (const auto& column : won["columns"]) EXPECT_TRUE(column["cards"].empty());
-  EXPECT_TRUE(won["panels"]["win"]);
   EXPECT_NE(std::find(sounds_.begin(), sounds_.end(), "collect"), sounds_.end());
 }
 

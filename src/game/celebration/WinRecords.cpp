@@ -20,9 +20,15 @@ namespace WinRecords {
 
 std::int32_t TimeBonus(std::int32_t totalSeconds) { return totalSeconds > 0 ? 700000 / totalSeconds : 0; }
 
-WinFigures SettleWin(AppGameData& progress, AppStatisticsData& statistics) {
+WinFigures SettleWin(AppGameData& progress, AppStatisticsData& statistics,
+                     const std::function<void(int bonus)>& addScore) {
   progress.GameContinue = false;
-  progress.GameScore += TimeBonus(progress.GameTotalTime);
+  const std::int32_t bonus = TimeBonus(progress.GameTotalTime);
+  if (addScore) {
+    addScore(bonus);
+  } else {
+    progress.GameScore += bonus;
+  }
   WinMarks marks;
   if (auto slot = AppStatisticsData::ModeSlot(progress.GameScoreMode)) {
     auto& score = statistics.CardHighScore[*slot];
