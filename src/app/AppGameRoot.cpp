@@ -13,6 +13,7 @@
 #include "records/AppStatisticsData.h"
 #include "records/LocalFileHelper.h"
 #include "records/RecordStorage.h"
+#include "records/SaturatingCount.h"
 #include "resources/ResourcesHelper.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
@@ -65,7 +66,8 @@ void AppGameRoot::Start() {
   soundAudioSource_ =
       audioManager->AddComponent<SoundPlayer>(platform_.GetAudio(), std::move(loader));
   CheckTodayIsNewDay();
-  APPGlobalSetting::Instance().AppLaunchCount += 1;
+  auto& launches = APPGlobalSetting::Instance().AppLaunchCount;
+  launches = SaturatingAdd(launches, 1);
   if (options_.showGameTable) table_ = options_.showGameTable();
 }
 
@@ -106,6 +108,7 @@ bool AppGameRoot::CheckTodayIsNewDay() {
 void AppGameRoot::SaveTableGame() {
   if (!table_) return;
   switch (table_->Status()) {
+    case GameStatus::Start:  // the deal is chosen: it comes back, opening deal or not
     case GameStatus::Playing:
     case GameStatus::Pause:
       table_->SetGameContinue(true);
@@ -115,7 +118,6 @@ void AppGameRoot::SaveTableGame() {
       table_->SetGameContinue(false);
       table_->GameDataSave();
       break;
-    case GameStatus::Start:
     case GameStatus::LevelClear:
       break;
   }

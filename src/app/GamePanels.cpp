@@ -2,12 +2,15 @@
 
 #include "app/GameCelebration.h"
 #include "app/GameSession.h"
+#include "app/OnlineContent.h"
 #include "game/table/DeviceChange.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
 #include "panels/AlertPopupPanel.h"
 #include "panels/BackKeyHelper.h"
+#include "panels/HomePagePanel.h"
 #include "panels/LoadingPanel.h"
+#include "panels/NewGamePanel.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelPopupHelper.h"
 #include "panels/PanelStyle.h"
@@ -21,10 +24,7 @@ void GamePanels::CreateLayer(GameSession& session) {
   PanelLayer::Create(scene);
   auto* device = scene.CreateRoot("DeviceChange")->AddComponent<DeviceChange>();
   device->requestScreenSize = [&session](SizeI size) { session.RequestScreenSize(size); };
-  // The start-up check: the settings' orientation lock applies at once, and size changes
-  // count from now on (panels lay out by the orientation the notifier holds).
-  device->InitGameSetting();
-  device->checkScreen = true;
+  device->DelayToCheck(0.1f);
 }
 
 void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
@@ -34,6 +34,10 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
                          [style](Node* parent) { return AlertPopupPanel::Build(parent, style); });
   layer.RegisterTemplate(LoadingPanel::Path,
                          [style](Node* parent) { return LoadingPanel::Build(parent, style); });
+  layer.RegisterTemplate(HomePagePanel::Path,
+                         [style](Node* parent) { return HomePagePanel::Build(parent, style); });
+  layer.RegisterTemplate(NewGamePanel::Path,
+                         [style](Node* parent) { return NewGamePanel::Build(parent, style); });
 
   Scene& scene = session.GetScene();
   BackKeyHelper::Init->Register("NewGamePage", [&scene](const std::string&) {
@@ -58,6 +62,7 @@ std::optional<Vec2> GamePanels::FindTarget(const std::string& name) {
 }
 
 void GamePanels::ExtendDump(nlohmann::json& dump) {
+  dump["online"] = OnlineContent::Dump();
   if (!PanelLayer::Instance) return;
   dump["screens"] = PanelLayer::Instance->Screens();
   dump["backKeys"] = BackKeyHelper::Init ? BackKeyHelper::Init->Keys() : std::vector<std::string>{};

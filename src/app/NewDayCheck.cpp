@@ -2,6 +2,7 @@
 
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
+#include "records/SaturatingCount.h"
 
 namespace tessaly {
 
@@ -17,8 +18,9 @@ bool ApplyNewDay(AppGameData& progress, AppStatisticsData& statistics, const Dat
   const double days = static_cast<double>(localNow.Ticks - progress.OpenGameDateTime.Ticks) /
                       static_cast<double>(DateTime::TicksPerDay);
   if (days < 1) return false;
-  statistics.LaunchContinueCount = days >= 2 ? 1 : statistics.LaunchContinueCount + 1;
-  statistics.LaunchTotalCount += 1;
+  statistics.LaunchContinueCount =
+      days >= 2 ? 1 : SaturatingAdd(statistics.LaunchContinueCount, 1);
+  statistics.LaunchTotalCount = SaturatingAdd(statistics.LaunchTotalCount, 1);
   progress.TodayShowRateUs = false;
   progress.TodayShowDaily = true;
   progress.OpenGameDateTime = localNow.Date();

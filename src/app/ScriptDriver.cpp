@@ -142,7 +142,9 @@ void ScriptDriver::AddBaseCommands() {
     return std::nullopt;
   });
   // The game going to the background and coming back, as minimising the window does.
-  for (auto [name, type] : {std::pair{"pause", Type::Paused}, std::pair{"resume", Type::Resumed}}) {
+  for (const auto& entry : {std::pair{"pause", Type::Paused}, std::pair{"resume", Type::Resumed}}) {
+    const char* name = entry.first;
+    const Type type = entry.second;
     AddCommand(name, [this, name, type](const auto& args) -> std::optional<std::string> {
       if (auto error = ExpectArgs(args, 0, name)) return error;
       PlatformEvent event;

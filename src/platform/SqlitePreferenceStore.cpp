@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+// The columns kSchema makes, as LayoutOf describes them.
+constexpr const char* kLayout = "key TEXT key, value TEXT not null";
 
 bool IsCorruption(int code) {
   int primary = code & 0xff;
@@ -108,6 +110,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::LoadAll() {
       return OpenResult::Corrupt;
     }
   }
+  if (OpenResult layout = CheckLayout(); layout != OpenResult::Ok) return layout;
   Statement select(db_, "SELECT key, value FROM preferences");
   if (!select.Ok()) return IsCorruption(select.Code()) ? OpenResult::Corrupt : OpenResult::Failed;
   int code;
@@ -120,6 +123,26 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::LoadAll() {
     return IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Failed;
   }
   return OpenResult::Ok;
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckLayout() {
+  // A table made by something else cannot be read or written as ours: it counts as damaged.
+  Statement columns(db_,
+                    "SELECT name, upper(type), pk, \"notnull\" FROM pragma_table_info('preferences')");
+  if (!columns.Ok()) return IsCorruption(columns.Code()) ? OpenResult::Corrupt : OpenResult::Failed;
+  std::string layout;
+  int code;
+  while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
+    sqlite3_stmt* row = columns.get();
+    if (!layout.empty()) layout += ", ";
+    layout += ColumnText(row, 0) + " " + ColumnText(row, 1);
+    if (sqlite3_column_int(row, 2) != 0) layout += " key";
+    if (sqlite3_column_int(row, 3) != 0) layout += " not null";
+  }
+  if (code != SQLITE_DONE) return IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Failed;
+  if (layout == kLayout) return OpenResult::Ok;
+  Log("preferences file " + file_.string() + " holds a table of another layout (" + layout + ")");
+  return OpenResult::Corrupt;
 }
 
 void SqlitePreferenceStore::SetCorruptFileAside() {

@@ -1,7 +1,8 @@
 #pragma once
 // The preference store on an SQLite file: every row is read into memory on open, changes
 // wait in memory until Flush writes them in one durable transaction. A corrupt file is moved
-// aside and replaced by a fresh one; a file that cannot be opened leaves a memory-only store.
+// aside and replaced by a fresh one, and so is a file whose preferences table has another
+// layout; a file that cannot be opened leaves a memory-only store.
 
 #include <filesystem>
 #include <map>
@@ -48,6 +49,7 @@ class SqlitePreferenceStore : public PreferenceStore {
   enum class OpenResult { Ok, Corrupt, Failed };
   OpenResult Open();
   OpenResult LoadAll();
+  OpenResult CheckLayout();
   void SetCorruptFileAside();
   void Close();
   bool WritePending();

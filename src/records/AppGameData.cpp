@@ -59,9 +59,10 @@ void AppGameData::Rebuild() {
   if (!CardReStartSaveString || CardReStartSaveString->empty()) return;
   CardReStartList.clear();
   std::string error;
-  if (!CardReStart::ParseDealText(*CardReStartSaveString, CardReStartList, &error)) {
-    Log("AppGameData restart text: " + error + ", keeping the " +
-        std::to_string(CardReStartList.size()) + " cards before it");
+  const int mode = DealTextReader::IsMode(GameScoreMode) ? GameScoreMode : 0;
+  if (!CardReStart::ParseDealText(*CardReStartSaveString, CardReStartList, &error, mode)) {
+    Log("AppGameData restart text is not a deal of mode " + std::to_string(GameScoreMode) +
+        " (" + error + "); it is left out");
   }
 }
 

@@ -3,10 +3,10 @@
 #include "platform/Log.h"
 #include "records/AppGameData.h"
 #include "records/RecordStorage.h"
+#include "records/SaturatingCount.h"
 #include "records/TableText.h"
 
 #include <memory>
-#include <numeric>
 
 namespace tessaly {
 namespace {
@@ -30,7 +30,7 @@ void AddInSlot(AppStatisticsData::ModeArray& counts, std::int32_t mode, std::int
     Log(std::string(what) + ": mode " + std::to_string(mode) + " has no statistics slot");
     return;
   }
-  counts[*slot] += delta;
+  counts[*slot] = SaturatingAdd(counts[*slot], delta);
 }
 
 }  // namespace
@@ -132,11 +132,11 @@ void AppStatisticsData::ResetPlayerData() {
 }
 
 std::int32_t AppStatisticsData::CalcTotalPlay() const {
-  return std::accumulate(CardPlayCount.begin(), CardPlayCount.end(), 0);
+  return SaturatingSum(CardPlayCount);
 }
 
 std::int32_t AppStatisticsData::CalcWinCount() const {
-  return std::accumulate(CardWinCount.begin(), CardWinCount.end(), 0);
+  return SaturatingSum(CardWinCount);
 }
 
 void AppStatisticsData::RecordPlayCount() { RecordPlayCount(CurrentMode()); }

@@ -1,8 +1,5 @@
 #include "records/CardReStart.h"
 
-#include "records/TextSplit.h"
-#include "records/XmlValueText.h"
-
 namespace tessaly {
 
 std::string CardReStart::ToString() const {
@@ -12,15 +9,18 @@ std::string CardReStart::ToString() const {
 }
 
 std::optional<CardReStart> CardReStart::StringToCardsReStart(std::string_view cardString) {
-  const auto parts = SplitText(cardString, '|');
-  if (parts.size() != 2) return std::nullopt;
-  CardReStart card;
-  if (!ParseXmlInt32(parts[0], card.CardNumber) || card.CardNumber < 1 || card.CardNumber > 13)
-    return std::nullopt;
-  const auto suit = ParseCardSuit(TrimXmlSpace(parts[1]));
-  if (!suit) return std::nullopt;
-  card.CardSuit = *suit;
-  return card;
+  const auto card = DealTextReader::ReadEntry(cardString);
+  if (!card) return std::nullopt;
+  return CardReStart{card->number, static_cast<tessaly::CardSuit>(card->suit)};
+}
+
+std::vector<CardReStart> CardReStart::FromDealCards(const std::vector<DealCard>& cards) {
+  std::vector<CardReStart> deal;
+  deal.reserve(cards.size());
+  for (const DealCard& card : cards) {
+    deal.push_back({card.number, static_cast<tessaly::CardSuit>(card.suit)});
+  }
+  return deal;
 }
 
 std::string CardReStart::JoinDealText(const std::vector<CardReStart>& cards) {
@@ -33,16 +33,15 @@ std::string CardReStart::JoinDealText(const std::vector<CardReStart>& cards) {
 }
 
 bool CardReStart::ParseDealText(std::string_view text, std::vector<CardReStart>& cards,
-                                std::string* error) {
+                                std::string* error, int mode) {
+  cards.clear();
   if (text.empty()) return true;
-  for (std::string_view piece : SplitText(text, '_')) {
-    const auto card = StringToCardsReStart(piece);
-    if (!card) {
-      if (error) *error = "unreadable deal entry '" + std::string(piece.substr(0, 32)) + "'";
-      return false;
-    }
-    cards.push_back(*card);
+  DealTextReading reading = DealTextReader::Read(text, mode);
+  if (!reading.ok) {
+    if (error) *error = reading.error.Describe();
+    return false;
   }
+  cards = FromDealCards(reading.cards);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include "AppTestPlatform.h"
@@ -102,6 +103,13 @@ TEST_F(AppGameRootTest, StartUpCountsTheDayAndTheLaunchBeforeTheTableShows) {
   EXPECT_TRUE(TakeStoreLog().empty());
 }
 
+TEST_F(AppGameRootTest, TheLaunchCountStopsAtTheLimit) {
+  const std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  APPGlobalSetting::Instance().AppLaunchCount = most;
+  Start();
+  EXPECT_EQ(APPGlobalSetting::Instance().AppLaunchCount, most);
+}
+
 TEST_F(AppGameRootTest, FullSaveStoresEveryRecordInOrderAndTheTableByItsStatus) {
   struct Case {
     GameStatus status;
@@ -116,7 +124,8 @@ TEST_F(AppGameRootTest, FullSaveStoresEveryRecordInOrderAndTheTableByItsStatus) 
       {GameStatus::Playing, {"continue", "save"}, withTable},
       {GameStatus::Pause, {"continue", "save"}, withTable},
       {GameStatus::Win, {"no-continue", "save"}, withTable},
-      {GameStatus::Start, {}, withoutTable},
+      // A deal is resumable from the moment it is chosen, opening deal and all.
+      {GameStatus::Start, {"continue", "save"}, withTable},
       {GameStatus::LevelClear, {}, withoutTable},
   };
   Start();

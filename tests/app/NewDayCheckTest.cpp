@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "AppTestPlatform.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
@@ -62,6 +64,18 @@ TEST(NewDayCheckTest, OpeningsAcrossDays) {
       EXPECT_EQ(progress, before);
     }
   }
+}
+
+TEST(NewDayCheckTest, DayCountsStopAtTheLimit) {
+  const std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  AppGameData progress;
+  AppStatisticsData statistics;
+  progress.OpenGameDateTime = *DateTime::FromParts(2024, 3, 9);
+  statistics.LaunchContinueCount = most;
+  statistics.LaunchTotalCount = most;
+  ASSERT_TRUE(ApplyNewDay(progress, statistics, *DateTime::FromParts(2024, 3, 10)));
+  EXPECT_EQ(statistics.LaunchContinueCount, most);
+  EXPECT_EQ(statistics.LaunchTotalCount, most);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ class E2eTest : public ::testing::Test {
 };
 
 TEST_F(E2eTest, DeadEndShowsThePanelAndItsChoicesWork) {
-  ASSERT_EQ(Run("lost.script", {{"deal", "deals/kings.txt"}, {"mode", "1"}}), 0);
+  ASSERT_EQ(Run("lost.script", {{"deal", "deals/deadend.txt"}, {"mode", "1"}}), 0);
   auto opening = Read("opening.json");
   EXPECT_EQ(opening["status"], "Playing");
   EXPECT_EQ(opening["stock"].size(), 50u);

@@ -41,7 +41,8 @@ TEST(DeviceLanguageTest, FirstNonEmptyOfLcAllLcMessagesLang) {
       {{{"LC_ALL", "C"}, {"LANG", "es_ES"}}, "en"},  // C is a choice, not an absence
       {{}, "en"},
   };
-  for (const auto& [env, expected] : cases) {
+  for (const auto& [variables, expected] : cases) {
+    const auto& env = variables;
     EnvLookup lookup = [&env](const std::string& name) -> std::optional<std::string> {
       auto found = env.find(name);
       return found == env.end() ? std::nullopt : std::optional<std::string>(found->second);

@@ -133,6 +133,51 @@ TEST_F(SqlitePreferenceStoreTest, SecondCorruptionDoesNotOverwriteTheFirstSetAsi
   EXPECT_TRUE(fs::exists(folder_ / "preferences.db.corrupt-2"));
 }
 
+TEST_F(SqlitePreferenceStoreTest, ATableOfAnotherLayoutIsSetAsideWithItsRows) {
+  const char* layouts[] = {
+      "CREATE TABLE preferences (k TEXT PRIMARY KEY, v TEXT NOT NULL)",
+      "CREATE TABLE preferences (key TEXT, value TEXT)",
+      "CREATE TABLE preferences (key INTEGER PRIMARY KEY, value BLOB NOT NULL)",
+      "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL, since INTEGER NOT NULL)",
+  };
+  int round = 0;
+  for (const char* layout : layouts) {
+    ++round;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    const std::string make = std::string(layout) + "; INSERT INTO preferences VALUES (1, 2" +
+                             (round == 4 ? ", 3);" : ");");
+    ASSERT_EQ(sqlite3_exec(other, make.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << layout;
+    sqlite3_close(other);
+
+    LogCapture log;
+    const fs::path aside = folder_ / ("preferences.db.corrupt-" + std::to_string(round));
+    {
+      SqlitePreferenceStore store(File());
+      EXPECT_TRUE(store.IsPersistent()) << layout;
+      EXPECT_EQ(store.SetAsideFile(), aside) << layout;
+      store.SetString("k", "v");
+      EXPECT_TRUE(store.Flush()) << layout;
+    }
+    EXPECT_TRUE(log.Contains("another layout")) << layout;
+    EXPECT_TRUE(log.Contains("damaged preferences moved to")) << layout;
+    EXPECT_EQ(SqlitePreferenceStore(File()).GetString("k"), "v") << layout;
+    // The set-aside file still holds the other program's row.
+    ASSERT_EQ(sqlite3_open(aside.c_str(), &other), SQLITE_OK);
+    int rows = -1;
+    sqlite3_exec(
+        other, "SELECT count(*) FROM preferences",
+        [](void* out, int, char** values, char**) {
+          *static_cast<int*>(out) = std::atoi(values[0]);
+          return 0;
+        },
+        &rows, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(rows, 1) << layout;
+    fs::remove(File());
+  }
+}
+
 TEST_F(SqlitePreferenceStoreTest, DamagedPagesBehindAValidHeaderCountAsCorrupt) {
   {
     SqlitePreferenceStore store(File());

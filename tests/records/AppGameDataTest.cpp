@@ -104,7 +104,7 @@ const char* const kGameXml =
     "  <StartPlayGame>false</StartPlayGame>\n"
     "  <DailyDay>2024-07-04T00:00:00</DailyDay>\n"
     "  <IsDailyGame>false</IsDailyGame>\n"
-    "</AppGameData>\n";
+    "</AppGameData>";
 
 void FillSmallGame(AppGameData& g) {
   g.CardReStartList = {{1, CardSuit::Spade}, {13, CardSuit::Diamond}, {7, CardSuit::Heart}};
@@ -221,20 +221,43 @@ TEST_F(AppGameDataTest, InitializeResetsOnlyTheRunningGame) {
   EXPECT_EQ(g.UserStepList, before.UserStepList);
 }
 
-TEST_F(AppGameDataTest, ARestartTextWithABadEntryKeepsTheCardsBeforeIt) {
-  std::string xml = kGameXml;
-  const std::string good = "1|Spade_13|Diamond_7|Heart";
-  xml.replace(xml.find(good), good.size(), "1|0_13|Diamond_x|Club_4|Diamond");
-  StoreXml(xml);
-  const auto& g = AppGameData::Instance();
-  EXPECT_EQ(g.CardReStartList,
-            (std::vector<CardReStart>{{1, CardSuit::Spade}, {13, CardSuit::Diamond}}));
-  EXPECT_EQ(g.GameScore, 487);  // the rest of the record is as stored
-  EXPECT_EQ(g.UserStepList.size(), 2u);
-  EXPECT_TRUE(log.Contains("x|Club"));
-  ASSERT_TRUE(AppGameData::Instance().Save());
-  EXPECT_NE(StoredXml().find("<CardReStartSaveString>1|Spade_13|Diamond</CardReStartSaveString>"),
-            std::string::npos);
+TEST_F(AppGameDataTest, TheRestartTextIsReadAsAWholeDealOfTheRecordsMode) {
+  const std::string deck = test::DeckText(2);  // the record is of mode 2
+  const std::string firstEntry = deck.substr(0, deck.find('_'));
+  const std::string rest = deck.substr(deck.find('_'));
+  struct Case {
+    const char* what;
+    std::string restart;
+    std::string logged;  // empty when the deal reads
+  };
+  const Case cases[] = {
+      {"a two-suit deal", deck, ""},
+      {"a bad entry", "x|Club" + rest, "entry 0 \"x|Club\""},
+      {"a number with a plus sign", "+" + deck, "entry 0 \"+" + firstEntry + "\""},
+      {"a separator after the last entry", deck + "_", "entry 104 \"\": empty entry"},
+      {"a deck of another mode", test::DeckText(4), "is not in the 2-suit deck"},
+      {"a few cards", "1|Spade_13|Diamond_7|Heart", "expected 104 entries, found 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AppGameData::ResetInstance();
+    log.lines.clear();
+    std::string xml = kGameXml;
+    const std::string stored = "1|Spade_13|Diamond_7|Heart";
+    xml.replace(xml.find(stored), stored.size(), c.restart);
+    StoreXml(xml);
+    const auto& g = AppGameData::Instance();
+    EXPECT_EQ(g.GameScore, 487);  // the rest of the record is as stored
+    EXPECT_EQ(g.UserStepList.size(), 2u);
+    if (c.logged.empty()) {
+      EXPECT_EQ(CardReStart::JoinDealText(g.CardReStartList), deck);
+      EXPECT_TRUE(log.lines.empty());
+    } else {
+      EXPECT_TRUE(g.CardReStartList.empty());
+      EXPECT_TRUE(log.Contains("restart text is not a deal of mode 2"));
+      EXPECT_TRUE(log.Contains(c.logged));
+    }
+  }
 }
 
 TEST_F(AppGameDataTest, ARecordThatCannotBeWrittenLeavesTheStoredOneInPlace) {
@@ -276,7 +299,7 @@ TEST_F(AppGameDataTest, ADocumentInTheFormOfOtherWritersLoads) {
       "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
       "<AppGameData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
       "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\r\n"
-      "  <CardReStartSaveString>1|0_13|3</CardReStartSaveString>\r\n"
+      "  <CardReStartSaveString>" + test::DeckText(1, true) + "</CardReStartSaveString>\r\n"
       "  <CardOptionsList>\r\n"
       "    <CardOptions>\r\n"
       "      <CardSuit>Heart</CardSuit>\r\n"
@@ -288,8 +311,7 @@ TEST_F(AppGameDataTest, ADocumentInTheFormOfOtherWritersLoads) {
       "  <DailyDay>2024-07-04T00:00:00-05:00</DailyDay>\r\n"
       "</AppGameData>");
   const auto& g = AppGameData::Instance();
-  EXPECT_EQ(g.CardReStartList,
-            (std::vector<CardReStart>{{1, CardSuit::Spade}, {13, CardSuit::Diamond}}));
+  EXPECT_EQ(CardReStart::JoinDealText(g.CardReStartList), test::DeckText(1));
   ASSERT_EQ(g.CardOptionsList.size(), 1u);
   ASSERT_EQ(g.CardOptionsList[0].size(), 1u);
   EXPECT_EQ(g.CardOptionsList[0][0].CardSuit, CardSuit::Heart);

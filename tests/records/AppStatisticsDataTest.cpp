@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tessaly {
 namespace {
 
@@ -66,7 +68,7 @@ const char* const kStatisticsXml =
     "  <TaskFinishSaveData>0_2024.1.5</TaskFinishSaveData>\n"
     "  <NotifySet>true</NotifySet>\n"
     "  <DailyGameCount>2</DailyGameCount>\n"
-    "</AppStatisticsData>\n";
+    "</AppStatisticsData>";
 
 void FillStatistics(AppStatisticsData& s) {
   s.LaunchContinueCount = 3;
@@ -145,6 +147,23 @@ TEST_F(AppStatisticsDataTest, CountsGoToTheSlotOfTheCurrentMode) {
     s.ClearWinStreak();
     EXPECT_EQ(s.CardWinStreak, (AppStatisticsData::ModeArray{}));
   }
+}
+
+TEST_F(AppStatisticsDataTest, CountsAndTheirTotalsStopAtTheLimit) {
+  const std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  AppGameData::Instance().GameScoreMode = 2;
+  auto& s = AppStatisticsData::Instance();
+  s.CardPlayCount.fill(most);
+  s.CardWinCount.fill(most);
+  s.CardWinStreak.fill(most);
+  s.RecordPlayCount();
+  s.RecordWinCount();
+  s.RecordWinStreak();
+  EXPECT_EQ(s.CardPlayCount[1], most);
+  EXPECT_EQ(s.CardWinCount[1], most);
+  EXPECT_EQ(s.CardWinStreak[1], most);
+  EXPECT_EQ(s.CalcTotalPlay(), most);
+  EXPECT_EQ(s.CalcWinCount(), most);
 }
 
 TEST_F(AppStatisticsDataTest, AModeWithoutASlotIsLoggedAndChangesNothing) {

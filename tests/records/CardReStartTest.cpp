@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordsTestSupport.h"
+
 namespace tessaly {
 namespace {
 
@@ -31,28 +33,38 @@ TEST(CardReStartTest, EntriesReadByNameOrNumber) {
   EXPECT_EQ((CardReStart{11, CardSuit::Heart}.ToString()), "11|Heart");
 }
 
-TEST(CardReStartTest, DealTextsJoinAndSplitAtUnderscores) {
-  const std::vector<CardReStart> deal = {
+TEST(CardReStartTest, DealTextsJoinAtUnderscoresAndReadAsWholeDeals) {
+  const std::vector<CardReStart> few = {
       {1, CardSuit::Spade}, {13, CardSuit::Heart}, {7, CardSuit::Diamond}};
-  EXPECT_EQ(CardReStart::JoinDealText(deal), "1|Spade_13|Heart_7|Diamond");
+  EXPECT_EQ(CardReStart::JoinDealText(few), "1|Spade_13|Heart_7|Diamond");
   EXPECT_EQ(CardReStart::JoinDealText({}), "");
-  std::vector<CardReStart> read;
-  EXPECT_TRUE(CardReStart::ParseDealText("1|Spade_13|1_7|Diamond", read));
-  EXPECT_EQ(read, deal);
-  read.clear();
+
+  std::vector<CardReStart> read = few;
+  EXPECT_TRUE(CardReStart::ParseDealText(test::DeckText(4, true), read));
+  EXPECT_EQ(CardReStart::JoinDealText(read), test::DeckText(4));
   EXPECT_TRUE(CardReStart::ParseDealText("", read));
   EXPECT_TRUE(read.empty());
 }
 
-TEST(CardReStartTest, ADealTextStopsAtItsFirstBadEntry) {
-  for (const char* text :
-       {"1|Spade_13|Heart_", "1|Spade_13|Heart_x|Club_7|Diamond", "1|Spade_13|Heart__2|Club"}) {
-    std::vector<CardReStart> read;
+TEST(CardReStartTest, ARefusedDealTextGivesNoCardsAndTheReadersReason) {
+  const std::string deck = test::DeckText(2);
+  struct Case {
+    std::string text;
+    int mode;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"1|Spade_13|Heart_7|Diamond", 0, "expected 104 entries, found 3"},
+      {"+" + deck, 0, "entry 0 \"+1|Spade\": number is not 1 to 13"},
+      {deck + "_", 0, "entry 104 \"\": empty entry"},
+      {deck, 1, "Heart is not in the 1-suit deck"},
+  };
+  for (const Case& c : cases) {
+    std::vector<CardReStart> read = {{1, CardSuit::Spade}};
     std::string error;
-    EXPECT_FALSE(CardReStart::ParseDealText(text, read, &error)) << text;
-    EXPECT_EQ(read, (std::vector<CardReStart>{{1, CardSuit::Spade}, {13, CardSuit::Heart}}))
-        << text;
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(CardReStart::ParseDealText(c.text, read, &error, c.mode)) << c.reason;
+    EXPECT_TRUE(read.empty()) << c.reason;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
 }
 

@@ -19,6 +19,22 @@
 
 namespace tessaly::test {
 
+// The deal text of a mode's deck in building order (runs of ace to king, spades first), each
+// suit written by name or, with `suitNumbers`, by its number.
+inline std::string DeckText(int mode, bool suitNumbers = false) {
+  const char* const names[] = {"Spade", "Heart", "Club", "Diamond"};
+  std::string text;
+  for (int suit = 0; suit < mode; ++suit) {
+    for (int run = 0; run < 8 / mode; ++run) {
+      for (int number = 1; number <= 13; ++number) {
+        if (!text.empty()) text += '_';
+        text += std::to_string(number) + "|" + (suitNumbers ? std::to_string(suit) : names[suit]);
+      }
+    }
+  }
+  return text;
+}
+
 class MemoryPreferenceStore : public PreferenceStore {
  public:
   std::optional<std::string> GetString(const std::string& key) const override {

@@ -1,22 +1,16 @@
 #pragma once
-// Reads and writes the deal text: 104 entries "number|suit" joined by "_", in stock order.
-// Reading checks every entry and that the cards are exactly the two-deck set of a mode, and
-// says which entry is wrong when they are not.
+// The solver's side of the deal text: the game's strict reader, turned into the solver's
+// compact cards, and the writer of deal lists.
 
 #include <string>
 #include <string_view>
 
+#include "dealtext/DealTextReader.h"
 #include "solver/Deck.h"
 
 namespace tessaly::solver {
 
-struct DealTextError {
-  int index = -1;     // entry index in stock order, -1 when no single entry is at fault
-  std::string entry;  // the entry as written
-  std::string reason;
-  // One line for logs and command output.
-  std::string Describe() const;
-};
+using tessaly::DealTextError;
 
 struct ParsedDeal {
   bool ok = false;

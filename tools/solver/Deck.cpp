@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "dealtext/DealTextReader.h"
+
 namespace tessaly::solver {
 
 const char* SuitName(Suit suit) {
@@ -18,13 +20,7 @@ const char* SuitName(Suit suit) {
   return "?";
 }
 
-bool Deck::IsMode(int mode) { return mode == 1 || mode == 2 || mode == 4; }
-
-int Deck::Copies(int mode, Card card) {
-  int suit = static_cast<int>(card.GetSuit());
-  if (suit >= mode) return 0;
-  return 8 / mode;
-}
+bool Deck::IsMode(int mode) { return DealTextReader::IsMode(mode); }
 
 DealList Deck::Cards(int mode) {
   DealList cards{};
@@ -52,25 +48,6 @@ DealList Deck::Shuffled(int mode, std::mt19937_64& random) {
     std::swap(cards[i], cards[draw % bound]);
   }
   return cards;
-}
-
-int Deck::GuessMode(const DealList& deal) {
-  bool hearts = false;
-  for (Card card : deal) {
-    Suit suit = card.GetSuit();
-    if (suit == Suit::Club || suit == Suit::Diamond) return 4;
-    if (suit == Suit::Heart) hearts = true;
-  }
-  return hearts ? 2 : 1;
-}
-
-std::optional<int> Deck::FirstMismatch(int mode, const DealList& deal) {
-  std::array<int, 52> seen{};
-  for (int i = 0; i < 104; ++i) {
-    if (++seen[deal[i].code] > Copies(mode, deal[i])) return i;
-  }
-  // 104 entries with no surplus means every count is exact.
-  return std::nullopt;
 }
 
 }  // namespace tessaly::solver

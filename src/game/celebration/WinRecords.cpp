@@ -1,5 +1,8 @@
 #include "game/celebration/WinRecords.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/engine/PlayTimeText.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
@@ -27,7 +30,8 @@ WinFigures SettleWin(AppGameData& progress, AppStatisticsData& statistics,
   if (addScore) {
     addScore(bonus);
   } else {
-    progress.GameScore += bonus;
+    const std::int64_t sum = std::int64_t{progress.GameScore} + bonus;
+    progress.GameScore = static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX));
   }
   WinMarks marks;
   if (auto slot = AppStatisticsData::ModeSlot(progress.GameScoreMode)) {

@@ -1,30 +1,18 @@
 #include "game/engine/DealText.h"
 
-#include "game/engine/TextFields.h"
-
 namespace tessaly {
 
-DealText::Parsed DealText::Parse(std::string_view text) {
+DealText::Parsed DealText::Parse(std::string_view text, int mode) {
+  DealTextReading reading = DealTextReader::Read(text, mode);
   Parsed parsed;
-  text = TextFields::Trim(text);
-  if (text.empty()) return parsed;
-  for (std::string_view piece : TextFields::Split(text, '_')) {
-    if (auto entry = CardReStart::StringToCardsReStart(piece)) {
-      parsed.entries.push_back(*entry);
-    } else {
-      ++parsed.unreadable;
-    }
-  }
+  parsed.entries = CardReStart::FromDealCards(reading.cards);
+  parsed.mode = reading.mode;
+  parsed.error = std::move(reading.error);
   return parsed;
 }
 
 std::string DealText::Format(const std::vector<CardReStart>& entries) {
-  std::string text;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (i > 0) text += '_';
-    text += entries[i].ToString();
-  }
-  return text;
+  return CardReStart::JoinDealText(entries);
 }
 
 }  // namespace tessaly

@@ -1,30 +1,32 @@
 #pragma once
-// The deal text: card entries in stock order joined by "_", as prepared deals, daily deals
-// and saved games carry them. Reading never fails; unreadable entries are counted and left
-// out so the caller can decide to fall back to a random shuffle.
+// The deal text as the table reads it: card entries in stock order joined by "_", as prepared
+// deals, daily deals and saved games carry them, read by the strict deal-text reader. A text
+// it refuses gives no entries, so the caller can fall back to a random shuffle.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dealtext/DealTextReader.h"
 #include "records/CardReStart.h"
 
 namespace tessaly {
 
 class DealText {
  public:
-  static constexpr int FullDeal = 104;
+  static constexpr int FullDeal = DealTextReader::FullDeal;
 
   struct Parsed {
-    std::vector<CardReStart> entries;  // the readable entries, in text order
-    int unreadable = 0;                // entries that could not be read
+    std::vector<CardReStart> entries;  // the whole deal in stock order; empty when refused
+    int mode = 0;                      // the deck's mode (1, 2 or 4) when read
+    DealTextError error;               // why the text was refused
 
-    // Exactly a full deal of readable entries: playable as it stands.
+    // A full deal: playable as it stands.
     bool Playable() const { return entries.size() == FullDeal; }
   };
 
-  // Splits at "_" and reads each entry; an empty text has no entries.
-  static Parsed Parse(std::string_view text);
+  // Reads a deal text; mode 0 takes the mode its suits point to, 1, 2 or 4 insists on it.
+  static Parsed Parse(std::string_view text, int mode = 0);
 
   // Entries joined by "_", suits by name; an empty list gives the empty text.
   static std::string Format(const std::vector<CardReStart>& entries);

@@ -4,6 +4,7 @@
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
 #include "records/AppGameData.h"
+#include "records/SaturatingCount.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
@@ -134,13 +135,13 @@ void TableCounters::RefreshInfoLine() {
 
 void TableCounters::ScoreModify(int score) {
   if (score == 0) return;
-  score_ += score;
+  score_ = SaturatingAdd(score_, score);
   ctx_.progress.GameScore = score_;
   TableNodes::SetText(scoreValueNumber_, std::to_string(score_));
 }
 
 void TableCounters::StepModify(int step) {
-  ctx_.progress.GameStep += step;
+  ctx_.progress.GameStep = SaturatingAdd(ctx_.progress.GameStep, step);
   TableNodes::SetText(stepCountsNumber_, std::to_string(ctx_.progress.GameStep));
 }
 

@@ -167,9 +167,7 @@ void TableDriverCommands::StartFromDealFile(NewGamePage& page, const std::string
   std::stringstream text;
   text << in.rdbuf();
   auto parsed = DealText::Parse(text.str());
-  if (parsed.unreadable > 0) {
-    Log("Deal file " + path + ": " + std::to_string(parsed.unreadable) + " unreadable entries");
-  }
+  if (!parsed.Playable()) Log("Deal file " + path + ": " + parsed.error.Describe());
   page.StartPreparedGame(parsed.entries, mode);
 }
 

@@ -56,7 +56,7 @@ TEST(BuiltInDealReplayTest, EveryStoredSolutionWinsOnTheGameTable) {
   for (const BuiltIn& b : AllBuiltIns()) {
     SCOPED_TRACE(b.Name());
     DealText::Parsed deal = DealText::Parse(ReadText(b.DealPath()));
-    ASSERT_TRUE(deal.Playable()) << deal.unreadable << " unreadable entries";
+    ASSERT_TRUE(deal.Playable()) << deal.error.Describe();
     std::string error;
     std::vector<Action> solution = ReadSolution(b.SolutionPath(), error);
     ASSERT_TRUE(error.empty()) << error;

@@ -59,62 +59,12 @@ TEST(DealTextTest, ModeDecksHoldTheRightSuits) {
   }
 }
 
-// Each case edits a proper deck of `mode` and names the entry the reader must blame.
-TEST(DealTextTest, RejectsBrokenTextsNamingTheEntry) {
-  struct Case {
-    const char* what;
-    int mode;          // deck the text starts from
-    int insist;        // mode given to the reader, 0 to let it guess
-    int edit;          // entry to replace, -1 for none
-    const char* with;  // replacement text
-    const char* tail;  // text appended after the entries
-    int index;         // entry blamed, -1 for the whole text
-    const char* reason;
-  };
-  const std::vector<Case> cases = {
-      {"too few entries", 1, 0, -1, "", "", -1, "expected 104 entries, found 103"},
-      {"too many entries", 1, 0, -1, "", "_1|Spade", -1, "found 105"},
-      {"no bar", 2, 0, 17, "5Heart", "", 17, "no '|'"},
-      {"two bars", 2, 0, 17, "5||Heart", "", 17, "more than one '|'"},
-      {"number zero", 4, 0, 3, "0|Club", "", 3, "number is not 1 to 13"},
-      {"number fourteen", 4, 0, 3, "14|Club", "", 3, "number is not 1 to 13"},
-      {"number with sign", 4, 0, 3, "+4|Club", "", 3, "number is not 1 to 13"},
-      {"number not decimal", 4, 0, 3, "x|Club", "", 3, "number is not 1 to 13"},
-      {"missing number", 4, 0, 3, "|Club", "", 3, "number is not 1 to 13"},
-      {"misspelt suit", 4, 0, 9, "10|Spades", "", 9, "unknown suit"},
-      {"suit number out of range", 4, 0, 9, "10|4", "", 9, "unknown suit"},
-      {"lower-case suit", 4, 0, 9, "10|spade", "", 9, "unknown suit"},
-      {"missing suit", 4, 0, 9, "10|", "", 9, "unknown suit"},
-      {"empty entry in the middle", 1, 0, 50, "", "", 50, "empty entry"},
-      {"separator after the last entry", 1, 0, -1, "", "_", 104, "empty entry"},
-      {"heart in a one-suit deck", 1, 1, 60, "3|Heart", "", 60, "Heart is not in the 1-suit deck"},
-      {"club in a two-suit deck", 2, 2, 60, "3|Club", "", 60, "Club is not in the 2-suit deck"},
-      {"a ninth king of spades", 1, 0, 0, "13|Spade", "", 103, "more copies than the 1-suit"},
-      {"a fifth ace of spades", 2, 0, 60, "1|Spade", "", 60, "more copies than the 2-suit"},
-      {"a third seven of clubs", 4, 0, 0, "7|Club", "", 71, "more copies than the 4-suit"},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> entries = Entries(c.mode);
-    if (std::string(c.what) == "too few entries") entries.pop_back();
-    if (c.edit >= 0) entries[c.edit] = c.with;
-    ParsedDeal deal = DealText::Parse(Join(entries) + c.tail, c.insist);
-    EXPECT_FALSE(deal.ok) << c.what;
-    EXPECT_EQ(deal.error.index, c.index) << c.what << ": " << deal.error.Describe();
-    EXPECT_NE(deal.error.Describe().find(c.reason), std::string::npos)
-        << c.what << ": " << deal.error.Describe();
-    if (c.index >= 0 && c.index < static_cast<int>(entries.size())) {
-      EXPECT_NE(deal.error.Describe().find("\"" + entries[c.index] + "\""), std::string::npos)
-          << c.what << ": the message quotes the entry";
-    }
-  }
-}
-
-TEST(DealTextTest, EmptyAndBlankTextsAreRejected) {
-  for (const char* text : {"", "   \n", "_"}) {
-    ParsedDeal deal = DealText::Parse(text);
-    EXPECT_FALSE(deal.ok) << '"' << text << '"';
-    EXPECT_NE(deal.error.reason.find("empty entry"), std::string::npos) << deal.error.Describe();
-  }
+TEST(DealTextTest, RefusalsComeFromTheSharedReader) {
+  std::vector<std::string> entries = Entries(1);
+  entries[60] = "3|Heart";
+  ParsedDeal deal = DealText::Parse(Join(entries), 1);
+  EXPECT_FALSE(deal.ok);
+  EXPECT_EQ(deal.error.Describe(), "entry 60 \"3|Heart\": Heart is not in the 1-suit deck");
 }
 
 }  // namespace
