@@ -109,7 +109,7 @@ class E2eTest : public ::testing::Test {
   // win.script up to its last move, with the fountain forced and the window shaped before that
   // move, then win_panel.script with its shape name and its way of leaving the panel.
   std::filesystem::path WinPanelScript(const std::string& shape, int fountain, const std::string& resize,
-                                       const std::string& leave) {
+                                       const std::string& leave, const std::string& next) {
     std::ifstream moves(kHere / "win.script");
     std::vector<std::string> lines;
     for (std::string line; std::getline(moves, line);) {
@@ -127,7 +127,7 @@ class E2eTest : public ::testing::Test {
     text << tail.rdbuf();
     body += text.str();
     for (auto [word, value] : {std::pair<std::string, std::string>{"@OUT@", out_.string()},
-                               {"@SHAPE@", shape}, {"@LEAVE@", leave}}) {
+                               {"@SHAPE@", shape}, {"@LEAVE@", leave}, {"@NEXT@", next}}) {
       for (std::size_t at; (at = body.find(word)) != std::string::npos;) body.replace(at, word.size(), value);
     }
     const std::filesystem::path path = out_ / (shape + ".script");
@@ -235,13 +235,14 @@ TEST_F(E2eTest, TheGameBinaryGoesFromAWinThroughTheWinPanelToTheNextGame) {
     int fountain;
     const char* resize;
     const char* leave;
+    const char* next;
   };
-  const Flow flows[] = {{"portrait", 1, "", "tap win.newgame"},
-                        {"landscape", 4, "resize 800 450", "tap win.newgame"},
-                        {"back", 5, "", "key back"}};
+  const Flow flows[] = {{"portrait", 1, "", "tap win.newgame", "wait 1"},
+                        {"landscape", 4, "resize 800 450", "tap win.newgame", "wait 1"},
+                        {"back", 5, "", "key back", "tap home.play"}};
   for (const Flow& flow : flows) {
     SCOPED_TRACE(flow.shape);
-    const auto script = WinPanelScript(flow.shape, flow.fountain, flow.resize, flow.leave);
+    const auto script = WinPanelScript(flow.shape, flow.fountain, flow.resize, flow.leave, flow.next);
     ASSERT_EQ(RunBinaryScript(script, "deals/win.txt", 1, std::string("data-") + flow.shape), 0);
     const std::string shape = flow.shape;
     auto fountain = Read(shape + "_fountain.json");
@@ -264,12 +265,13 @@ TEST_F(E2eTest, TheGameBinaryGoesFromAWinThroughTheWinPanelToTheNextGame) {
 
     auto left = Read(shape + "_left.json");
     EXPECT_FALSE(left.contains("winPanel"));
-    EXPECT_TRUE(left["screens"].empty());
     if (shape == "back") {
-      // OK: the table is left empty for the home panel.
+      // OK: the table is left empty under the home panel.
+      EXPECT_EQ(left["screens"], nlohmann::json::array({"HomePagePanel"}));
       EXPECT_TRUE(left["collected"].empty());
       EXPECT_TRUE(left["stock"].empty());
     } else {
+      EXPECT_TRUE(left["screens"].empty());
       EXPECT_EQ(left["status"], "Start") << "the next deal is on its way";
     }
 

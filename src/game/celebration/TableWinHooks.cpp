@@ -5,7 +5,7 @@
 #include "game/table/NewGamePage.h"
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
-#include "panels/PanelLayer.h"
+#include "panels/HomePagePanel.h"
 #include "panels/PanelPopupHelper.h"
 #include "platform/Log.h"
 #include "records/APPGlobalSetting.h"
@@ -18,8 +18,6 @@
 namespace tessaly {
 
 namespace {
-
-constexpr const char* kHomePanelPath = "Prefabs/HomePagePanel";
 
 Vec3 ToWorld(const Node* frame, Vec3 local) {
   const Vec2 world = frame->LocalToWorld({local.x, local.y});
@@ -86,13 +84,9 @@ WinCelebration::Hooks TableWinHooks(NewGamePage& page) {
     if (DeviceChange::Instance) DeviceChange::Instance->AutoRotateSetting(!locked, false);
   };
   if (TableButton* button = page.Button("newgame")) hooks.newGameButton = &button->GetNode();
-  hooks.openHome = [] {
-    PanelLayer* layer = PanelLayer::Instance;
-    if (layer && layer->HasTemplate(kHomePanelPath)) {
-      layer->CreateFromTemplate(kHomePanelPath, layer->UiParent());
-    } else {
-      Log("win: no home panel to open after the win");
-    }
+  hooks.openHome = [] { HomePagePanel::Open(PanelFromSource::NewGamePage); };
+  hooks.hideHome = [] {
+    if (HomePagePanel::Instance && HomePagePanel::Instance->Shown()) HomePagePanel::Instance->HidePanel();
   };
   hooks.queuePopup = [](const std::string& path) {
     if (PanelPopupHelper::Instance) PanelPopupHelper::Instance->AddPopupPanel(path);
