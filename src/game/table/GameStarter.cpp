@@ -17,7 +17,6 @@
 #include "game/table/TableNodes.h"
 #include "game/table/TablePanels.h"
 #include "game/table/UndoSteps.h"
-#include "game/table/WinSequence.h"
 #include "language/LanguageService.h"
 #include "platform/Log.h"
 #include "records/AppGameData.h"
@@ -63,7 +62,6 @@ void GameStarter::StartGame(bool showAd) {
   ctx_.outcome->Reset();
   ctx_.undo->ShowPopStep(false);
   ctx_.nodes->SetWinMask(false);
-  ctx_.win->HideNotice();
   ctx_.panels->HideAll();
   ctx_.table.ResetMovableRuns();
   ctx_.hints->StopHints();
@@ -116,6 +114,7 @@ void GameStarter::Init104CardsForRestart() {
 }
 
 void GameStarter::ClearAllDataLists() {
+  if (ctx_.services.OnTableCleared) ctx_.services.OnTableCleared();
   ctx_.cards->DestroyAll();
   ctx_.table.ClearAllDataLists();
   ctx_.hints->ClearGhosts();

@@ -13,7 +13,6 @@
 #include "game/table/TableDresser.h"
 #include "game/table/TableNodes.h"
 #include "game/table/TablePanels.h"
-#include "game/table/WinSequence.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppStatisticsData.h"
 #include "scene/Canvas.h"
@@ -63,7 +62,6 @@ void ScreenLayout::ChangeDevice() {
   if (leftHand_) MirrorForLeftHand();
   ctx_.statistics.ScreenOrientation = portrait_ ? 1 : 3;
   ctx_.panels->Refit();
-  ctx_.win->Refit();
   float top = nodes.TableCanvas().CanvasSize().y / 2;
   nodes.MiddleUI()->SetLocalPosition({0, top + middleY, 0});
 
