@@ -108,6 +108,7 @@ bool AppGameRoot::CheckTodayIsNewDay() {
 void AppGameRoot::SaveTableGame() {
   if (!table_) return;
   switch (table_->Status()) {
+    case GameStatus::Start:  // the deal is chosen: it comes back, opening deal or not
     case GameStatus::Playing:
     case GameStatus::Pause:
       table_->SetGameContinue(true);
@@ -117,7 +118,6 @@ void AppGameRoot::SaveTableGame() {
       table_->SetGameContinue(false);
       table_->GameDataSave();
       break;
-    case GameStatus::Start:
     case GameStatus::LevelClear:
       break;
   }

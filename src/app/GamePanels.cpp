@@ -1,12 +1,15 @@
 #include "app/GamePanels.h"
 
 #include "app/GameSession.h"
+#include "app/OnlineContent.h"
 #include "game/table/DeviceChange.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
 #include "panels/AlertPopupPanel.h"
 #include "panels/BackKeyHelper.h"
+#include "panels/HomePagePanel.h"
 #include "panels/LoadingPanel.h"
+#include "panels/NewGamePanel.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelPopupHelper.h"
 #include "panels/PanelStyle.h"
@@ -20,6 +23,7 @@ void GamePanels::CreateLayer(GameSession& session) {
   PanelLayer::Create(scene);
   auto* device = scene.CreateRoot("DeviceChange")->AddComponent<DeviceChange>();
   device->requestScreenSize = [&session](SizeI size) { session.RequestScreenSize(size); };
+  device->DelayToCheck(0.1f);
 }
 
 void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
@@ -29,6 +33,10 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
                          [style](Node* parent) { return AlertPopupPanel::Build(parent, style); });
   layer.RegisterTemplate(LoadingPanel::Path,
                          [style](Node* parent) { return LoadingPanel::Build(parent, style); });
+  layer.RegisterTemplate(HomePagePanel::Path,
+                         [style](Node* parent) { return HomePagePanel::Build(parent, style); });
+  layer.RegisterTemplate(NewGamePanel::Path,
+                         [style](Node* parent) { return NewGamePanel::Build(parent, style); });
 
   Scene& scene = session.GetScene();
   BackKeyHelper::Init->Register("NewGamePage", [&scene](const std::string&) {
@@ -46,6 +54,7 @@ std::optional<Vec2> GamePanels::FindTarget(const std::string& name) {
 }
 
 void GamePanels::ExtendDump(nlohmann::json& dump) {
+  dump["online"] = OnlineContent::Dump();
   if (!PanelLayer::Instance) return;
   dump["screens"] = PanelLayer::Instance->Screens();
   dump["backKeys"] = BackKeyHelper::Init ? BackKeyHelper::Init->Keys() : std::vector<std::string>{};

@@ -4,9 +4,12 @@
 #include "app/GamePanels.h"
 #include "app/GameSession.h"
 #include "app/NewGamePageLink.h"
+#include "app/OnlineContent.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
 #include "panels/AlertPopupPanel.h"
+#include "panels/HomePagePanel.h"
+#include "panels/NewGamePanel.h"
 #include "platform/Log.h"
 #include "records/AppGameData.h"
 #include "scene/Node.h"
@@ -19,12 +22,21 @@ GameTableLink* ShowGameTable(GameSession& session) {
   services.PlayOneShot = [](const std::string& name) {
     if (AppGameRoot::Instance) AppGameRoot::Instance->PlayOneShot(name);
   };
+  services.OpenNewGameSheet = [] {
+    if (NewGamePanel* sheet = NewGamePanel::Instance()) {
+      sheet->ShowPanel();
+      sheet->FromSource = PanelFromSource::NewGamePage;
+    }
+  };
+  services.OpenHomePanel = [] { HomePagePanel::Open(PanelFromSource::NewGamePage); };
   services.ShowAlert = [](const std::string& key) {
     if (AlertPopupPanel* alert = AlertPopupPanel::Instance()) alert->ShowKey(key);
   };
   GamePanels::CreateLayer(session);
+  OnlineContent::FillTableServices(session, services);
   NewGamePage* page = NewGamePage::Create(session.GetScene(), std::move(services));
   GamePanels::AttachTable(session, *page);
+  OnlineContent::Attach(session, *page);
   AppGameData& record = AppGameData::Instance();
   NewGamePage::CheckStoredProgress(record);
   auto* link = page->GetNode().AddComponent<NewGamePageLink>(*page);
@@ -35,8 +47,9 @@ GameTableLink* ShowGameTable(GameSession& session) {
   } else if (record.GameContinue) {
     page->StartGame(true);
   } else {
-    page->StartNewRandomGame(page->PlayMode());
+    HomePagePanel::Open(PanelFromSource::NewGamePage);
   }
+  OnlineContent::AfterTableShown();
   return link;
 }
 

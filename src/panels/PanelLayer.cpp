@@ -45,6 +45,19 @@ Node* PanelLayer::CreateFromTemplate(const std::string& path, Node* parent) {
   return it->second(parent ? parent : topLevel_);
 }
 
+void PanelLayer::SetOpener(const std::string& panelName, Opener opener) {
+  openers_[panelName] = std::move(opener);
+}
+
+void PanelLayer::Open(const std::string& panelName, PanelFromSource from) {
+  auto it = openers_.find(panelName);
+  if (it == openers_.end() || !it->second) {
+    Log(panelName + " is not in this version of the game yet");
+    return;
+  }
+  it->second(from);
+}
+
 void PanelLayer::NameTarget(const std::string& name, Node* node) {
   targets_[name] = node ? node->Weak() : std::weak_ptr<Node>{};
 }

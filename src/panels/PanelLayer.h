@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "panels/PanelFromSource.h"
 #include "panels/StatusBarRequests.h"
 #include "scene/Component.h"
 
@@ -44,6 +45,15 @@ class PanelLayer : public Component {
 
   StatusBarRequests& StatusBar() { return statusBar_; }
 
+  // Panels other work provides (settings, style, statistics, the daily challenge) are opened
+  // by name through openers that work sets; an opener not set yet logs one line.
+  using Opener = std::function<void(PanelFromSource from)>;
+  void SetOpener(const std::string& panelName, Opener opener);
+  void Open(const std::string& panelName, PanelFromSource from);
+  // Whether the daily challenge's reminder dot shows (set by the daily challenge work).
+  std::function<bool()> dailyReminder;
+  bool DailyReminderDue() const { return dailyReminder && dailyReminder(); }
+
   // Buttons by their dotted driver names ("home.play"); a panel names its buttons when it is
   // built. FindTarget answers only while the button is on screen.
   void NameTarget(const std::string& name, Node* node);
@@ -62,6 +72,7 @@ class PanelLayer : public Component {
   Node* topCanvas_ = nullptr;
   std::map<std::string, Builder> templates_;
   std::map<std::string, std::weak_ptr<Node>> targets_;
+  std::map<std::string, Opener> openers_;
   StatusBarRequests statusBar_;
 };
 

@@ -124,7 +124,8 @@ TEST_F(AppGameRootTest, FullSaveStoresEveryRecordInOrderAndTheTableByItsStatus) 
       {GameStatus::Playing, {"continue", "save"}, withTable},
       {GameStatus::Pause, {"continue", "save"}, withTable},
       {GameStatus::Win, {"no-continue", "save"}, withTable},
-      {GameStatus::Start, {}, withoutTable},
+      // A deal is resumable from the moment it is chosen, opening deal and all.
+      {GameStatus::Start, {"continue", "save"}, withTable},
       {GameStatus::LevelClear, {}, withoutTable},
   };
   Start();

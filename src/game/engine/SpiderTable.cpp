@@ -502,6 +502,29 @@ bool SpiderTable::HintOperate(bool testMode, std::vector<HintCardObj>& hints) co
     if (testMode) return true;
     hints.emplace_back(-2, -1, -1);
   }
+  if (hints.empty()) found = AddLowerPartMoves(testMode, hints);
+  return found;
+}
+
+bool SpiderTable::AddLowerPartMoves(bool testMode, std::vector<HintCardObj>& hints) const {
+  // The searches above start runs at their first card (or finish a suit); any lower part
+  // of a run onto a card one higher is a move as well.
+  bool found = false;
+  for (int f = 0; f < ColumnCount; ++f) {
+    const auto& from = Column(f);
+    int a = CardListAbleToMoveNumber[Ix(f)];
+    // A completed suit is about to be collected, not taken apart.
+    if (from.empty() || a < 0 || IsCompleteSuit(f)) continue;
+    for (int start = a + 1; start < static_cast<int>(from.size()); ++start) {
+      int n = Card(from[Ix(start)]).CardNumber;
+      for (int c = 0; c < ColumnCount; ++c) {
+        if (c == f || Column(c).empty() || Card(ExposedCard(c)).CardNumber != n + 1) continue;
+        if (testMode) return true;
+        found = true;
+        hints.emplace_back(f, c, start);
+      }
+    }
+  }
   return found;
 }
 

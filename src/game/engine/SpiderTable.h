@@ -152,7 +152,8 @@ class SpiderTable {
 
   // --- hints ---------------------------------------------------------------------------
   // The move search: fills hints and returns whether anything can be done. The test mode
-  // stops at the first find.
+  // stops at the first find. Whole runs, an empty column and the stock come first; only
+  // when none of them is there are lower parts of runs listed, so every legal move counts.
   bool HintOperate(bool testMode, std::vector<HintCardObj>& hints) const;
   // The dead-end test's question; a completed suit not yet collected counts as a move left.
   bool HasAnyMove() const;
@@ -163,6 +164,7 @@ class SpiderTable {
 
  private:
   void CheckCardCanMove(int column, std::vector<HintCardObj>& hints, bool& found) const;
+  bool AddLowerPartMoves(bool testMode, std::vector<HintCardObj>& hints) const;
   void Renumber(int column);
 };
 

@@ -220,7 +220,7 @@ bool CardMoves::CardsFromSelectedToPlayPool(int index, bool click, bool quickBac
   if (result.completesSuit) {
     layout.RefreshColumnSite(index, 0.2f, 0, true);
     ctx_.nodes->SetDealMask(true);
-    ctx_.timing->After(0.75f, false, [this, index, quickBackSite] {
+    ctx_.timing->AfterRuleStep(0.75f, false, [this, index, quickBackSite] {
       // The collection, 0.2 s in, holds input longer than this.
       if (ctx_.timing->CollectionHolds() == 0) ctx_.nodes->SetDealMask(false);
       if (ctx_.table.SelectedCardsList.empty()) CheckLastCard();
@@ -327,7 +327,7 @@ void CardMoves::ClickCardBackToOpen() {
     delay += card->DealCard(slot, delay, true, true);
   }
   ctx_.nodes->SetDealMask(true);
-  ctx_.timing->After(delay, false, [this] { ctx_.collector->CheckCanCollect(); });
+  ctx_.timing->AfterRuleStep(delay, false, [this] { ctx_.collector->CheckCanCollect(); });
   ctx_.cards->RefreshStockPresses();
   ctx_.PlayOneShot("miniDeal");
   CheckDeadEndAfterMove();

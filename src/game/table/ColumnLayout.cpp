@@ -1,7 +1,9 @@
 #include "game/table/ColumnLayout.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "game/engine/CardLocation.h"
 #include "game/table/CardViews.h"
 #include "game/table/ColumnSpacing.h"
 #include "game/table/PokerCard.h"
@@ -79,6 +81,18 @@ Vec3 ColumnLayout::SlotBelow(int column, int previousCard) const {
               : p.CardIndex < table.CardListAbleToMoveNumber[Ix(column)] ? space.AveSpace
                                                                          : space.KToASpace;
   return ctx_.cards->View(previousCard)->TargetPosByTween - Vec3{0, gap, 0};
+}
+
+Vec3 ColumnLayout::SavedPosition(int id) const {
+  const SpiderTable& table = ctx_.table;
+  auto indexIn = [id](const std::vector<int>& list) {
+    return static_cast<int>(std::find(list.begin(), list.end(), id) - list.begin());
+  };
+  const int location = table.Card(id).CardColumn;
+  if (location == CardLocation::Stock) return StockSlot(indexIn(table.washedCardsList));
+  if (location == CardLocation::Collected) return CollectedPile(indexIn(table.CollectionCardsList) / 13);
+  PokerCard* view = ctx_.cards->View(id);
+  return view ? view->CurrentPosition() : Vec3{};
 }
 
 void ColumnLayout::ResetSpaces() {
@@ -167,7 +181,7 @@ Vec3 ColumnLayout::RefreshColumnSite(int column, float moveTime, float delay, bo
   if (!SamePlace(first->CurrentPosition(), base)) first->MoveTo(base, moveTime, delay, true);
   if (cards.size() == 1) return base;
   ctx_.nodes->SetDealMask(true);
-  ctx_.timing->After(moveTime + delay, true, [this, cancollect] {
+  ctx_.timing->AfterRuleStep(moveTime + delay, true, [this, cancollect] {
     ctx_.nodes->SetDealMask(false);
     if (!cancollect) return;
     if (int column = ctx_.table.TakeMoveCanCollect(); column >= 0)

@@ -41,6 +41,9 @@ class ColumnLayout {
   Vec3 OpeningSlot(int column, int index) const;
   // Where card n of a run dropped on an empty column lands.
   Vec3 EmptyColumnSlot(int column, int n) const;
+  // Where a saved game stores card id: the stock's and the collection's cards at their
+  // slots (not where a flight has got to), column cards where they are drawn.
+  Vec3 SavedPosition(int id) const;
   // The slot under previousCard of the column by the gap rule; the base when -1.
   Vec3 SlotBelow(int column, int previousCard) const;
 

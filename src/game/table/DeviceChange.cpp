@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "records/APPGlobalSetting.h"
+#include "scene/Node.h"
+#include "scene/RoutineWaits.h"
 #include "scene/Scene.h"
 
 namespace tessaly {
@@ -93,6 +95,23 @@ void DeviceChange::InitScreenRotate() {
     case 2: Allow(false, true); break;
     default: AutoRotateSetting(true, false); break;
   }
+}
+
+void DeviceChange::DelayToCheck(float delay) {
+  GetNode().StartRoutine([this, delay]() -> Routine {
+    co_await WaitRealSeconds(delay);
+    InitGameSetting();
+    if (Lock() != 1 && Lock() != 2) {
+      checkScreen = true;
+      // The window may have turned before the check began.
+      ScreenOrientation = nowScreen = OrientationOf(GetScene().ScreenSize());
+      OnScreenChange.Emit();
+      AutoRotateSetting(true, false);
+    }
+    co_await WaitRealSeconds(0.2);
+    checkScreen = true;
+    InitScreenRotate();
+  });
 }
 
 void DeviceChange::InitGameSetting() {

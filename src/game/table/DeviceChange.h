@@ -44,6 +44,9 @@ class DeviceChange : public Component {
   void AutoRotateSetting(bool all, bool lockAll);
   // Fires OnScreenChange.
   void TestScreenForChange() { OnScreenChange.Emit(); }
+  // The start-up check: after `delay` seconds applies the lock and starts watching size
+  // changes (announcing the present orientation), 0.2 s later allows the lock's turns.
+  void DelayToCheck(float delay);
 
   bool PortraitAllowed() const { return portraitAllowed_; }
   bool LandscapeAllowed() const { return landscapeAllowed_; }

@@ -145,8 +145,9 @@ PokerCard* NewGamePage::CardView(int id) const { return cards_->View(id); }
 
 void NewGamePage::StartGame(bool showAd) { starter_->StartGame(showAd); }
 void NewGamePage::StartNewRandomGame(int mode) { starter_->StartNewRandomGame(mode); }
-void NewGamePage::StartPreparedGame(const std::vector<CardReStart>& deal, int mode) {
-  starter_->StartPreparedGame(deal, mode, GameStarter::DealKind::Plain);
+void NewGamePage::StartPreparedGame(const std::vector<CardReStart>& deal, int mode,
+                                     GameStarter::DealKind kind) {
+  starter_->StartPreparedGame(deal, mode, kind);
 }
 void NewGamePage::ClearGame() { starter_->ClearGame(); }
 
@@ -158,6 +159,13 @@ void NewGamePage::ClickCardBackToOpen(PokerCard&) { moves_->ClickCardBackToOpen(
 void NewGamePage::DragSelection(Vec3 delta) { moves_->DragSelection(delta); }
 void NewGamePage::OnPopStepRelease() { undo_->OnPopStepRelease(); }
 void NewGamePage::OnHintRelease() { hints_->OnHintRelease(); }
+
+void NewGamePage::OnHomeRelease() {
+  const GameStatus status = Progress().Status;
+  // Only a game on the table can be continued from the home panel.
+  if (status == GameStatus::Playing || status == GameStatus::Pause) Progress().GameContinue = true;
+  if (services_.OpenHomePanel) services_.OpenHomePanel();
+}
 
 void NewGamePage::OnStartGameRelease() {
   if (services_.OpenNewGameSheet) {
@@ -175,20 +183,20 @@ void NewGamePage::PlayRowDeal() { moves_->PlayRowDeal(); }
 // --- saving and resuming ---------------------------------------------------------------
 
 void NewGamePage::GameDataSave(AppGameData& record) {
-  // A run held by the pointer goes back into its column first, so every card is in a list.
+  // A run held by the pointer goes back into its column first, so every card is in a list,
+  // and a step still under way (a collection, the undo of one, a row landing) is finished,
+  // so the saved table is whole.
   moves_->CancelSelectCardList(true);
+  const bool resume = ctx_.progress.GameContinue;
+  timing_->FinishPendingSteps();
+  // A dead end that a finished step reveals stays resumable, as one met in play does.
+  if (ctx_.progress.Status != GameStatus::Win) ctx_.progress.GameContinue = resume;
   for (int c = 0; c < SpiderTable::ColumnCount; ++c) {
     for (int id : ctx_.table.Column(c)) {
       if (PokerCard* view = cards_->View(id)) view->CompleteGlide();
     }
   }
-  SavedGame::Write(
-      ctx_.table,
-      [this](int id) {
-        PokerCard* view = cards_->View(id);
-        return view ? view->CurrentPosition() : Vec3{};
-      },
-      record);
+  SavedGame::Write(ctx_.table, [this](int id) { return layout_->SavedPosition(id); }, record);
   record.Save();
 }
 

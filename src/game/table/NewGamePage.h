@@ -14,6 +14,7 @@
 #include "game/engine/SpiderTable.h"
 #include "game/table/CardArtwork.h"
 #include "game/table/CardsDealSpace.h"
+#include "game/table/GameStarter.h"
 #include "game/table/TableContext.h"
 #include "game/table/TableServices.h"
 #include "records/APPGlobalSetting.h"
@@ -60,7 +61,8 @@ class NewGamePage : public Component {
   // A new random game of the given mode.
   void StartNewRandomGame(int mode);
   // A game from a prepared deal; a list that is not a full deal falls back to a random one.
-  void StartPreparedGame(const std::vector<CardReStart>& deal, int mode);
+  void StartPreparedGame(const std::vector<CardReStart>& deal, int mode,
+                         GameStarter::DealKind kind = GameStarter::DealKind::Plain);
   void ClearGame();
 
   // --- input entries (cards and buttons) ---------------------------------------------
@@ -71,6 +73,8 @@ class NewGamePage : public Component {
   void OnPopStepRelease();
   void OnHintRelease();
   void OnStartGameRelease();
+  // The home button: a game in play is kept to be continued, and the home panel opens.
+  void OnHomeRelease();
 
   // --- saving and resuming -----------------------------------------------------------
   // Copies the table and undo history into the record (its counters are the live ones) and
@@ -110,7 +114,7 @@ class NewGamePage : public Component {
   const ColumnLayout& Layout() const { return *layout_; }
   const CardsDealSpace& DealSpace(int column) const;
   Node* PlayArea() const;
-  // Table buttons "undo", "hint", "newgame"; panel buttons "gameover.replay",
+  // Table buttons "home", "newgame" (or "startgame"), "hint", "undo"; panel buttons "gameover.replay",
   // "gameover.newgame", "gameover.continue", "alert.ok", "win.newgame" while shown.
   TableButton* Button(const std::string& name) const;
   bool UndoUsable() const;

@@ -20,8 +20,9 @@
 namespace tessaly {
 
 namespace {
-constexpr float kLandscapeIcon = 46;
-constexpr float kLandscapeIconStep = 52;
+// Four icons fit the strip beside the last column (166 units on the narrowest canvas).
+constexpr float kLandscapeIcon = 38;
+constexpr float kLandscapeIconStep = 41;
 }  // namespace
 
 bool ScreenLayout::UsePokerBig() const {
@@ -96,10 +97,10 @@ float ScreenLayout::PlaceLandscape() {
   const float right = size.x / 2;
   const float x = std::min(580.0f, (474 + right) / 2);
   const float buttonsY = bottom + 34;
-  ctx_.buttons->PlaceLandscape(x, buttonsY, kLandscapeIcon, kLandscapeIconStep);
+  const float buttonsTop = ctx_.buttons->PlaceLandscape(x, buttonsY, kLandscapeIcon, kLandscapeIconStep);
   const float stripHeight = TableCounters::LandscapeHeight();
   ctx_.counters->SetLandscapeStrip(std::min(170.0f, right - 474 - 10), stripHeight);
-  nodes.TopUI()->SetLocalPosition({x, buttonsY + kLandscapeIcon / 2 + 8 + stripHeight / 2, 0});
+  nodes.TopUI()->SetLocalPosition({x, buttonsTop + 8 + stripHeight / 2, 0});
   return -605;
 }
 

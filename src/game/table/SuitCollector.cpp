@@ -41,7 +41,7 @@ void SuitCollector::CollectCard(int column) {
     RuleTiming& timing = *ctx_.timing;
     timing.HoldForCollection();
     ctx_.nodes->SetDealMask(true);
-    timing.After(1.1f, false, [this, column] {
+    timing.AfterRuleStep(1.1f, false, [this, column] {
       int holds = ctx_.timing->ReleaseCollectionHold();
       if (holds == 0) ctx_.nodes->SetDealMask(false);
       ctx_.moves->CheckLastCard(column);

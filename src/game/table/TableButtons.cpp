@@ -10,8 +10,9 @@ namespace tessaly {
 
 namespace {
 constexpr float kButtonIcon = 80;
-constexpr float kPortraitX[] = {-230, 0, 230};
-const char* const kNames[] = {"newgame", "hint", "undo"};
+constexpr float kPortraitX[] = {-258, -86, 86, 258};
+const char* const kNames[] = {"home", "newgame", "hint", "undo"};
+constexpr std::size_t kUndo = 3;
 }  // namespace
 
 void TableButtons::Build() {
@@ -20,18 +21,21 @@ void TableButtons::Build() {
   auto icon = [this](const char* name) {
     return ctx_.artwork->GetSprite("NewGamePage", name).sprite;
   };
+  TableButton* home = TableButton::CreateIcon(row, "btnHome", "Home", icon("btn_home"), font,
+                                              {kPortraitX[0], 0}, kButtonIcon);
   TableButton* start = TableButton::CreateIcon(row, "btnStartGame", "New game", icon("btn_newgame"),
-                                               font, {kPortraitX[0], 0}, kButtonIcon);
+                                               font, {kPortraitX[1], 0}, kButtonIcon);
   TableButton* hint = TableButton::CreateIcon(row, "btnHint", "Hint", icon("btn_hint"), font,
-                                              {kPortraitX[1], 0}, kButtonIcon);
-  TableButton* undo = TableButton::CreateIcon(row, "btnPopStep", "Undo", icon("btn_undo"), font,
                                               {kPortraitX[2], 0}, kButtonIcon);
+  TableButton* undo = TableButton::CreateIcon(row, "btnPopStep", "Undo", icon("btn_undo"), font,
+                                              {kPortraitX[3], 0}, kButtonIcon);
   NewGamePage& page = ctx_.page;
+  home->onRelease = [&page] { page.OnHomeRelease(); };
   start->onRelease = [&page] { page.OnStartGameRelease(); };
   hint->onRelease = [&page] { page.OnHintRelease(); };
   undo->onRelease = [&page] { page.OnPopStepRelease(); };
   undo->PerTimeAction = [&page] { page.OnPopStepRelease(); };
-  buttons_ = {start, hint, undo};
+  buttons_ = {home, start, hint, undo};
 }
 
 void TableButtons::PlacePortrait() {
@@ -48,29 +52,32 @@ void TableButtons::PlacePortrait() {
   }
 }
 
-void TableButtons::PlaceLandscape(float x, float y, float iconSize, float step) {
+float TableButtons::PlaceLandscape(float x, float y, float iconSize, float step) {
+  const float middle = static_cast<float>(buttons_.size() - 1) / 2;
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     TableButton* button = buttons_[i];
-    button->GetNode().SetLocalPosition({x + step * (static_cast<float>(i) - 1), y, 0});
+    button->GetNode().SetLocalPosition({x + step * (static_cast<float>(i) - middle), y, 0});
     if (button->HasIcon()) {
       button->SetIconLayout(iconSize, false);
     } else {
       button->GetNode().SetSizeDelta({step - 4, 44});
     }
   }
+  return y + iconSize / 2;
 }
 
 TableButton* TableButtons::Find(const std::string& name) const {
+  if (name == "startgame") return buttons_[1];
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     if (name == kNames[i]) return buttons_[i];
   }
   return nullptr;
 }
 
-bool TableButtons::UndoUsable() const { return buttons_[2] && buttons_[2]->Usable(); }
+bool TableButtons::UndoUsable() const { return buttons_[kUndo] && buttons_[kUndo]->Usable(); }
 
 void TableButtons::SetUndoUsable(bool usable) {
-  if (buttons_[2]) buttons_[2]->SetUsable(usable);
+  if (buttons_[kUndo]) buttons_[kUndo]->SetUsable(usable);
 }
 
 }  // namespace tessaly

@@ -1,5 +1,5 @@
 #pragma once
-// The table's row of buttons: new game, hint and undo, with their actions and their places
+// The table's row of buttons: home, new game, hint and undo, with their actions and their places
 // in either orientation. Buttons are listed in the order keyboard focus visits them.
 
 #include <array>
@@ -17,20 +17,21 @@ class TableButtons {
   void Build();
   // Portrait: a row along the bottom, icons above their labels.
   void PlacePortrait();
-  // Landscape: small icons side by side around x at height y.
-  void PlaceLandscape(float x, float y, float iconSize, float step);
+  // Landscape: small icons side by side around x at height y; returns the height of their
+  // top edge.
+  float PlaceLandscape(float x, float y, float iconSize, float step);
 
-  // "newgame", "hint", "undo"; nullptr for another name.
+  // "home", "newgame" (also "startgame"), "hint", "undo"; nullptr for another name.
   TableButton* Find(const std::string& name) const;
-  // Left to right: new game, hint, undo.
-  const std::array<TableButton*, 3>& InFocusOrder() const { return buttons_; }
+  // Left to right: home, new game, hint, undo.
+  const std::array<TableButton*, 4>& InFocusOrder() const { return buttons_; }
 
   bool UndoUsable() const;
   void SetUndoUsable(bool usable);
 
  private:
   TableContext& ctx_;
-  std::array<TableButton*, 3> buttons_{};  // btnStartGame, btnHint, btnPopStep
+  std::array<TableButton*, 4> buttons_{};  // btnHome, btnStartGame, btnHint, btnPopStep
 };
 
 }  // namespace tessaly

@@ -32,6 +32,8 @@ struct TableServices {
   // Opens the new-game sheet from the table's new-game button; empty: the button starts a
   // new random game of the player's mode at once.
   std::function<void()> OpenNewGameSheet;
+  // Opens the home panel from the table's home button; empty: the button does nothing.
+  std::function<void()> OpenHomePanel;
   // Where the pictures come from; empty: the resources bound to ResourcesHelper, or the
   // generated stand-ins when those are missing.
   std::shared_ptr<CardArtwork> artwork;

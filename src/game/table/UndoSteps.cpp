@@ -35,7 +35,7 @@ void UndoSteps::OnPopStepRelease() {
       ctx_.nodes->SetDealMask(true);
       ctx_.counters->ScoreModify(ScoreRules::UndoCollect);
       // The move or row deal that completed the suit follows once the suit is back.
-      ctx_.timing->After(0.9f, false, [this] { UndoCompletingStep(); });
+      ctx_.timing->AfterRuleStep(0.9f, false, [this] { UndoCompletingStep(); });
     }
     table.PopUserStep();
     ctx_.counters->StepModify(1);
@@ -56,7 +56,7 @@ void UndoSteps::UndoCompletingStep() {
     // and the row after it, so no suit stays on the table without its collection's record.
     ctx_.counters->ScoreModify(ScoreRules::UndoCollect);
     ctx_.nodes->SetDealMask(true);
-    ctx_.timing->After(0.9f, false, [this] { UndoCompletingStep(); });
+    ctx_.timing->AfterRuleStep(0.9f, false, [this] { UndoCompletingStep(); });
     return;
   }
   if (table.UserStepList.empty()) ShowPopStep(false);

@@ -93,7 +93,7 @@ void WinSequence::Start() {
   }
   // Until the celebration exists: a short notice once the last suit has landed, which
   // stands in for the win panel and so records what the panel records.
-  ctx_.timing->After(1.5f, false, [this] {
+  ctx_.timing->AfterRuleStep(1.5f, false, [this] {
     RecordWin();
     ShowNotice();
   });

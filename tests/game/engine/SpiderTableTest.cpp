@@ -376,6 +376,10 @@ TEST(SpiderTableTest, HintSearch) {
       {"no empty-column hint beside a run hint", with({{2, ""}, {9, "4H"}}), 10, {{9, 1, 0}}},
       {"same suit preferred, column order kept", with({{8, "4D"}, {9, "6H"}}), 0,
        {{0, 9, 1}, {1, 9, 1}, {2, 9, 1}, {3, 9, 1}, {8, 3, 0}}},
+      {"only the lower part of a run fits, onto either eight", with({{3, "#AD 9D 8D 7D"}}), 0,
+       {{3, 8, 3}, {3, 9, 3}}},
+      {"the lower part comes after the stock and the whole runs", with({{3, "#AD 9D 8D 7D"}}), 10,
+       {{-2, -1, -1}}},
       {"dead end", blocked, 0, {}},
   };
   for (const Case& c : cases) {

@@ -88,7 +88,7 @@ TEST(NewGamePageLayoutTest, CountersAndButtonsStayClearOfEveryPileAtEveryScreenS
       collection.right += piles;
     }
     std::vector<std::pair<std::string, Box>> bars{{"counters", Drawn(Find(page, "TopUI/Strip"))}};
-    for (const char* name : {"undo", "hint", "newgame"}) {
+    for (const char* name : {"undo", "hint", "newgame", "home"}) {
       bars.emplace_back(name, Drawn(page.Button(name)->GetNode()));
     }
     for (const auto& [name, box] : bars) {

@@ -334,15 +334,37 @@ TEST(NewGamePageTest, DeadEndTestWaitsForTheCollection) {
   }
 }
 
+TEST(NewGamePageTest, ALowerPartOfARunThatFitsKeepsTheGameGoing) {
+  TableHarness table;
+  // The last rows end column 0 on 9D 8D and column 5 on 9H: no whole run fits anywhere,
+  // but 8D can go onto 9H.
+  table.PlayDeal(DealWith({}, {{}, {}, {}, {"9D"}, {"8D", "KS", "KS", "KS", "KS", "9H"}}), 4);
+  DealAllRows(table, 5);
+  EXPECT_FALSE(table.Page().GameOverPanelShown());
+  table.Command("tap hint");
+  auto dump = table.Dump();
+  EXPECT_FALSE(table.Page().GameOverPanelShown());
+  ASSERT_EQ(dump["hints"].size(), 1u);
+  EXPECT_EQ(dump["hints"][0]["from"], 0);
+  EXPECT_EQ(dump["hints"][0]["to"], 5);
+  EXPECT_EQ(dump["hints"][0]["start"], 10);
+  table.Seconds(1.5f);
+  table.Command("drag Diamond8 to column 5");
+  table.Seconds(0.5f);
+  EXPECT_EQ(table.Dump()["columns"][5]["cards"].back()["name"], "Diamond8");
+  EXPECT_FALSE(table.Page().GameOverPanelShown());
+}
+
 TEST(NewGamePageTest, TapIntoADeadEndOpensTheGameOverPanel) {
   TableHarness table;
-  // Every card a king of spades but the last row's queen and king of hearts.
-  table.PlayDeal(DealWith({}, {{}, {}, {}, {}, {"QH", "KS", "KS", "KS", "KS", "KH"}}), 4);
+  // Every card a king of spades but the last row's ace and two of hearts: once the ace is on
+  // the two, nothing can move (a queen on a king could always go back to another king).
+  table.PlayDeal(DealWith({}, {{}, {}, {}, {}, {"AH", "KS", "KS", "KS", "KS", "2H"}}), 4);
   DealAllRows(table, 5);
-  ASSERT_FALSE(table.Page().GameOverPanelShown()) << "the queen can still move";
-  table.Command("tap Heart12");
+  ASSERT_FALSE(table.Page().GameOverPanelShown()) << "the ace can still move";
+  table.Command("tap Heart1");
   table.Seconds(0.5f);
-  ASSERT_EQ(table.Dump()["columns"][5]["cards"].back()["name"], "Heart12");
+  ASSERT_EQ(table.Dump()["columns"][5]["cards"].back()["name"], "Heart1");
   EXPECT_TRUE(table.Page().GameOverPanelShown());
   EXPECT_EQ(table.sounds.back(), "gamelost");
 }
@@ -486,10 +508,10 @@ TEST(NewGamePageTest, EveryNewGameCountsAPlayInItsModesSlot) {
 
 TEST(NewGamePageTest, GivingUpALostGameEndsTheStreak) {
   TableHarness table;
-  table.PlayDeal(DealWith({}, {{}, {}, {}, {}, {"QH", "KS", "KS", "KS", "KS", "KH"}}), 4);
+  table.PlayDeal(DealWith({}, {{}, {}, {}, {}, {"AH", "KS", "KS", "KS", "KS", "2H"}}), 4);
   DealAllRows(table, 5);
   AppStatisticsData::Instance().CardWinStreak = {4, 0, 0, 6};
-  table.Command("tap Heart12");
+  table.Command("tap Heart1");
   table.Seconds(0.5f);
   ASSERT_TRUE(table.Page().GameOverPanelShown());
   table.Command("tap gameover.continue");  // trying undos keeps it

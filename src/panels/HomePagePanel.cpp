@@ -1,0 +1,285 @@
+#include "panels/HomePagePanel.h"
+
+#include "game/table/NewGamePage.h"
+#include "game/table/TableButton.h"
+#include "language/LanguageService.h"
+#include "panels/GameStarts.h"
+#include "panels/PanelLayer.h"
+#include "panels/PanelStyle.h"
+#include "records/AppGameData.h"
+#include "records/AppStatisticsData.h"
+#include "scene/Image.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+#include "scene/Text.h"
+
+namespace tessaly {
+
+HomePagePanel* HomePagePanel::Instance = nullptr;
+
+namespace {
+
+// Button indices of OnClick.
+enum Index {
+  kContinue = 0, kPlay = 1, kSettings = 2, kStyle = 3, kDaily = 4, kStatistics = 5,
+  kTwoSuits = 6, kFourSuits = 7, kOneSuit = 8, kRandom = 12, kWinnable = 13,
+};
+
+constexpr Vec2 kTab{158, 68};
+constexpr Vec2 kContentSize{560, 340};
+constexpr Vec2 kWideButton{360, 104};
+constexpr float kIcon = 80;
+
+std::string UiText(const char* key, const char* fallback) {
+  return LanguageService::Instance().GetStringFromFile("UI", key, fallback);
+}
+
+Text* AddCaption(Node* parent, const std::string& text, float y, const PanelStyle& style) {
+  Node* node = parent->CreateChild("Caption");
+  node->SetLocalPosition({0, y, 0});
+  auto* caption = node->AddComponent<Text>(text, style.font, 24);
+  caption->color = TablePopup::CaptionColor;
+  caption->raycastTarget = false;
+  return caption;
+}
+
+}  // namespace
+
+Node* HomePagePanel::Build(Node* parent, const PanelStyle& style) {
+  Node* node = parent->CreateChild("HomePagePanel");
+  node->SetAnchors({0, 0}, {1, 1});
+  node->SetSizeDelta({0, 0});
+  node->AddComponent<Image>()->color = Rgba{0.02f, 0.10f, 0.06f, 0.93f};  // dims the table, takes touches
+  auto* panel = node->AddComponent<HomePagePanel>();
+  PanelLayer* layer = PanelLayer::Instance;
+  auto name = [layer](const std::string& target, Node* button) {
+    if (layer) layer->NameTarget(target, button);
+  };
+
+  panel->LogoTransform = node->CreateChild("Logo");
+  panel->LogoTransform->SetSizeDelta({400, 200});
+  const Sprite logo = style.SpriteOf("NewGamePage", "logo");
+  if (logo.Valid()) {
+    panel->LogoTransform->AddComponent<Image>(logo)->raycastTarget = false;
+  } else {
+    auto* title = panel->LogoTransform->AddComponent<Text>(UiText("Home.Title", "Spider Solitaire"),
+                                                           style.titleFont, 56);
+    title->raycastTarget = false;
+  }
+
+  Node* content = node->CreateChild("Content");
+  panel->ContenTransform = content;
+  content->SetSizeDelta(kContentSize);
+  const Sprite frame = style.SpriteOf("Setting", "panel_bg");
+  auto* frameImage = content->AddComponent<Image>(frame);
+  frameImage->sliced = frame.HasBorders();
+  frameImage->color = frame.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.96f, 0.97f, 0.98f, 1};
+  AddCaption(content, UiText("Home.Suits", "Suits"), 118, style);
+  panel->modes_ = GameChoices::BuildRow(content, "Mode", GameChoices::ModeLabels(), {-170, 0, 170},
+                                        62, kTab, style);
+  AddCaption(content, UiText("Home.Deals", "Deals"), -22, style);
+  panel->deals_ = GameChoices::BuildRow(content, "Deal", GameChoices::DealLabels(), {-110, 110},
+                                        -80, {206, 68}, style);
+  const int modeIndex[3] = {kOneSuit, kTwoSuits, kFourSuits};
+  const char* modeNames[3] = {"home.mode1", "home.mode2", "home.mode4"};
+  for (int i = 0; i < 3; ++i) {
+    TableButton* tab = panel->modes_.buttons[static_cast<std::size_t>(i)];
+    tab->onRelease = [panel, index = modeIndex[i]] { panel->OnClick(index); };
+    panel->ModeTransforms[static_cast<std::size_t>(i)] = &tab->GetNode();
+    panel->ModeTexts[static_cast<std::size_t>(i)] = panel->modes_.labels[static_cast<std::size_t>(i)];
+    name(modeNames[i], &tab->GetNode());
+  }
+  panel->SelectImage1Transform = panel->modes_.marker;
+  panel->RandomTransform = &panel->deals_.buttons[0]->GetNode();
+  panel->WinDealTransform = &panel->deals_.buttons[1]->GetNode();
+  panel->RandomText = panel->deals_.labels[0];
+  panel->WinDealText = panel->deals_.labels[1];
+  panel->SelectImage3Transform = panel->deals_.marker;
+  panel->deals_.buttons[0]->onRelease = [panel] { panel->OnClick(kRandom); };
+  panel->deals_.buttons[1]->onRelease = [panel] { panel->OnClick(kWinnable); };
+  name("home.random", panel->RandomTransform);
+  name("home.winnable", panel->WinDealTransform);
+
+  auto* play = TableButton::CreatePill(node, "BtnStar", UiText("Home.Play", "Play"),
+                                       style.SpriteOf("Setting", "btn_green"), style.titleFont,
+                                       {0, 0}, kWideButton);
+  play->onRelease = [panel] { panel->OnClick(kPlay); };
+  panel->BtnStarTransform = &play->GetNode();
+  name("home.play", panel->BtnStarTransform);
+  auto* resume = TableButton::CreatePill(node, "BtnContinue", UiText("Home.Continue", "Continue"),
+                                         style.SpriteOf("Setting", "btn_blue"), style.titleFont,
+                                         {0, 0}, kWideButton);
+  resume->onRelease = [panel] { panel->OnClick(kContinue); };
+  panel->BtnContinueTransform = &resume->GetNode();
+  name("home.continue", panel->BtnContinueTransform);
+
+  // The hand that points a new player at the play button.
+  panel->GuideGo = panel->BtnStarTransform->CreateChild("Guide");
+  panel->GuideGo->SetSizeDelta({96, 96});
+  panel->GuideGo->SetLocalPosition({kWideButton.x / 2 + 10, -34, 0});
+  auto* hand = panel->GuideGo->AddComponent<Image>(style.SpriteOf("NewGamePage", "guide"));
+  hand->raycastTarget = false;
+  if (!hand->sprite.Valid()) panel->GuideGo->SetSizeDelta({0, 0});
+
+  panel->IconRow = node->CreateChild("IconRow");
+  struct Icon {
+    const char* sprite;
+    const char* key;
+    const char* fallback;
+    int index;
+    const char* target;
+  };
+  const Icon icons[] = {{"btn_daily", "Home.Daily", "Daily Challenge", kDaily, "home.daily"},
+                        {"btn_settings", "Home.Settings", "Settings", kSettings, "home.settings"},
+                        {"btn_style", "Home.Style", "Style", kStyle, "home.style"},
+                        {"icon_stats", "Home.Statistics", "Statistics", kStatistics, "home.statistics"}};
+  for (int i = 0; i < 4; ++i) {
+    const Icon& icon = icons[i];
+    const Sprite picture = i == 3 ? style.SpriteOf("Setting", icon.sprite)
+                                  : style.SpriteOf("NewGamePage", icon.sprite);
+    auto* button = TableButton::CreateIcon(panel->IconRow, icon.target, UiText(icon.key, icon.fallback),
+                                           picture, style.font, {-240.0f + 160.0f * i, 0}, kIcon);
+    if (Node* label = button->GetNode().Find("Text")) {
+      label->SetSizeDelta({150, 30});
+      label->GetComponent<Text>()->shrinkToFit = true;
+    }
+    button->onRelease = [panel, index = icon.index] { panel->OnClick(index); };
+    name(icon.target, &button->GetNode());
+    if (icon.index == kDaily) {
+      panel->DailyRedPointGo = button->GetNode().CreateChild("RedPoint");
+      panel->DailyRedPointGo->SetSizeDelta({22, 22});
+      panel->DailyRedPointGo->SetLocalPosition({kIcon / 2 - 8, kIcon / 2 - 8, 0});
+      auto* dot = panel->DailyRedPointGo->AddComponent<Image>(style.SpriteOf("NewGamePage", "red_point"));
+      dot->color = dot->sprite.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.9f, 0.15f, 0.15f, 1};
+      dot->raycastTarget = false;
+    }
+  }
+  node->SetActive(false);
+  Instance = panel;
+  return node;
+}
+
+HomePagePanel* HomePagePanel::Open(PanelFromSource from) {
+  if (!Instance && PanelLayer::Instance) {
+    PanelLayer::Instance->CreateFromTemplate(Path, PanelLayer::Instance->UiParent());
+  }
+  if (!Instance) return nullptr;
+  Instance->ShowPanel();
+  Instance->FromSource = from;
+  return Instance;
+}
+
+bool HomePagePanel::Shown() const { return GetNode().ActiveSelf(); }
+
+void HomePagePanel::ShowPanel() {
+  GetNode().SetAsLastSibling();
+  RefreshVegas();
+  RefreshWinDeal();
+  RefreshDailyRedPoint();
+  SetScreenChangeEvent();
+  if (!statusBarAsked_ && PanelLayer::Instance) {
+    PanelLayer::Instance->StatusBar().Show();
+    statusBarAsked_ = true;
+  }
+  GuideGo->SetActive(!AppStatisticsData::Instance().OlderPlayer);
+  RegisterBackKey("HomePagePanel");
+  BtnContinueTransform->SetActive(AppGameData::Instance().GameContinue);
+  DeviceChangeOnOnScreenChange();  // the continue button decides where play goes
+}
+
+void HomePagePanel::HidePanel() {
+  if (!Shown()) return;
+  CancelScreenChangeEvent();
+  if (statusBarAsked_ && PanelLayer::Instance) PanelLayer::Instance->StatusBar().Hide();
+  statusBarAsked_ = false;
+  GetNode().SetActive(false);
+  UnRegisterBackKey("HomePagePanel");
+  ClearFromSource();
+}
+
+bool HomePagePanel::OnBackKeyPressed(const std::string&) { return false; }
+
+void HomePagePanel::OnClick(int index) {
+  PlayBtnClick();
+  APPGlobalSetting& settings = APPGlobalSetting::Instance();
+  PanelLayer* layer = PanelLayer::Instance;
+  switch (index) {
+    case kContinue: HidePanel(); break;
+    case kPlay: Play(); break;
+    case kSettings: if (layer) layer->Open("SettingPanel", PanelFromSource::HomePanel); break;
+    case kStyle: if (layer) layer->Open("StylePanel", PanelFromSource::HomePanel); break;
+    case kDaily: OpenDaily(); break;
+    case kStatistics: if (layer) layer->Open("StatisticsPanel", PanelFromSource::HomePanel); break;
+    case kTwoSuits: settings.PlayCardMode = 2; RefreshVegas(); break;
+    case kFourSuits: settings.PlayCardMode = 4; RefreshVegas(); break;
+    case kOneSuit: settings.PlayCardMode = 1; RefreshVegas(); break;
+    case kRandom: settings.WinDeal = false; RefreshWinDeal(); break;
+    case kWinnable: settings.WinDeal = true; RefreshWinDeal(); break;
+    default: break;
+  }
+}
+
+void HomePagePanel::Play() {
+  NewGamePage* page = NewGamePage::Instance;
+  if (!page) return;
+  AppStatisticsData& statistics = AppStatisticsData::Instance();
+  if (!statistics.OlderPlayer) {
+    statistics.NeedGuide = false;
+    HidePanel();
+    GameStarts::StartGuidedGame(*page);
+    return;
+  }
+  statistics.ShowGuide = false;
+  AppGameData::Instance().GameContinue = false;
+  HidePanel();
+  if (APPGlobalSetting::Instance().WinDeal) {
+    GameStarts::StartWinDealGame(*page, true);
+  } else {
+    GameStarts::NewGame(*page);
+  }
+}
+
+void HomePagePanel::OpenDaily() {
+  // The calendar checks the network time itself and says so when it has none.
+  if (PanelLayer::Instance) PanelLayer::Instance->Open("DailyChallengePanel", PanelFromSource::HomePanel);
+}
+
+void HomePagePanel::RefreshVegas() {
+  GameChoices::Mark(modes_, GameChoices::ModeSlot(APPGlobalSetting::Instance().PlayCardMode));
+}
+
+void HomePagePanel::RefreshWinDeal() { GameChoices::Mark(deals_, APPGlobalSetting::Instance().WinDeal ? 1 : 0); }
+
+void HomePagePanel::RefreshDailyRedPoint() {
+  bool due = false;
+  if (PanelLayer::Instance) due = PanelLayer::Instance->DailyReminderDue();
+  DailyRedPointGo->SetActive(due);
+}
+
+void HomePagePanel::DeviceChangeOnOnScreenChange() {
+  BasePopupPanel::DeviceChangeOnOnScreenChange();
+  const bool resume = AppGameData::Instance().GameContinue;
+  if (Landscape()) {
+    LogoTransform->SetLocalPosition({0, 220, 0});
+    ContenTransform->SetLocalPosition({-270, -50, 0});
+    BtnStarTransform->SetLocalPosition({221, resume ? 30.0f : -19.0f, 0});
+    if (resume) BtnContinueTransform->SetLocalPosition({221, -122, 0});
+    IconRow->SetLocalPosition({221, -276, 0});
+    IconRow->SetLocalScale({0.85f, 0.85f, 1});
+  } else {
+    LogoTransform->SetLocalPosition({0, 343, 0});
+    ContenTransform->SetLocalPosition({0, 0, 0});
+    BtnStarTransform->SetLocalPosition({0, -244, 0});
+    if (resume) BtnContinueTransform->SetLocalPosition({0, -397, 0});
+    IconRow->SetLocalPosition({0, -540, 0});
+    IconRow->SetLocalScale({1, 1, 1});
+  }
+}
+
+void HomePagePanel::OnDestroy() {
+  if (statusBarAsked_ && PanelLayer::Instance) PanelLayer::Instance->StatusBar().Hide();
+  BasePopupPanel::OnDestroy();
+  if (Instance == this) Instance = nullptr;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,67 @@
+#pragma once
+// The title screen over the empty or paused table: the logo, the mode and deal-kind
+// choices, play, continue (when a game waits), and the daily challenge, settings, style and
+// statistics buttons. Created once, then shown and hidden; the back key does nothing here.
+
+#include <array>
+#include <string>
+
+#include "panels/BasePopupPanel.h"
+#include "panels/GameChoices.h"
+
+namespace tessaly {
+
+class Text;
+struct PanelStyle;
+
+class HomePagePanel : public BasePopupPanel {
+ public:
+  static constexpr const char* Path = "Prefabs/HomePagePanel";
+  static HomePagePanel* Instance;
+
+  static Node* Build(Node* parent, const PanelStyle& style);
+  // Creates the panel on the main panel canvas when absent, shows it and sets its source.
+  static HomePagePanel* Open(PanelFromSource from);
+
+  Node* DailyRedPointGo = nullptr;
+  Node* LogoTransform = nullptr;
+  Node* ContenTransform = nullptr;
+  Node* BtnStarTransform = nullptr;
+  Node* BtnContinueTransform = nullptr;
+  std::array<Node*, 3> ModeTransforms{};
+  std::array<Text*, 3> ModeTexts{};
+  Node* SelectImage1Transform = nullptr;
+  Node* RandomTransform = nullptr;
+  Node* WinDealTransform = nullptr;
+  Text* RandomText = nullptr;
+  Text* WinDealText = nullptr;
+  Node* SelectImage3Transform = nullptr;
+  Node* GuideGo = nullptr;
+  // The row of the daily, settings, style and statistics buttons (placed with the layout).
+  Node* IconRow = nullptr;
+
+  void ShowPanel() override;
+  void HidePanel() override;
+  void OnClick(int index);
+  bool OnBackKeyPressed(const std::string& key) override;
+  void DeviceChangeOnOnScreenChange() override;
+  void RefreshVegas();
+  void RefreshDraw() {}
+  void RefreshWinDeal();
+  void RefreshDailyRedPoint();
+
+  bool Shown() const;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void Play();
+  void OpenDaily();
+
+  GameChoices::Row modes_;
+  GameChoices::Row deals_;
+  bool statusBarAsked_ = false;
+};
+
+}  // namespace tessaly
