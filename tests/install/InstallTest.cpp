@@ -59,15 +59,16 @@ class InstallTest : public ::testing::Test {
     return prefix;
   }
 
-  // Starts `binary` headless in a folder of its own with a short script: the opening deal, a
-  // dump of the table and a screenshot. Returns the dump, empty when the run failed.
+  // Starts `binary` headless in a folder of its own on a new one-suit game with a short
+  // script: the opening deal, a dump of the table and a screenshot. Returns the dump, empty
+  // when the run failed.
   nlohmann::json PlayOpeningDeal(const fs::path& binary) {
     const fs::path run = folder_ / "run";
     fs::create_directories(run);
     std::ofstream(run / "script.txt") << "wait 3s\ndump " << (run / "table.json").string()
                                       << "\nscreenshot " << (run / "table.png").string() << "\n";
     auto game = RunCommand("cd " + Quoted(run) + " && env -u TESSALY_CONTENT_SERVER " + Quoted(binary) +
-                    " --headless --data-dir data --script script.txt");
+                    " --headless --mode 1 --data-dir data --script script.txt");
     EXPECT_EQ(game.status, 0) << game.output;
     // Every picture, sound, text and font came from the installed data: the loaders log each
     // one they do not find.
