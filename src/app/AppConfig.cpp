@@ -37,11 +37,11 @@ void AppConfig::SetScreenForCenter(SizeI screen) {
 std::int32_t AppConfig::WinDataNetCountFor(std::int32_t mode) {
   switch (mode) {
     case 1:
-      return WinDataNetCount[0];
+      return Deployment().WinDataNetCount[0];
     case 2:
-      return WinDataNetCount[1];
+      return Deployment().WinDataNetCount[1];
     case 4:
-      return WinDataNetCount[2];
+      return Deployment().WinDataNetCount[2];
     default:
       return 0;
   }

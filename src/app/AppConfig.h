@@ -50,9 +50,8 @@ class AppConfig {
   static Vec3 CurrentScreenCenter();
   static void SetScreenForCenter(SizeI screen);
 
-  // Winnable deals on the content server for 1, 2 and 4 suits.
-  static constexpr std::array<std::int32_t, 3> WinDataNetCount{13754, 6858, 404};
-  // Winnable deals on the server for a mode (1, 2 or 4 suits); 0 for any other mode.
+  // Winnable deals on the server for a mode (1, 2 or 4 suits), as the deployment says; 0 for
+  // any other mode.
   static std::int32_t WinDataNetCountFor(std::int32_t mode);
 
   static constexpr const char* DailyChallengePath = "SpiderDaily/";

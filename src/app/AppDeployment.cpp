@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <optional>
 #include <functional>
 
 namespace tessaly {
@@ -43,6 +45,24 @@ void Apply(const EnvLookup& env, const char* name, std::string& field,
   field = *value;
 }
 
+// Three positive counts separated by commas.
+std::optional<std::array<std::int32_t, 3>> ReadCounts(const std::string& text) {
+  std::array<std::int32_t, 3> counts{};
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    const auto [stop, error] = std::from_chars(at, end, counts[i]);
+    if (error != std::errc() || counts[i] < 1) return std::nullopt;
+    at = stop;
+    if (i + 1 < counts.size()) {
+      if (at == end || *at != ',') return std::nullopt;
+      ++at;
+    }
+  }
+  if (at != end) return std::nullopt;
+  return counts;
+}
+
 }  // namespace
 
 AppDeployment AppDeployment::FromEnvironment(const EnvLookup& env) {
@@ -50,6 +70,13 @@ AppDeployment AppDeployment::FromEnvironment(const EnvLookup& env) {
   Apply(env, "TESSALY_CONTENT_SERVER", d.ContentServerUrl, IsWebAddress);
   if (!d.ContentServerUrl.ends_with('/')) d.ContentServerUrl += '/';
   Apply(env, "TESSALY_TIME_SERVER", d.NetworkTimeUrl, IsWebAddress);
+  if (auto counts = env("TESSALY_WIN_DATA_COUNT")) {
+    if (auto read = ReadCounts(*counts)) {
+      d.WinDataNetCount = *read;
+    } else {
+      Log("ignoring TESSALY_WIN_DATA_COUNT: not three positive counts such as 20,20,20");
+    }
+  }
   Apply(env, "TESSALY_PRIVACY_URL", d.APPPrivacyPolicyUrl, IsWebAddress);
   Apply(env, "TESSALY_TERMS_URL", d.APPTermsUrl, IsWebAddress);
   Apply(env, "TESSALY_SUPPORT_MAIL", d.SupportMail, IsMailAddress);

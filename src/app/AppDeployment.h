@@ -4,6 +4,8 @@
 // (TESSALY_CONTENT_SERVER and so on); the defaults point at a content server on this machine.
 // Nothing secret is built in.
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/PlatformPaths.h"
@@ -15,6 +17,9 @@ struct AppDeployment {
   std::string ContentServerUrl = "http://127.0.0.1:8765/";
   // A GET answering the seconds since 1970.
   std::string NetworkTimeUrl = "http://127.0.0.1:8765/time";
+  // Winnable deals the content server holds for 1, 2 and 4 suits (TESSALY_WIN_DATA_COUNT,
+  // "N1,N2,N4"), so a smaller tree can say what it has.
+  std::array<std::int32_t, 3> WinDataNetCount{13754, 6858, 404};
   std::string APPPrivacyPolicyUrl = "http://127.0.0.1:8765/privacy.html";
   std::string APPTermsUrl = "http://127.0.0.1:8765/terms.html";
   std::string SupportMail = "support@example.com";

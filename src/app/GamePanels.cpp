@@ -1,6 +1,7 @@
 #include "app/GamePanels.h"
 
 #include "app/GameSession.h"
+#include "app/OnlineContent.h"
 #include "game/table/DeviceChange.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
@@ -53,6 +54,7 @@ std::optional<Vec2> GamePanels::FindTarget(const std::string& name) {
 }
 
 void GamePanels::ExtendDump(nlohmann::json& dump) {
+  dump["online"] = OnlineContent::Dump();
   if (!PanelLayer::Instance) return;
   dump["screens"] = PanelLayer::Instance->Screens();
   dump["backKeys"] = BackKeyHelper::Init ? BackKeyHelper::Init->Keys() : std::vector<std::string>{};

@@ -4,6 +4,7 @@
 #include "app/GamePanels.h"
 #include "app/GameSession.h"
 #include "app/NewGamePageLink.h"
+#include "app/OnlineContent.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
 #include "panels/AlertPopupPanel.h"
@@ -32,8 +33,10 @@ GameTableLink* ShowGameTable(GameSession& session) {
     if (AlertPopupPanel* alert = AlertPopupPanel::Instance()) alert->ShowKey(key);
   };
   GamePanels::CreateLayer(session);
+  OnlineContent::FillTableServices(session, services);
   NewGamePage* page = NewGamePage::Create(session.GetScene(), std::move(services));
   GamePanels::AttachTable(session, *page);
+  OnlineContent::Attach(session, *page);
   AppGameData& record = AppGameData::Instance();
   NewGamePage::CheckStoredProgress(record);
   auto* link = page->GetNode().AddComponent<NewGamePageLink>(*page);
@@ -46,6 +49,7 @@ GameTableLink* ShowGameTable(GameSession& session) {
   } else {
     HomePagePanel::Open(PanelFromSource::NewGamePage);
   }
+  OnlineContent::AfterTableShown();
   return link;
 }
 

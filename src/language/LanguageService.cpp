@@ -158,6 +158,17 @@ std::string LanguageService::GetStringFromFile(std::string_view groupId, std::st
   return entry->second;
 }
 
+std::string LanguageService::FormatFromFile(std::string_view groupId, std::string_view key,
+                                            std::string_view fallbackPattern,
+                                            const std::vector<std::string>& args) const {
+  const auto group = stringsByFile_.find(groupId);
+  if (group == stringsByFile_.end() || !group->second.contains(key)) {
+    const std::string pattern = GetStringFromFile(groupId, key, fallbackPattern);  // logs the miss
+    return FormatText(pattern, args).value_or(pattern);
+  }
+  return GetStringFromFile(groupId, key, fallbackPattern, args);
+}
+
 std::string LanguageService::GetTextFromFile(std::string_view groupId, std::string_view key) const {
   return GetStringFromFile(groupId, key, "");
 }

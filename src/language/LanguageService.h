@@ -52,6 +52,10 @@ class LanguageService {
                                 const std::vector<std::string>& args = {}) const;
   // The group's text for key, or the empty text.
   std::string GetTextFromFile(std::string_view groupId, std::string_view key) const;
+  // Like GetStringFromFile with args, but a missing key gives the fallback pattern filled in
+  // ("Hint {0} of {1}" -> "Hint 1 of 3"), for callers whose fallback is itself a pattern.
+  std::string FormatFromFile(std::string_view groupId, std::string_view key, std::string_view fallbackPattern,
+                             const std::vector<std::string>& args) const;
 
  private:
   void ReadConfiguration(LanguageName& choice);

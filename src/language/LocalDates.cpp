@@ -3,7 +3,6 @@
 #include <array>
 
 #include "language/LanguageService.h"
-#include "language/TextFormat.h"
 
 namespace tessaly {
 namespace {
@@ -13,13 +12,6 @@ constexpr std::array<const char*, 7> kWeekDays{"Sun", "Mon", "Tue", "Wed", "Thu"
 
 bool IsMonth(int month) { return month >= 1 && month <= 12; }
 
-// The language's pattern filled in; the English pattern when the key is missing or its
-// placeholders are broken.
-std::string Fill(const LanguageService& texts, const char* key, const char* english,
-                 const std::vector<std::string>& args) {
-  if (auto filled = FormatText(texts.GetStringFromFile("UI", key, english), args)) return *filled;
-  return FormatText(english, args).value_or(english);
-}
 }  // namespace
 
 std::string LocalDates::MonthName(int month) const {
@@ -28,7 +20,7 @@ std::string LocalDates::MonthName(int month) const {
 }
 
 std::string LocalDates::MonthTitle(int year, int month) const {
-  return Fill(texts_, "DailyChallenge.MonthTitle", "{1} {0}", {std::to_string(year), MonthName(month)});
+  return texts_.FormatFromFile("UI", "DailyChallenge.MonthTitle", "{1} {0}", {std::to_string(year), MonthName(month)});
 }
 
 std::string LocalDates::Date(int year, int month, int day) const {
@@ -36,7 +28,7 @@ std::string LocalDates::Date(int year, int month, int day) const {
       IsMonth(month) ? texts_.GetStringFromFile("UI", "DailyChallenge.DateMonth" + std::to_string(month),
                                                 kMonths[size_t(month - 1)])
                      : std::to_string(month);
-  return Fill(texts_, "DailyChallenge.Date", "{1} {0}, {2}", {std::to_string(day), monthInDate, std::to_string(year)});
+  return texts_.FormatFromFile("UI", "DailyChallenge.Date", "{1} {0}, {2}", {std::to_string(day), monthInDate, std::to_string(year)});
 }
 
 std::string LocalDates::WeekDay(int weekDay) const {

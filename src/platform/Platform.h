@@ -12,6 +12,7 @@
 #include "platform/PlatformEvent.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Renderer.h"
+#include "platform/WebClient.h"
 
 namespace tessaly {
 
@@ -34,6 +35,8 @@ class Platform {
   virtual Renderer& GetRenderer() = 0;
   virtual Audio& GetAudio() = 0;
   virtual PreferenceStore& Preferences() = 0;
+  // Web GETs; the scene polls it once at the start of every frame.
+  virtual WebClient& Web() = 0;
   virtual const std::filesystem::path& DataFolder() const = 0;
   // Folder of the built resources (pictures, sounds, fonts, data).
   virtual const std::filesystem::path& ResourceFolder() const = 0;

@@ -28,14 +28,21 @@ class SerializerHelper {
   // The record read from `xml`, or nothing (and a log line) when the text does not read as one.
   template <XmlRecord R>
   static std::optional<R> Deserialize(std::string_view xml) {
-    pugi::xml_document document;
     std::string error;
+    std::optional<R> record = Deserialize<R>(xml, error);
+    if (!record) LogDeserializeError(R::XmlName, error);
+    return record;
+  }
+
+  // As above, with the reason in `error` instead of a log line (for callers with their own).
+  template <XmlRecord R>
+  static std::optional<R> Deserialize(std::string_view xml, std::string& error) {
+    pugi::xml_document document;
     std::optional<R> record;
     if (ParseRoot(xml, R::XmlName, document, error)) {
       record.emplace();
       if (!R::XmlFields().Read(*record, document.document_element(), error)) record.reset();
     }
-    if (!record) LogDeserializeError(R::XmlName, error);
     return record;
   }
 

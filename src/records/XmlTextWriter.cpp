@@ -75,7 +75,6 @@ void XmlTextWriter::Close() {
     out_.append(open_.size() * 2, ' ');
     out_ += "</" + name + ">";
   }
-  if (open_.empty()) out_ += '\n';
 }
 
 void XmlTextWriter::TextElement(std::string_view name, std::string_view text) {

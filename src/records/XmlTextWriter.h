@@ -1,7 +1,8 @@
 #pragma once
 // Writes the indented XML text of a stored record: the declaration, one element per line,
-// two spaces per level, line feeds, " />" for elements without content. Texts must already
-// be valid XML characters; the writer only escapes them.
+// two spaces per level, line feeds between elements (none after the root's closing tag),
+// " />" for elements without content. Texts must already be valid XML characters; the writer
+// only escapes them.
 
 #include <string>
 #include <string_view>

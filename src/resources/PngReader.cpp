@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
@@ -84,26 +85,30 @@ bool PngReader::Open(const std::filesystem::path& file, std::string& error) {
   in.seekg(0, std::ios::end);
   const auto length = static_cast<std::streamoff>(in.tellg());
   in.seekg(0);
-  if (length < 33) {
-    error = file.string() + " is not a PNG picture";
-    return false;
-  }
-  bytes_.resize(static_cast<size_t>(length));
-  if (!in.read(reinterpret_cast<char*>(bytes_.data()), length)) {
+  std::vector<unsigned char> bytes(static_cast<size_t>(std::max<std::streamoff>(length, 0)));
+  if (length < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), length)) {
     error = "cannot read " + file.string();
     return false;
   }
+  return OpenBytes(std::move(bytes), file.string(), error);
+}
+
+bool PngReader::OpenBytes(std::vector<unsigned char> bytes, const std::string& name, std::string& error) {
+  bytes_.clear();
+  size_ = {};
   // Signature, then the IHDR chunk: length, type, width, height.
-  if (png_sig_cmp(bytes_.data(), 0, 8) != 0 || std::memcmp(bytes_.data() + 12, "IHDR", 4) != 0) {
-    error = file.string() + " is not a PNG picture";
+  if (bytes.size() < 33 || png_sig_cmp(bytes.data(), 0, 8) != 0 ||
+      std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
+    error = name + " is not a PNG picture";
     return false;
   }
-  const std::uint32_t width = BigEndian32(bytes_.data() + 16);
-  const std::uint32_t height = BigEndian32(bytes_.data() + 20);
+  const std::uint32_t width = BigEndian32(bytes.data() + 16);
+  const std::uint32_t height = BigEndian32(bytes.data() + 20);
   if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
-    error = file.string() + " has an impossible size " + std::to_string(width) + "x" + std::to_string(height);
+    error = name + " has an impossible size " + std::to_string(width) + "x" + std::to_string(height);
     return false;
   }
+  bytes_ = std::move(bytes);
   size_ = {static_cast<int>(width), static_cast<int>(height)};
   return true;
 }

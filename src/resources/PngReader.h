@@ -20,6 +20,8 @@ class PngReader {
   // Reads the file and its size from the header. False, with the reason, for a missing file,
   // a file that is not a PNG or an impossible size.
   bool Open(const std::filesystem::path& file, std::string& error);
+  // The same for a picture held in memory (a package entry); name is for the error text.
+  bool OpenBytes(std::vector<unsigned char> bytes, const std::string& name, std::string& error);
   SizeI Size() const { return size_; }
   // Decodes into rows of stridePixels starting at pixels (Size() must fit). False, with the
   // reason, for damaged data; the pixels written so far are then undefined.

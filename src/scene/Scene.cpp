@@ -72,6 +72,7 @@ void Scene::RunFrame(Platform& platform) {
     input_.DPICorrect(platform.ScreenDpi());
   }
   BeginFrame(platform.FrameDeltaSeconds());
+  platform.Web().Poll();
   PlatformEvent event;
   while (platform.PollEvent(event)) HandleEvent(event);
   UpdatePhase();

@@ -120,6 +120,7 @@ TEST(AppDeploymentTest, EnvironmentSettingsAreTakenOnlyWhenUsable) {
       {"TESSALY_SUPPORT_MAIL", "help@example.org?cc=someone@else.org"},
       {"TESSALY_STORE_PACKAGE", "org.example.cards"},
       {"TESSALY_BANNER_AD_UNIT", "ca-app-pub-1/2"},
+      {"TESSALY_WIN_DATA_COUNT", "20,12,3"},
   };
   const AppDeployment defaults;
   const AppDeployment d =
@@ -136,6 +137,17 @@ TEST(AppDeploymentTest, EnvironmentSettingsAreTakenOnlyWhenUsable) {
   EXPECT_EQ(d.StorePackageName, "org.example.cards");
   EXPECT_EQ(d.BannerAdUnit, "ca-app-pub-1/2");
   EXPECT_TRUE(d.VideoAdUnit.empty());
+  EXPECT_EQ(d.WinDataNetCount, (std::array<std::int32_t, 3>{20, 12, 3}));
+  EXPECT_EQ(defaults.WinDataNetCount, (std::array<std::int32_t, 3>{13754, 6858, 404}));
+  for (const char* bad : {"20,12", "20,12,0", "1,2,3,4", "a,b,c", "5,5,5 ", ""}) {
+    env["TESSALY_WIN_DATA_COUNT"] = bad;
+    const AppDeployment kept =
+        AppDeployment::FromEnvironment([&](const std::string& name) -> std::optional<std::string> {
+          auto it = env.find(name);
+          return it == env.end() ? std::nullopt : std::optional<std::string>(it->second);
+        });
+    EXPECT_EQ(kept.WinDataNetCount, defaults.WinDataNetCount) << bad;
+  }
   EXPECT_EQ(defaults.ContentServerUrl.rfind("http://127.0.0.1:", 0), 0u);
 }
 
@@ -143,6 +155,7 @@ TEST(AppConfigTest, LookupsOutsideTheirTablesFallBack) {
   EXPECT_EQ(AppConfig::CardDirFor(3), "StandardCard");
   EXPECT_EQ(AppConfig::CardDirFor(6), "");
   EXPECT_EQ(AppConfig::CardDirFor(-1), "");
+  AppConfig::SetDeployment(AppDeployment{});
   EXPECT_EQ(AppConfig::WinDataNetCountFor(2), 6858);
   EXPECT_EQ(AppConfig::WinDataNetCountFor(3), 0);
   AppConfig::SetScreenForCenter({450, 800});

@@ -101,6 +101,10 @@ TEST_F(LanguageServiceTest, PlaceholderMismatchShowsTheTextAsWritten) {
   EXPECT_EQ(service.GetStringFromFile("UI", "Play.HintDesc", "", {"1", "3"}), "Hint 1 of 3");
   EXPECT_EQ(service.GetStringFromFile("UI", "Bad", "", {"1", "3"}), "{0} of {2}");
   EXPECT_TRUE(log.Contains("placeholders do not match"));
+  // A pattern given as the fallback is filled in when the key is missing.
+  EXPECT_EQ(service.FormatFromFile("UI", "Play.Nothing", "{0} of {1}", {"1", "3"}), "1 of 3");
+  EXPECT_EQ(service.FormatFromFile("UI", "Play.HintDesc", "", {"2", "3"}), "Hint 2 of 3");
+  EXPECT_EQ(service.FormatFromFile("UI", "Bad", "", {"1", "3"}), "{0} of {2}");
 }
 
 TEST_F(LanguageServiceTest, BrokenOrMissingConfigurationLeavesEnglish) {

@@ -98,7 +98,7 @@ struct CodeKeys {
 CodeKeys KeysInCode() {
   CodeKeys keys;
   const std::regex lookup(
-      R"re((?:GetStringFromFile|GetTextFromFile|LanguageText>?)\s*\(\s*"([^"]+)"\s*,\s*"([^"]*)"\s*(\+)?)re");
+      R"re((?:GetStringFromFile|GetTextFromFile|FormatFromFile|LanguageText>?)\s*\(\s*"([^"]+)"\s*,\s*"([^"]*)"\s*(\+)?)re");
   for (const auto& entry : fs::recursive_directory_iterator(kSources)) {
     const auto extension = entry.path().extension();
     if (extension != ".cpp" && extension != ".h") continue;

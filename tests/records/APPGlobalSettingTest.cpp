@@ -35,7 +35,7 @@ const char* const kFreshXml =
     "  <TimeFixed>false</TimeFixed>\n"
     "  <UtcBaseOffset>0</UtcBaseOffset>\n"
     "  <ResrouceVersion>-1</ResrouceVersion>\n"
-    "</APPGlobalSetting>\n";
+    "</APPGlobalSetting>";
 
 TEST_F(APPGlobalSettingTest, ANewPlayerGetsTheDefaultsAndNothingIsStoredYet) {
   const auto& s = APPGlobalSetting::Instance();

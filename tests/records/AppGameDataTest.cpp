@@ -104,7 +104,7 @@ const char* const kGameXml =
     "  <StartPlayGame>false</StartPlayGame>\n"
     "  <DailyDay>2024-07-04T00:00:00</DailyDay>\n"
     "  <IsDailyGame>false</IsDailyGame>\n"
-    "</AppGameData>\n";
+    "</AppGameData>";
 
 void FillSmallGame(AppGameData& g) {
   g.CardReStartList = {{1, CardSuit::Spade}, {13, CardSuit::Diamond}, {7, CardSuit::Heart}};

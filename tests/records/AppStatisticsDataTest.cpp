@@ -68,7 +68,7 @@ const char* const kStatisticsXml =
     "  <TaskFinishSaveData>0_2024.1.5</TaskFinishSaveData>\n"
     "  <NotifySet>true</NotifySet>\n"
     "  <DailyGameCount>2</DailyGameCount>\n"
-    "</AppStatisticsData>\n";
+    "</AppStatisticsData>";
 
 void FillStatistics(AppStatisticsData& s) {
   s.LaunchContinueCount = 3;

@@ -103,7 +103,7 @@ const char* const kFilledSampleXml =
     "  <Slots>0</Slots>\n"
     "  <Slots>4</Slots>\n"
     "  <Big>-9000000000</Big>\n"
-    "</Sample>\n";
+    "</Sample>";
 
 class SerializerHelperTest : public ::testing::Test {
  protected:
@@ -114,6 +114,9 @@ class SerializerHelperTest : public ::testing::Test {
 TEST_F(SerializerHelperTest, WritesEveryValueFormToTheLetter) {
   EXPECT_EQ(SerializerHelper::Serialize(FilledSample()), kFilledSampleXml);
   EXPECT_EQ(SerializerHelper::Deserialize<Sample>(kFilledSampleXml), FilledSample());
+  // Texts stored by earlier versions end with a line feed after the root.
+  EXPECT_EQ(SerializerHelper::Deserialize<Sample>(std::string(kFilledSampleXml) + "\r\n"),
+            FilledSample());
 }
 
 TEST_F(SerializerHelperTest, AbsentTextAndEmptyListsWriteNothing) {
@@ -136,7 +139,7 @@ TEST_F(SerializerHelperTest, AbsentTextAndEmptyListsWriteNothing) {
             "  <Slots>0</Slots>\n"
             "  <Slots>0</Slots>\n"
             "  <Big>0</Big>\n"
-            "</Sample>\n");
+            "</Sample>");
   s.Note = "";
   EXPECT_NE(SerializerHelper::Serialize(s).find("  <Note />\n"), std::string::npos);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FakeRenderer.h"
+#include "platform/CurlWebClient.h"
 #include "platform/Platform.h"
 
 namespace tessaly::testing {
@@ -40,6 +41,7 @@ class FakePlatform : public Platform {
   Renderer& GetRenderer() override { return renderer; }
   Audio& GetAudio() override { return audio_; }
   PreferenceStore& Preferences() override { return prefs_; }
+  WebClient& Web() override { return web_; }
   const std::filesystem::path& DataFolder() const override { return path_; }
   const std::filesystem::path& ResourceFolder() const override { return path_; }
   SizeI ScreenSize() const override { return screen; }
@@ -66,6 +68,7 @@ class FakePlatform : public Platform {
     void DeleteKey(const std::string&) override {}
     bool Flush() override { return true; }
   } prefs_;
+  CurlWebClient web_;
   std::filesystem::path path_;
 };
 

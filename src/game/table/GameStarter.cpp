@@ -16,6 +16,7 @@
 #include "game/table/TablePanels.h"
 #include "game/table/UndoSteps.h"
 #include "game/table/WinSequence.h"
+#include "language/LanguageService.h"
 #include "platform/Log.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
@@ -68,9 +69,11 @@ void GameStarter::StartGame(bool showAd) {
   } else {
     StartDealtGame();
   }
-  ctx_.counters->SetGameKind(progress.IsDailyGame   ? "Daily challenge"
-                             : progress.GameWinDeal ? "Winning deal"
-                                                    : "Random shuffle");
+  const LanguageService& texts = LanguageService::Instance();
+  ctx_.counters->SetGameKind(progress.IsDailyGame ? texts.GetStringFromFile("UI", "Play.DailyChallenge", "Daily challenge")
+                             : progress.GameWinDeal
+                                 ? texts.GetStringFromFile("UI", "Play.WinningDeal", "Winning deal")
+                                 : texts.GetStringFromFile("UI", "Play.RandomShuffle", "Random shuffle"));
   ctx_.nodes->SetDealMask(false);
   if (ctx_.table.washedCardsList.empty()) ctx_.outcome->CheckIsWin();
   ctx_.layout->ResetSpaces();

@@ -12,6 +12,7 @@
 #include "game/table/TableCounters.h"
 #include "game/table/TableDresser.h"
 #include "game/table/TableNodes.h"
+#include "language/LanguageService.h"
 #include "records/AppGameData.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
@@ -63,7 +64,8 @@ void HintPlayer::Update(float dt) {
   ++currentHintinfo_;
   int count = static_cast<int>(hintCheckList_.size());
   if (currentHintinfo_ < count) {
-    SetHintLine("Hint " + std::to_string(currentHintinfo_ + 1) + " of " + std::to_string(count));
+    SetHintLine(LanguageService::Instance().FormatFromFile(
+        "UI", "Play.HintDesc", "Hint {0} of {1}", {std::to_string(currentHintinfo_ + 1), std::to_string(count)}));
     ShowHint(hintCheckList_[static_cast<std::size_t>(currentHintinfo_)]);
   } else {
     showHint_ = false;

@@ -146,8 +146,9 @@ PokerCard* NewGamePage::CardView(int id) const { return cards_->View(id); }
 
 void NewGamePage::StartGame(bool showAd) { starter_->StartGame(showAd); }
 void NewGamePage::StartNewRandomGame(int mode) { starter_->StartNewRandomGame(mode); }
-void NewGamePage::StartPreparedGame(const std::vector<CardReStart>& deal, int mode) {
-  starter_->StartPreparedGame(deal, mode, GameStarter::DealKind::Plain);
+void NewGamePage::StartPreparedGame(const std::vector<CardReStart>& deal, int mode,
+                                     GameStarter::DealKind kind) {
+  starter_->StartPreparedGame(deal, mode, kind);
 }
 void NewGamePage::ClearGame() { starter_->ClearGame(); }
 

@@ -14,6 +14,7 @@
 #include "game/engine/SpiderTable.h"
 #include "game/table/CardArtwork.h"
 #include "game/table/CardsDealSpace.h"
+#include "game/table/GameStarter.h"
 #include "game/table/TableContext.h"
 #include "game/table/TableServices.h"
 #include "records/APPGlobalSetting.h"
@@ -60,7 +61,8 @@ class NewGamePage : public Component {
   // A new random game of the given mode.
   void StartNewRandomGame(int mode);
   // A game from a prepared deal; a list that is not a full deal falls back to a random one.
-  void StartPreparedGame(const std::vector<CardReStart>& deal, int mode);
+  void StartPreparedGame(const std::vector<CardReStart>& deal, int mode,
+                         GameStarter::DealKind kind = GameStarter::DealKind::Plain);
   void ClearGame();
 
   // --- input entries (cards and buttons) ---------------------------------------------

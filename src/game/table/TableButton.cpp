@@ -19,7 +19,9 @@ TableButton* TableButton::Create(Node* parent, const std::string& name, const st
   image->sliced = false;
   image->color = Rgba{0.16f, 0.32f, 0.22f, 1};
   Node* textNode = node->CreateChild("Text");
+  textNode->SetSizeDelta({size.x * 0.9f, size.y * 0.8f});
   auto* text = textNode->AddComponent<Text>(label, font, std::min(size.y * 0.4f, size.x * 0.14f));
+  text->shrinkToFit = true;  // long words in some languages
   text->raycastTarget = false;
   auto* button = node->AddComponent<TableButton>();
   button->image_ = image;
@@ -38,14 +40,19 @@ TableButton* TableButton::CreatePill(Node* parent, const std::string& name, cons
   // The pill's lower part is its drop shadow, so the label sits a little above the middle.
   const float lift = pill.Valid() ? size.y * 0.04f : 0;
   const float textSize = std::min(size.y * 0.36f, 34.0f);
+  const Vec2 labelBox{size.x - 2 * textSize, size.y * 0.6f};
   Node* shadowNode = node->CreateChild("Shadow");
   shadowNode->SetLocalPosition({0, lift - 2, 0});
+  shadowNode->SetSizeDelta(labelBox);
   auto* shadow = shadowNode->AddComponent<Text>(label, font, textSize);
+  shadow->shrinkToFit = true;
   shadow->color = Rgba{0, 0, 0, 0.28f};
   shadow->raycastTarget = false;
   Node* textNode = node->CreateChild("Text");
   textNode->SetLocalPosition({0, lift, 0});
+  textNode->SetSizeDelta(labelBox);
   auto* text = textNode->AddComponent<Text>(label, font, textSize);
+  text->shrinkToFit = true;
   text->raycastTarget = false;
   auto* button = node->AddComponent<TableButton>();
   button->image_ = image;
@@ -66,7 +73,9 @@ TableButton* TableButton::CreateIcon(Node* parent, const std::string& name, cons
   auto* image = node->AddComponent<Image>(icon);
   Node* textNode = node->CreateChild("Text");
   textNode->SetLocalPosition({0, -iconSize / 2 - 16, 0});
+  textNode->SetSizeDelta({iconSize * 2, 30});  // neighbouring buttons stand about 170 units apart
   auto* text = textNode->AddComponent<Text>(label, font, 22);
+  text->shrinkToFit = true;
   text->raycastTarget = false;
   auto* button = node->AddComponent<TableButton>();
   button->image_ = image;

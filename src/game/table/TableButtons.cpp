@@ -6,6 +6,7 @@
 #include "game/table/TableButton.h"
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
+#include "language/LanguageService.h"
 #include "scene/Node.h"
 
 namespace tessaly {
@@ -23,13 +24,17 @@ void TableButtons::Build() {
   auto icon = [this](const char* name) {
     return ctx_.artwork->GetSprite("NewGamePage", name).sprite;
   };
-  TableButton* home = TableButton::CreateIcon(row, "btnHome", "Home", icon("btn_home"), font,
-                                              {kPortraitX[0], 0}, kButtonIcon);
-  TableButton* start = TableButton::CreateIcon(row, "btnStartGame", "New game", icon("btn_newgame"),
-                                               font, {kPortraitX[1], 0}, kButtonIcon);
-  TableButton* hint = TableButton::CreateIcon(row, "btnHint", "Hint", icon("btn_hint"), font,
+  const LanguageService& texts = LanguageService::Instance();
+  TableButton* home = TableButton::CreateIcon(row, "btnHome", texts.GetStringFromFile("UI", "Play.Home", "Home"),
+                                              icon("btn_home"), font, {kPortraitX[0], 0}, kButtonIcon);
+  TableButton* start =
+      TableButton::CreateIcon(row, "btnStartGame", texts.GetStringFromFile("UI", "Play.NewGame", "New game"),
+                              icon("btn_newgame"), font, {kPortraitX[1], 0}, kButtonIcon);
+  TableButton* hint = TableButton::CreateIcon(row, "btnHint", texts.GetStringFromFile("UI", "Play.Hint", "Hint"),
+                                              icon("btn_hint"), font,
                                               {kPortraitX[2], 0}, kButtonIcon);
-  TableButton* undo = TableButton::CreateIcon(row, "btnPopStep", "Undo", icon("btn_undo"), font,
+  TableButton* undo = TableButton::CreateIcon(row, "btnPopStep", texts.GetStringFromFile("UI", "Play.Undo", "Undo"),
+                                              icon("btn_undo"), font,
                                               {kPortraitX[3], 0}, kButtonIcon);
   NewGamePage& page = ctx_.page;
   home->onRelease = [&page] { page.OnHomeRelease(); };

@@ -3,6 +3,7 @@
 #include "game/engine/PlayTimeText.h"
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
+#include "language/LanguageService.h"
 #include "records/AppGameData.h"
 #include "records/SaturatingCount.h"
 #include "scene/Image.h"
@@ -44,12 +45,14 @@ void TableCounters::Build() {
   strip->color = kStripTint;
   strip->raycastTarget = false;
   const char* captions[] = {"Score", "Moves", "Time"};
+  const char* keys[] = {"Play.Score", "Play.Moves", "Play.Time"};
   const char* names[] = {"scoreValueNumber", "stepCountsNumber", "clockValueNumber"};
   const char* start[] = {"0", "0", "00:00:00"};
   std::array<Text*, 3> values{};
   for (std::size_t i = 0; i < 3; ++i) {
     Node* cell = top->CreateChild(std::string(captions[i]) + "Cell");
-    AddText(cell, "Caption", captions[i], ctx_.nodes->Font(), 20, kCaption);
+    AddText(cell, "Caption", LanguageService::Instance().GetStringFromFile("UI", keys[i], captions[i]),
+            ctx_.nodes->Font(), 20, kCaption);
     values[i] = AddText(cell, names[i], start[i], ctx_.nodes->TitleFont(), 32, Rgba{1, 1, 1, 1});
     counterCells_[i] = cell;
   }

@@ -12,6 +12,7 @@
 #include "game/table/NewGamePage.h"
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
+#include "language/LanguageService.h"
 #include "platform/Log.h"
 #include "records/APPGlobalSetting.h"
 #include "scene/Node.h"
@@ -227,6 +228,7 @@ nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
       {"hintLine", page.HintLine()},
       {"undoUsable", page.UndoUsable()},
       {"orientation", page.Portrait() ? "portrait" : "landscape"},
+      {"language", LanguageService::Instance().Language().Name},
       {"deal", DealText::Format(progress.CardReStartList)},
       {"style", StyleJson()},
   };

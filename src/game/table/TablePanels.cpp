@@ -7,6 +7,7 @@
 #include "game/table/TableContext.h"
 #include "game/table/TableCounters.h"
 #include "game/table/TableNodes.h"
+#include "language/LanguageService.h"
 #include "records/AppGameData.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
@@ -62,12 +63,14 @@ std::array<Text*, 3> TablePanels::AddStatRow(TablePopup& popup, float y) const {
   image->color = frame.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.90f, 0.93f, 0.96f, 1};
   image->raycastTarget = false;
   const char* captions[] = {"Score", "Moves", "Time"};
+  const char* keys[] = {"Win.Score", "Win.Moves", "Win.Time"};
   std::array<Text*, 3> values{};
   for (std::size_t i = 0; i < values.size(); ++i) {
     const float x = -155.0f + 155.0f * static_cast<float>(i);
     Node* caption = well->CreateChild(std::string(captions[i]) + "Caption");
     caption->SetLocalPosition({x, 20, 0});
-    auto* captionText = caption->AddComponent<Text>(captions[i], ctx_.nodes->Font(), 22);
+    auto* captionText = caption->AddComponent<Text>(
+        LanguageService::Instance().GetStringFromFile("UI", keys[i], captions[i]), ctx_.nodes->Font(), 22);
     captionText->color = TablePopup::CaptionColor;
     captionText->raycastTarget = false;
     Node* value = well->CreateChild(std::string(captions[i]) + "Value");
@@ -101,17 +104,19 @@ void TablePanels::BuildGameOverPanel() {
   gameOverPanel_ = TablePopup::Create(ctx_.nodes->OverlayRoot(), "GameOverPanel", {600, 660},
                                       PopupLook("Setting", "panel_bg"));
   TablePopup& popup = *gameOverPanel_;
-  popup.SetTitle("No more moves");
+  const LanguageService& texts = LanguageService::Instance();
+  popup.SetTitle(texts.GetStringFromFile("UI", "GameOver.Title", "No more moves"));
   AddLines(popup, "Message",
-           "The stock is empty and no card can move.\nUndo a few moves or try again.", 222, 26,
-           ctx_.nodes->Font(), TablePopup::TextColor);
+           texts.GetStringFromFile("UI", "GameOver.Message",
+                                   "The stock is empty and no card can move.\nUndo a few moves or try again."),
+           222, 26, ctx_.nodes->Font(), TablePopup::TextColor);
   gameOverStats_ = AddStatRow(popup, 110);
   auto pill = [this](const char* name) { return ctx_.artwork->GetSprite("Setting", name).sprite; };
   auto* replay =
-      popup.AddButton("btnReplay", "Replay this deal", pill("btn_green"), -16, kWideButton);
-  auto* fresh = popup.AddButton("btnNewGame", "New game", pill("btn_blue"), -130, kWideButton);
+      popup.AddButton("btnReplay", texts.GetStringFromFile("UI", "GameOver.Replay", "Replay this deal"), pill("btn_green"), -16, kWideButton);
+  auto* fresh = popup.AddButton("btnNewGame", texts.GetStringFromFile("UI", "GameOver.NewGame", "New game"), pill("btn_blue"), -130, kWideButton);
   auto* back =
-      popup.AddButton("btnContinue", "Back to the table", pill("btn_orange"), -244, kWideButton);
+      popup.AddButton("btnContinue", texts.GetStringFromFile("UI", "GameOver.Continue", "Back to the table"), pill("btn_orange"), -244, kWideButton);
   GameOutcome& outcome = *ctx_.outcome;
   replay->onRelease = [&outcome] { outcome.GameOverReplay(); };
   fresh->onRelease = [&outcome] { outcome.GameOverNewGame(); };
@@ -124,9 +129,9 @@ void TablePanels::ShowAlert(const std::string& name) {
     ctx_.services.ShowAlert(alertKey_);
     return;
   }
-  // Texts by key until the localisation files are in; a line break splits a long one.
-  std::string text =
-      name == "EmptyDealCard" ? "Fill every empty column\nbefore dealing a new row." : alertKey_;
+  // Without the message box of the panels: the text of the key; a line break splits a long one.
+  std::string text = LanguageService::Instance().GetStringFromFile(
+      "UI", alertKey_, name == "EmptyDealCard" ? "Fill every empty column\nbefore dealing a new row." : alertKey_);
   std::size_t cut = text.find('\n');
   std::array<std::string, 2> lines{text.substr(0, cut),
                                    cut == std::string::npos ? "" : text.substr(cut + 1)};

@@ -55,13 +55,18 @@ Text* TablePopup::SetTitle(const std::string& title) {
   image->sliced = look_.header.HasBorders();
   image->color = look_.header.Valid() ? Rgba{1, 1, 1, 1} : kPlainHeader;
   image->raycastTarget = false;
+  const Vec2 titleBox{size.x * 0.78f - 80, 70};
   Node* shadowNode = ribbon->CreateChild("Shadow");
   shadowNode->SetLocalPosition({0, -3, 0});
+  shadowNode->SetSizeDelta(titleBox);
   auto* shadow = shadowNode->AddComponent<Text>(title, look_.titleFont, 40);
+  shadow->shrinkToFit = true;
   shadow->color = Rgba{0, 0, 0, 0.3f};
   shadow->raycastTarget = false;
   Node* textNode = ribbon->CreateChild("Title");
+  textNode->SetSizeDelta(titleBox);
   auto* text = textNode->AddComponent<Text>(title, look_.titleFont, 40);
+  text->shrinkToFit = true;
   text->raycastTarget = false;
   overhang_ = std::max(overhang_, 40.0f);
   return text;
@@ -71,7 +76,9 @@ Text* TablePopup::AddText(const std::string& name, const std::string& value, flo
                           FontId font, Rgba color) {
   Node* node = box_->CreateChild(name);
   node->SetLocalPosition({0, y, 0});
+  node->SetSizeDelta({box_->SizeDelta().x - 80, size * 1.6f});
   auto* text = node->AddComponent<Text>(value, font, size);
+  text->shrinkToFit = true;  // a long line in some languages
   text->color = color.a > 0 ? color : TextColor;
   text->raycastTarget = false;
   return text;

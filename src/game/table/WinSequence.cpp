@@ -8,6 +8,7 @@
 #include "game/table/TableNodes.h"
 #include "game/table/TablePanels.h"
 #include "game/table/TablePopup.h"
+#include "language/LanguageService.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
 #include "scene/Image.h"
@@ -66,16 +67,18 @@ void WinSequence::BuildNotice() {
   if (!ribbonSprite.Valid()) ribbon->SetSizeDelta({480, 80});
   Node* titleShadow = ribbon->CreateChild("TitleShadow");
   titleShadow->SetLocalPosition({0, 7, 0});
-  auto* shadow = titleShadow->AddComponent<Text>("You won!", titleFont, 46);
+  const LanguageService& texts = LanguageService::Instance();
+  const std::string won = texts.GetStringFromFile("UI", "Win.Title", "You won!");
+  auto* shadow = titleShadow->AddComponent<Text>(won, titleFont, 46);
   shadow->color = Rgba{0.35f, 0, 0.05f, 0.45f};
   shadow->raycastTarget = false;
   Node* title = ribbon->CreateChild("Title");
   title->SetLocalPosition({0, 10, 0});
-  auto* titleText = title->AddComponent<Text>("You won!", titleFont, 46);
+  auto* titleText = title->AddComponent<Text>(won, titleFont, 46);
   titleText->color = kWinTitle;
   titleText->raycastTarget = false;
 
-  popup.AddText("Message", "Every suit is home.", top - 130, 30, ctx_.nodes->Font());
+  popup.AddText("Message", texts.GetStringFromFile("UI", "Win.Message", "Every suit is home."), top - 130, 30, ctx_.nodes->Font());
   winStats_ = ctx_.panels->AddStatRow(popup, top - 250);
   auto* next =
       popup.AddButton("btnNewGame", "New game", art.GetSprite("Setting", "btn_green").sprite,

@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "platform/CurlWebClient.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/LocalTime.h"
 #include "platform/Log.h"
@@ -54,6 +55,8 @@ std::unique_ptr<HeadlessPlatform> HeadlessPlatform::Create(const PlatformOptions
   platform->preferences_ = SqlitePreferenceStore::OpenInFolder(platform->dataFolder_);
   platform->resourceFolder_ = FindResourceFolder(options.resourceDir);
   platform->signals_ = std::make_unique<TerminationSignals>();
+  HeadlessPlatform* self = platform.get();
+  platform->web_ = std::make_unique<CurlWebClient>([self] { return self->RealTimeSinceStart(); });
   platform->language_ = DesktopLanguage(ProcessEnvironment());
   platform->clockBase_ = std::chrono::system_clock::now();
   return platform;
@@ -91,6 +94,8 @@ void HeadlessPlatform::EndFrame() {
 Renderer& HeadlessPlatform::GetRenderer() { return *renderer_; }
 Audio& HeadlessPlatform::GetAudio() { return *audio_; }
 PreferenceStore& HeadlessPlatform::Preferences() { return *preferences_; }
+
+WebClient& HeadlessPlatform::Web() { return *web_; }
 
 Platform::TimePoint HeadlessPlatform::UtcNow() const {
   // Counted from whole frames so the clock never drifts from frames / 60.

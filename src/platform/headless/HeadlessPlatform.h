@@ -17,6 +17,7 @@
 
 namespace tessaly {
 
+class CurlWebClient;
 class HeadlessAudio;
 class SdlLibraries;
 class SdlRenderer;
@@ -41,6 +42,8 @@ class HeadlessPlatform : public Platform {
   Renderer& GetRenderer() override;
   Audio& GetAudio() override;
   PreferenceStore& Preferences() override;
+  // Real HTTP, with answers handed over on the simulated clock (see CurlWebClient).
+  WebClient& Web() override;
   const std::filesystem::path& DataFolder() const override { return dataFolder_; }
   const std::filesystem::path& ResourceFolder() const override { return resourceFolder_; }
 
@@ -88,6 +91,7 @@ class HeadlessPlatform : public Platform {
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<HeadlessAudio> audio_;
   std::unique_ptr<SqlitePreferenceStore> preferences_;
+  std::unique_ptr<CurlWebClient> web_;
   std::unique_ptr<TerminationSignals> signals_;
   std::filesystem::path dataFolder_;
   std::filesystem::path resourceFolder_;

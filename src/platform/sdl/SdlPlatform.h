@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/CurlWebClient.h"
 #include "platform/Platform.h"
 #include "platform/PlatformOptions.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -37,6 +38,7 @@ class SdlPlatform : public Platform {
   Renderer& GetRenderer() override { return *renderer_; }
   Audio& GetAudio() override { return *audio_; }
   PreferenceStore& Preferences() override { return *preferences_; }
+  WebClient& Web() override { return web_; }
   const std::filesystem::path& DataFolder() const override { return dataFolder_; }
   const std::filesystem::path& ResourceFolder() const override { return resourceFolder_; }
 
@@ -69,6 +71,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SqlitePreferenceStore> preferences_;
+  CurlWebClient web_;
   std::unique_ptr<SdlEventTranslator> translator_;
   std::filesystem::path dataFolder_;
   std::filesystem::path resourceFolder_;

@@ -1,0 +1,51 @@
+#pragma once
+// The web client on libcurl's multi interface. Run against the real clock, a finished
+// transfer is handed over at the next poll. Run against a simulated clock (headless runs,
+// where frames take no real time), the poll keeps simulated time from running ahead of real
+// time while a transfer is on its way, and hands an answer over at the first frame whose
+// simulated time since the request reached the real time the answer took: an answer that
+// took 2.9 s arrives 2.9 simulated seconds after its request, whatever the frame rate.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/WebClient.h"
+
+namespace tessaly {
+
+class CurlWebClient : public WebClient {
+ public:
+  // simulatedClock: seconds of the simulated clock; empty for the real clock.
+  explicit CurlWebClient(std::function<double()> simulatedClock = {});
+  ~CurlWebClient() override;
+  CurlWebClient(const CurlWebClient&) = delete;
+  CurlWebClient& operator=(const CurlWebClient&) = delete;
+
+  std::shared_ptr<WebRequest> Get(const std::string& url,
+                                  const WebRequestOptions& options = {}) override;
+  void Poll() override;
+  int InFlight() const override;
+
+ // One transfer on its way (internal; public for libcurl's callbacks).
+  struct Transfer;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void Perform();
+  void CollectFinished();
+  void Finish(Transfer& transfer, int curlCode);
+  // Blocks while simulated time is ahead of real time for a transfer still running.
+  void HoldSimulatedTimeBack();
+  void HandOver();
+  double SimulatedNow() const;
+
+  void* multi_ = nullptr;  // CURLM
+  std::function<double()> simulatedClock_;
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+}  // namespace tessaly
