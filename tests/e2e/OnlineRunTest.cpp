@@ -44,11 +44,15 @@ class OnlineRunTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder); }
 
   // Runs the game on a script against baseUrl (no server: a closed port) and returns the dump
-  // the script's last line wrote.
+  // the script's last line wrote. The player first picks `mode` in the new-game panel, as the
+  // daily challenge plays the player's mode (the --mode option only chooses the first game).
   nlohmann::json Play(const std::string& baseUrl, const std::string& script, const std::string& mode = "1") {
     const fs::path dumpFile = folder / "dump.json";
     fs::remove(dumpFile);
-    std::ofstream(folder / "script.txt") << script << "\ndump " << dumpFile.string() << "\n";
+    std::ofstream(folder / "script.txt")
+        << "wait 3s\ntap newgame\nwait 0.6s\ntap newgame.mode" << mode
+        << "\ntap newgame.close\nwait 0.6s\n"
+        << script << "\ndump " << dumpFile.string() << "\n";
     const std::string url = baseUrl.empty() ? "http://127.0.0.1:9/" : baseUrl;
     const std::string command = "TESSALY_CONTENT_SERVER=" + url + " TESSALY_TIME_SERVER=" + url +
                                 "time TESSALY_WIN_DATA_COUNT=3,3,3 " + TESSALY_BINARY +
