@@ -19,6 +19,8 @@ class ScreenLayout {
   bool Portrait() const { return portrait_; }
   // Cards are drawn at their pictures' own size in landscape and on wide portrait canvases.
   bool UsePokerBig() const;
+  // The size cards are drawn at on this screen.
+  Vec2 CardSize() const;
   bool LongScreen() const { return longScreen_; }
   bool IpadScreen() const { return padScreen_; }
   bool LeftHand() const { return leftHand_; }
@@ -33,12 +35,12 @@ class ScreenLayout {
   bool longScreen_ = false;
   bool padScreen_ = false;
   bool leftHand_ = false;
+  float floorClearance_ = 70;  // canvas units from the bottom edge to the lowest slot
 
   static float ScreenRatio(SizeI screen);
   // Left-handed: the collection, the stock and the buttons (in landscape also the columns
   // and the counters) change sides.
   void MirrorForLeftHand();
-
   // Returns the play area's offset from the top edge.
   float PlacePortrait(bool longScreen);
   float PlaceLandscape();
