@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -115,8 +116,10 @@ TEST_F(OnlineRunTest, AFailingDailyDownloadShowsTheAlertAndKeepsNothing) {
   const auto dump = Play(failing.BaseUrl(), "daily 20240105\nwait 5s");
   EXPECT_EQ(dump["alert"], "Alert.DailyDataErrorAlert");
   EXPECT_FALSE(dump["online"]["dailyLoading"]);
-  EXPECT_FALSE(dump["online"]["dailyGame"]);
-  EXPECT_EQ(dump["status"], "Playing");  // a fresh game instead of an empty table
+  // Back on the home panel, no game dealt.
+  EXPECT_EQ(dump["screens"][0], "AlertPopupPanel");
+  EXPECT_NE(std::find(dump["screens"].begin(), dump["screens"].end(), "HomePagePanel"), dump["screens"].end());
+  EXPECT_EQ(dump["status"], "LevelClear");
   // Nothing was kept: with the server well again the day downloads.
   ContentServerProcess server(TESSALY_CONTENT_BINARY, kTree.string());
   const auto later = Play(server.BaseUrl(), "daily 20240105\nwait 3s");
