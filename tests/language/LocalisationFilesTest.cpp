@@ -56,7 +56,8 @@ Language ReadLanguage(const std::string& name) {
 
 std::vector<std::string> ConfiguredLanguages() {
   std::vector<std::string> names{"English"};
-  const auto config = nlohmann::ordered_json::parse(ReadAll(kAssets / "LocalizationConfig.json"), nullptr, false);
+  const auto config =
+      nlohmann::ordered_json::parse(ReadAll(kAssets / "LocalizationConfig.json"), nullptr, false);
   EXPECT_TRUE(config.is_object());
   for (const auto& [member, value] : config.items()) {
     if (value.is_string() && value != "English") names.push_back(value.get<std::string>());
@@ -77,9 +78,10 @@ std::vector<std::string> Numbers(int first, int last) {
 }
 const std::vector<BuiltKey>& BuiltKeys() {
   static const std::vector<BuiltKey> keys{
-      {"UI", "Alert.",
-       {"VegasAlert", "DailyNetFailAlert", "DailyDataErrorAlert", "VegasClickBackAlert", "EmptyDealCard",
-        "ChangePlayMode"}},
+      {"UI",
+       "Alert.",
+       {"VegasAlert", "DailyNetFailAlert", "DailyDataErrorAlert", "VegasClickBackAlert",
+        "EmptyDealCard", "ChangePlayMode"}},
       {"UI", "DailyChallenge.Month", Numbers(1, 12)},
       {"UI", "DailyChallenge.DateMonth", Numbers(1, 12)},
       {"UI", "DailyChallenge.WeekDay", Numbers(0, 6)},
@@ -121,8 +123,9 @@ class LocalisationFilesTest : public ::testing::Test {
 };
 
 TEST_F(LocalisationFilesTest, ConfigurationNamesTheRequiredLanguages) {
-  for (const char* name : {"English", "French", "German", "Spanish", "Italian", "Portuguese", "Dutch", "Polish",
-                           "Russian", "Turkish", "Japanese", "Korean", "Chinese", "Arabic"}) {
+  for (const char* name :
+       {"English", "French", "German", "Spanish", "Italian", "Portuguese", "Dutch", "Polish",
+        "Russian", "Turkish", "Japanese", "Korean", "Chinese", "Arabic"}) {
     EXPECT_TRUE(languages.contains(name)) << name;
   }
 }
@@ -132,7 +135,8 @@ TEST_F(LocalisationFilesTest, EveryLanguageHasEveryEnglishKeyAndNoOther) {
     for (const auto& [group, texts] : English()) {
       for (const auto& [key, text] : texts) {
         const auto found = language.find(group);
-        EXPECT_TRUE(found != language.end() && found->second.contains(key)) << name << " lacks " << group << "/" << key;
+        EXPECT_TRUE(found != language.end() && found->second.contains(key))
+            << name << " lacks " << group << "/" << key;
       }
     }
     for (const auto& [group, texts] : language) {
@@ -154,7 +158,8 @@ TEST_F(LocalisationFilesTest, EveryLanguageUsesTheEnglishPlaceholders) {
       for (const auto& [name, language] : languages) {
         const auto found = language.find(group);
         if (found == language.end() || !found->second.contains(key)) continue;
-        EXPECT_EQ(PlaceholdersOf(found->second.at(key)), expected) << name << " " << group << "/" << key;
+        EXPECT_EQ(PlaceholdersOf(found->second.at(key)), expected)
+            << name << " " << group << "/" << key;
       }
     }
   }
@@ -165,19 +170,21 @@ TEST_F(LocalisationFilesTest, EveryKeyTheCodeAsksForExistsInEveryLanguage) {
   EXPECT_FALSE(code.exact.empty());
   std::set<std::pair<std::string, std::string>> wanted = code.exact;
   for (const BuiltKey& built : BuiltKeys()) {
-    for (const std::string& suffix : built.suffixes) wanted.insert({built.group, built.prefix + suffix});
+    for (const std::string& suffix : built.suffixes)
+      wanted.insert({built.group, built.prefix + suffix});
   }
   for (const auto& [group, prefix] : code.prefixes) {
-    const bool listed = std::any_of(BuiltKeys().begin(), BuiltKeys().end(), [&](const BuiltKey& built) {
-      return built.group == group && built.prefix == prefix;
-    });
+    const bool listed = std::any_of(
+        BuiltKeys().begin(), BuiltKeys().end(),
+        [&](const BuiltKey& built) { return built.group == group && built.prefix == prefix; });
     EXPECT_TRUE(listed) << "the code builds keys from " << group << "/" << prefix
                         << "; list every value it can add in BuiltKeys";
   }
   for (const auto& [name, language] : languages) {
     for (const auto& [group, key] : wanted) {
       const auto found = language.find(group);
-      EXPECT_TRUE(found != language.end() && found->second.contains(key)) << name << " lacks " << group << "/" << key;
+      EXPECT_TRUE(found != language.end() && found->second.contains(key))
+          << name << " lacks " << group << "/" << key;
     }
   }
 }

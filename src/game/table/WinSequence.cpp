@@ -78,11 +78,12 @@ void WinSequence::BuildNotice() {
   titleText->color = kWinTitle;
   titleText->raycastTarget = false;
 
-  popup.AddText("Message", texts.GetStringFromFile("UI", "Win.Message", "Every suit is home."), top - 130, 30, ctx_.nodes->Font());
+  popup.AddText("Message", texts.GetStringFromFile("UI", "Win.Message", "Every suit is home."),
+                top - 130, 30, ctx_.nodes->Font());
   winStats_ = ctx_.panels->AddStatRow(popup, top - 250);
   auto* next =
-      popup.AddButton("btnNewGame", "New game", art.GetSprite("Setting", "btn_green").sprite,
-                      -top + 100, kWideButton);
+      popup.AddButton("btnNewGame", texts.GetStringFromFile("UI", "Win.NewGame", "New game"),
+                      art.GetSprite("Setting", "btn_green").sprite, -top + 100, kWideButton);
   next->onRelease = [this] {
     winNotice_->Hide();
     ctx_.page.StartNewRandomGame(ctx_.page.PlayMode());
