@@ -81,9 +81,9 @@ BestFirstSearch::Outcome BestFirstSearch::Run(const Position& start, const Score
     return Outcome::Won;
   }
   seen_.Add(position.Hash(), false);
-  std::uint32_t root = Store(position, kNoParent, Action{});
-  if (Expand(root, position)) {
-    Trace(root, solution);
+  std::uint32_t node = Store(position, kNoParent, Action{});
+  if (Expand(node, position)) {
+    Trace(node, solution);
     outcome = Outcome::Won;
   }
   while (outcome == Outcome::Exhausted && !queue_.empty()) {
@@ -98,9 +98,10 @@ BestFirstSearch::Outcome BestFirstSearch::Run(const Position& start, const Score
     std::pop_heap(queue_.begin(), queue_.end());
     Pending next = queue_.back();
     queue_.pop_back();
-    position.Unpack(&packed_[nodes_[next.parent].offset], start);
+    // Expanding reverts every action, so a child of the node just expanded needs no unpacking.
+    if (next.parent != node) position.Unpack(&packed_[nodes_[next.parent].offset], start);
     position.Apply(next.action);
-    std::uint32_t node = Store(position, next.parent, next.action);
+    node = Store(position, next.parent, next.action);
     if (Expand(node, position)) {
       Trace(node, solution);
       outcome = Outcome::Won;

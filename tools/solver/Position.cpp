@@ -14,6 +14,18 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
   return x;
 }
 
+constexpr std::uint64_t kChainFactor = 0x100000001b3ULL;
+
+// The factor's inverse modulo 2^64 (Newton's iteration doubles the correct bits each step),
+// so that a column's hash chain can be unwound when cards leave it.
+constexpr std::uint64_t Inverse(std::uint64_t odd) {
+  std::uint64_t x = odd;
+  for (int i = 0; i < 6; ++i) x *= 2 - odd * x;
+  return x;
+}
+constexpr std::uint64_t kChainInverse = Inverse(kChainFactor);
+static_assert(kChainFactor * kChainInverse == 1);
+
 // One lower and of the same suit: the two cards belong to one movable run.
 bool Follows(std::uint8_t upper, std::uint8_t lower) {
   return upper / 13 == lower / 13 && upper % 13 == lower % 13 + 1;
@@ -190,7 +202,11 @@ Position::Undo Position::Apply(const Action& action) {
   for (int i = src.length - action.count; i < src.length; ++i) dst.cards[dst.length++] = src.cards[i];
   src.length -= action.count;
   TurnUpExposed(action.from, undo.flippedSource);
-  Refresh(action.from);
+  if (undo.flippedSource || src.length == 0) {
+    Refresh(action.from);
+  } else {
+    Detach(action.from, action.count);
+  }
   Append(action.to, landed);
   CollectIfComplete(action.to, undo);
   return undo;
@@ -266,7 +282,7 @@ void Position::Refresh(int column) {
   int runSquares = 0, unsuited = 0, broken = 0, suited = 0;
   int runLength = 0;
   for (int i = col.down; i < col.length; ++i) {
-    h = (h ^ (col.cards[i] + 1u)) * 0x100000001b3ULL;
+    h = (h ^ (col.cards[i] + 1u)) * kChainFactor;
     ++runLength;
     bool last = i + 1 == col.length;
     if (!last && Follows(col.cards[i], col.cards[i + 1])) {
@@ -285,10 +301,34 @@ void Position::Refresh(int column) {
                                static_cast<std::int16_t>(broken), static_cast<std::int16_t>(suited)};
 }
 
+void Position::Detach(int column, int count) {
+  Column& col = columns_[column];
+  std::uint64_t h = chain_[column];
+  for (int i = col.length + count - 1; i >= col.length; --i) h = (h * kChainInverse) ^ (col.cards[i] + 1u);
+  chain_[column] = h;
+  columnHash_[column] = Mix(h);
+  Features& f = features_[column];
+  const int run = col.run;
+  if (count < run) {
+    f.suited = static_cast<std::int16_t>(f.suited - count);
+    f.runSquares = static_cast<std::int16_t>(f.runSquares + (run - count) * (run - count) - run * run);
+    col.run = static_cast<std::uint8_t>(run - count);
+    return;
+  }
+  // The whole bottom run left: so did the join above it, and the run above is now the bottom.
+  f.suited = static_cast<std::int16_t>(f.suited - (count - 1));
+  f.runSquares = static_cast<std::int16_t>(f.runSquares - run * run);
+  const int top = col.length - 1;
+  --(OneLower(col.cards[top], col.cards[top + 1]) ? f.unsuited : f.broken);
+  int below = 1;
+  for (int i = top - 1; i >= col.down && Follows(col.cards[i], col.cards[i + 1]); --i) ++below;
+  col.run = static_cast<std::uint8_t>(below);
+}
+
 void Position::Append(int column, int from) {
   Column& col = columns_[column];
   std::uint64_t h = chain_[column];
-  for (int i = from; i < col.length; ++i) h = (h ^ (col.cards[i] + 1u)) * 0x100000001b3ULL;
+  for (int i = from; i < col.length; ++i) h = (h ^ (col.cards[i] + 1u)) * kChainFactor;
   chain_[column] = h;
   columnHash_[column] = Mix(h);
   // The laid cards are one run; only where it meets the column's bottom run is new.

@@ -107,6 +107,8 @@ class Position {
   void Refresh(int column);
   // Brings the column's derived values up to date after a run was laid on it from `from` on.
   void Append(int column, int from);
+  // The same after its bottom `count` cards left (the card now exposed was already face up).
+  void Detach(int column, int count);
   void CollectIfComplete(int column, Undo& undo);
   void UncollectAndUnflip(int column, const Undo& undo);
   void TurnUpExposed(int column, bool& flipped);

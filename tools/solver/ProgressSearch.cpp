@@ -142,7 +142,8 @@ ProgressSearch::Outcome ProgressSearch::Run(const Position& start, const ScoreWe
     std::pop_heap(queue_.begin(), queue_.end());
     Pending next = queue_.back();
     queue_.pop_back();
-    position_.Unpack(&packed_[nodes_[next.parent].packed], start);
+    // Expanding reverts its look-ahead, so a gain of the node just expanded needs no unpacking.
+    if (next.parent != node) position_.Unpack(&packed_[nodes_[next.parent].packed], start);
     for (int i = 0; i < next.count; ++i) position_.Apply(actions_[next.actions + i]);
     nodes_.push_back(Node{next.parent, static_cast<std::uint32_t>(packed_.size()), next.actions,
                           next.count});

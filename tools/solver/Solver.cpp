@@ -1,6 +1,7 @@
 #include "solver/Solver.h"
 
 #include "platform/Log.h"
+#include "solver/AttemptPlan.h"
 
 #include <algorithm>
 
@@ -12,10 +13,6 @@ constexpr std::size_t kFirstAttemptBytes = std::size_t{1} << 20;
 // Attempts grow to this and no further: many restarts with varied weights find more wins
 // than a few large searches stuck on one bad ordering.
 constexpr std::size_t kMostAttemptBytes = std::size_t{4} << 20;
-// Two-suit deals that resist the first weights fall to some other set far sooner than to
-// a larger search, so their attempts stay smaller still and come more often.
-constexpr std::size_t kTwoSuitFirstAttemptBytes = std::size_t{1} << 19;
-constexpr std::size_t kTwoSuitMostAttemptBytes = std::size_t{1} << 20;
 // Shares of the budget by which the win-finding attempts, then the full best-first search,
 // hand over to the next search. Proving a random deal lost rarely fits any budget, so
 // finding gets most of it; small lost positions end the attempts early anyway.
@@ -51,6 +48,35 @@ bool Solver::Replays(Position position, const std::vector<Action>& actions) {
   return position.IsWon();
 }
 
+Solver::AttemptEnd Solver::Attempt(const Position& start, bool gains,
+                                   const ScoreWeights& weights, std::size_t memoryBytes,
+                                   double share, SearchClock& clock,
+                                   std::vector<Action>& solution) {
+  if (gains) {
+    switch (progress_.Run(start, weights, kLookahead, memoryBytes, share, clock, solution)) {
+      case ProgressSearch::Outcome::Won:
+        return AttemptEnd::Won;
+      case ProgressSearch::Outcome::Exhausted:
+        return AttemptEnd::Exhausted;
+      case ProgressSearch::Outcome::OutOfMemory:
+        return AttemptEnd::OutOfMemory;
+      case ProgressSearch::Outcome::OutOfBudget:
+        return AttemptEnd::OutOfBudget;
+    }
+  }
+  switch (bestFirst_.Run(start, weights, memoryBytes, share, true, clock, solution)) {
+    case BestFirstSearch::Outcome::Won:
+      return AttemptEnd::Won;
+    case BestFirstSearch::Outcome::Exhausted:
+      return AttemptEnd::Exhausted;
+    case BestFirstSearch::Outcome::OutOfMemory:
+      return AttemptEnd::OutOfMemory;
+    case BestFirstSearch::Outcome::OutOfBudget:
+      break;
+  }
+  return AttemptEnd::OutOfBudget;
+}
+
 SolveResult Solver::Solve(const Position& start, const Budget& budget) {
   SearchClock clock(budget);
   std::vector<Action> solution;
@@ -59,31 +85,28 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
   const int suits = start.SuitsInPlay();
   const ScoreWeights base = ScoreWeights::ForSuits(suits);
 
-  // Short attempts with different weights, each allowed more memory than the last up to a
-  // cap: most deals fall to one of them quickly, and a stuck attempt is not waited on. They skip
-  // moves that rarely help, so running out of positions proves nothing here.
-  std::size_t memory = suits == 2 ? kTwoSuitFirstAttemptBytes : kFirstAttemptBytes;
-  const std::size_t mostMemory = suits == 2 ? kTwoSuitMostAttemptBytes : kMostAttemptBytes;
-  for (std::uint64_t attempt = 0; !won && !clock.PastShare(kFindShare); ++attempt) {
-    ScoreWeights weights = ScoreWeights::Varied(base, attempt);
-    bool spent = false;
-    bool empty = false;
-    if (suits >= 3) {
-      ProgressSearch::Outcome outcome =
-          progress_.Run(start, weights, kLookahead, memory, kFindShare, clock, solution);
-      won = outcome == ProgressSearch::Outcome::Won;
-      spent = outcome == ProgressSearch::Outcome::OutOfBudget;
-      empty = outcome == ProgressSearch::Outcome::Exhausted;
-      memory = std::min({memory * 2, kMostAttemptBytes, progress_.MemoryBytes()});
+  // Short attempts with different weights: most deals fall to one of them quickly, and a
+  // stuck attempt is not waited on. The planned ones come first. After them the weights vary
+  // at random, each attempt may use more memory than the last up to a cap, and with more
+  // than one suit the gain search takes over: the deals the plan leaves open are those that
+  // need a few rearranging moves before anything looks better.
+  const std::vector<PlannedAttempt>& plan = PlannedAttempts(suits);
+  const std::size_t mostMemory = std::min(kMostAttemptBytes, bestFirst_.MemoryBytes());
+  std::size_t memory = plan.empty() ? kFirstAttemptBytes : mostMemory;
+  for (std::size_t attempt = 0; !won && !clock.PastShare(kFindShare); ++attempt) {
+    AttemptEnd end;
+    if (attempt < plan.size()) {
+      end = Attempt(start, plan[attempt].gains, plan[attempt].weights,
+                    std::min(plan[attempt].memoryBytes, mostMemory), kFindShare, clock,
+                    solution);
     } else {
-      BestFirstSearch::Outcome outcome =
-          bestFirst_.Run(start, weights, memory, kFindShare, true, clock, solution);
-      won = outcome == BestFirstSearch::Outcome::Won;
-      spent = outcome == BestFirstSearch::Outcome::OutOfBudget;
-      empty = outcome == BestFirstSearch::Outcome::Exhausted;
-      memory = std::min({memory + memory / 8, mostMemory, bestFirst_.MemoryBytes()});
+      const bool gains = suits >= 2;
+      end = Attempt(start, gains, ScoreWeights::Varied(base, attempt), memory, kFindShare,
+                    clock, solution);
+      memory = std::min(gains ? memory * 2 : memory + memory / 8, mostMemory);
     }
-    if (spent || empty) break;
+    won = end == AttemptEnd::Won;
+    if (end == AttemptEnd::OutOfBudget || end == AttemptEnd::Exhausted) break;
   }
   // Every move from here on: a search that runs out of positions proves a loss.
   if (!won && !clock.Spent()) {

@@ -41,6 +41,14 @@ class Solver {
   // Whether the actions, applied one by one from the position, are legal and end in a win.
   static bool Replays(Position position, const std::vector<Action>& actions);
 
+  enum class AttemptEnd { Won, Exhausted, OutOfMemory, OutOfBudget };
+  // One win-finding attempt as Solve makes them, over the usually helpful moves only, so an
+  // exhausted attempt proves nothing: best-first over single moves, or with `gains` over
+  // the gains a short look-ahead finds. Stops at `share` of the clock's budget.
+  AttemptEnd Attempt(const Position& start, bool gains, const ScoreWeights& weights,
+                     std::size_t memoryBytes, double share, SearchClock& clock,
+                     std::vector<Action>& solution);
+
  private:
   ProgressSearch progress_;
   BestFirstSearch bestFirst_;

@@ -160,6 +160,9 @@ void NewGamePage::DragSelection(Vec3 delta) { moves_->DragSelection(delta); }
 void NewGamePage::OnPopStepRelease() { undo_->OnPopStepRelease(); }
 void NewGamePage::OnHintRelease() { hints_->OnHintRelease(); }
 
+void NewGamePage::RefreshDailyRedPoint() { buttons_->RefreshDailyRedPoint(); }
+bool NewGamePage::DailyRedPointShown() const { return buttons_->DailyRedPointShown(); }
+
 void NewGamePage::OnHomeRelease() {
   const GameStatus status = Progress().Status;
   // Only a game on the table can be continued from the home panel.

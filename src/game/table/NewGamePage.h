@@ -75,6 +75,9 @@ class NewGamePage : public Component {
   void OnStartGameRelease();
   // The home button: a game in play is kept to be continued, and the home panel opens.
   void OnHomeRelease();
+  // Shows the daily reminder dot on the new-game button while TodayShowDaily is set.
+  void RefreshDailyRedPoint();
+  bool DailyRedPointShown() const;
 
   // --- saving and resuming -----------------------------------------------------------
   // Copies the table and undo history into the record (its counters are the live ones) and

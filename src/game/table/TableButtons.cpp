@@ -5,6 +5,7 @@
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
 #include "language/LanguageService.h"
+#include "scene/Image.h"
 #include "scene/Node.h"
 
 namespace tessaly {
@@ -42,6 +43,20 @@ void TableButtons::Build() {
   undo->onRelease = [&page] { page.OnPopStepRelease(); };
   undo->PerTimeAction = [&page] { page.OnPopStepRelease(); };
   buttons_ = {home, start, hint, undo};
+
+  // The daily challenge's reminder on the new-game icon's top right corner, sized with the
+  // icon (small in landscape).
+  redPoint_ = start->GetNode().CreateChild("redPoint");
+  redPoint_->SetAnchors({0.72f, 0.72f}, {0.98f, 0.98f});
+  redPoint_->SetSizeDelta({0, 0});
+  redPoint_->AddComponent<Image>(icon("red_point"));
+  RefreshDailyRedPoint();
+}
+
+bool TableButtons::DailyRedPointShown() const { return redPoint_ && redPoint_->ActiveSelf(); }
+
+void TableButtons::RefreshDailyRedPoint() {
+  if (redPoint_) redPoint_->SetActive(ctx_.progress.TodayShowDaily);
 }
 
 void TableButtons::PlacePortrait() {

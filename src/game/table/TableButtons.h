@@ -7,6 +7,7 @@
 
 namespace tessaly {
 
+class Node;
 class TableButton;
 struct TableContext;
 
@@ -28,10 +29,14 @@ class TableButtons {
 
   bool UndoUsable() const;
   void SetUndoUsable(bool usable);
+  // Shows the daily reminder dot exactly while the progress record's TodayShowDaily is set.
+  void RefreshDailyRedPoint();
+  bool DailyRedPointShown() const;
 
  private:
   TableContext& ctx_;
   std::array<TableButton*, 4> buttons_{};  // btnHome, btnStartGame, btnHint, btnPopStep
+  Node* redPoint_ = nullptr;
 };
 
 }  // namespace tessaly

@@ -62,6 +62,7 @@ TableHarness::~TableHarness() {
 
 void TableHarness::Frames(int n) {
   for (int i = 0; i < n; ++i) scene_->RunFrame(*platform_);
+  framesRun += n;
 }
 
 bool TableHarness::Screenshot(const std::string& path) {
@@ -77,15 +78,19 @@ bool TableHarness::Screenshot(const std::string& path) {
 }
 
 void TableHarness::Command(const std::string& line) {
+  auto error = TryCommand(line);
+  ASSERT_FALSE(error.has_value()) << line << ": " << *error;
+}
+
+std::optional<std::string> TableHarness::TryCommand(const std::string& line) {
   std::istringstream in(line);
   std::string name;
   in >> name;
   std::vector<std::string> args;
   for (std::string w; in >> w;) args.push_back(w);
   auto it = commands_.find(name);
-  ASSERT_NE(it, commands_.end()) << name;
-  auto error = it->second(args);
-  ASSERT_FALSE(error.has_value()) << line << ": " << *error;
+  if (it == commands_.end()) return "no command " + name;
+  return it->second(args);
 }
 
 void TableHarness::PlayDeal(const std::vector<CardReStart>& deal, int mode) {
