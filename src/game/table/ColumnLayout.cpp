@@ -12,6 +12,7 @@
 #include "game/table/SuitCollector.h"
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
+#include "scene/Node.h"
 #include "platform/Log.h"
 #include "scene/Canvas.h"
 
@@ -213,7 +214,8 @@ void ColumnLayout::RefreshPositionAfterLhOrDeviceChange() {
   const bool big = ctx_.screen->UsePokerBig();
   for (std::size_t k = 0; k < table.CollectionCardsList.size(); ++k) {
     PokerCard* card = ctx_.cards->View(table.CollectionCardsList[k]);
-    if (!card) continue;
+    // Cards lent to the win fountain come back when it is over.
+    if (!card || !card->GetNode().IsChildOf(ctx_.nodes->MiddleUI())) continue;
     card->CompleteGlide();
     card->SetCurrentAndTargetPosition(CollectedPile(static_cast<int>(k / 13)));
     card->SetCardSize(big);

@@ -114,7 +114,6 @@ void NewGamePage::Build() {
   counters_->Build();
   nodes_->BuildOverlays();
   panels_->BuildAlert();
-  win_->BuildNotice();
   panels_->BuildGameOverPanel();
 }
 
@@ -221,10 +220,12 @@ bool NewGamePage::ShowingHints() const { return hints_->ShowingHints(); }
 const std::string& NewGamePage::HintLine() const { return hints_->HintLine(); }
 bool NewGamePage::DealMaskOn() const { return nodes_->DealMaskOn(); }
 bool NewGamePage::WinMaskOn() const { return nodes_->WinMaskOn(); }
+void NewGamePage::SetWinMask(bool on) { nodes_->SetWinMask(on); }
+void NewGamePage::HideGameKind() { counters_->SetGameKind(""); }
+void NewGamePage::AddScore(int score) { counters_->ScoreModify(score); }
 bool NewGamePage::GameOver() const { return outcome_->GameOver(); }
 const std::string& NewGamePage::AlertKey() const { return panels_->AlertKey(); }
 bool NewGamePage::GameOverPanelShown() const { return panels_->GameOverPanelShown(); }
-bool NewGamePage::WinNoticeShown() const { return win_->NoticeShown(); }
 bool NewGamePage::Portrait() const { return screen_->Portrait(); }
 Vec3 NewGamePage::StockPosition() const { return layout_->StockPosition(); }
 Vec3 NewGamePage::ColumnBase(int column) const { return layout_->ColumnBase(column); }
@@ -234,8 +235,7 @@ bool NewGamePage::UndoUsable() const { return buttons_->UndoUsable(); }
 
 TableButton* NewGamePage::Button(const std::string& name) const {
   if (TableButton* button = buttons_->Find(name)) return button;
-  if (TableButton* button = panels_->Button(name)) return button;
-  return win_->Button(name);
+  return panels_->Button(name);
 }
 
 // --- game-over panel -------------------------------------------------------------------

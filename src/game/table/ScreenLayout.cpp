@@ -12,7 +12,6 @@
 #include "game/table/TableDresser.h"
 #include "game/table/TableNodes.h"
 #include "game/table/TablePanels.h"
-#include "game/table/WinSequence.h"
 #include "scene/Canvas.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
@@ -44,7 +43,6 @@ void ScreenLayout::ChangeDevice() {
   float middleY = portrait_ ? PlacePortrait(longScreen) : PlaceLandscape();
   ctx_.counters->Layout(portrait_);
   ctx_.panels->Refit();
-  ctx_.win->Refit();
   float top = nodes.TableCanvas().CanvasSize().y / 2;
   nodes.MiddleUI()->SetLocalPosition({0, top + middleY, 0});
 

@@ -209,9 +209,8 @@ nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
       {"undo", undo},
       {"hints", hints},
       {"overlays", {{"deal", page.DealMaskOn()}, {"win", page.WinMaskOn()}}},
-      {"alert",
-       page.AlertKey().empty() ? nlohmann::json(nullptr) : nlohmann::json(page.AlertKey())},
-      {"panels", {{"gameOver", page.GameOverPanelShown()}, {"win", page.WinNoticeShown()}}},
+      {"alert", page.AlertKey().empty() ? nlohmann::json(nullptr) : nlohmann::json(page.AlertKey())},
+      {"panels", {{"gameOver", page.GameOverPanelShown()}}},
       {"hintLine", page.HintLine()},
       {"undoUsable", page.UndoUsable()},
       {"orientation", page.Portrait() ? "portrait" : "landscape"},
@@ -331,8 +330,10 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
     return std::nullopt;
   });
 
-  d->addCommand("style", [p](const std::vector<std::string>& args) -> std::optional<std::string> {
+  d->addCommand("style", [p, d](const std::vector<std::string>& args) -> std::optional<std::string> {
     if (args.size() != 2) return "usage: style face|back|background N";
+    if (d->extraStyle && args[0] != "face" && args[0] != "back" && args[0] != "background")
+      return d->extraStyle(args);
     auto n = ParseWholeNumber(args[1]);
     if (!n || *n < 0) return "style number must be a whole number from 0, not " + args[1];
     APPGlobalSetting& settings = APPGlobalSetting::Instance();
