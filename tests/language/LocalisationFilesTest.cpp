@@ -92,15 +92,21 @@ const std::vector<BuiltKey>& BuiltKeys() {
 }
 
 // (group, key) of every lookup in the sources whose group and key are written out, and the
-// (group, prefix) of those that add something to a written prefix.
+// (group, prefix) of those that add something to a written prefix. Panels' own helpers
+// Ui("key", ...) and UiText("key", ...) look in "UI". Any other written text shaped like
+// one of our keys ("Win.Score" in a table of rows) counts too, in whatever group has it.
 struct CodeKeys {
   std::set<std::pair<std::string, std::string>> exact;
   std::set<std::pair<std::string, std::string>> prefixes;
+  std::set<std::string> anyGroup;
 };
 CodeKeys KeysInCode() {
   CodeKeys keys;
   const std::regex lookup(
       R"re((?:GetStringFromFile|GetTextFromFile|FormatFromFile|LanguageText>?)\s*\(\s*"([^"]+)"\s*,\s*"([^"]*)"\s*(\+)?)re");
+  const std::regex helper(R"re(\bUi(?:Text)?\s*\(\s*"([^"]*)"\s*(\+)?)re");
+  const std::regex keyLike(
+      R"re("((?:Common|Mode|Deal|Play|Win|GameOver|Alert|Home|NewGame|Setting|Statistics|StyleSetting|DailyChallenge|MonthPanel|DailyHelp|Task|Rules|Help|RateUs|FirstGame|Guide)\.[A-Za-z0-9]+)")re");
   for (const auto& entry : fs::recursive_directory_iterator(kSources)) {
     const auto extension = entry.path().extension();
     if (extension != ".cpp" && extension != ".h") continue;
@@ -108,6 +114,13 @@ CodeKeys KeysInCode() {
     for (std::sregex_iterator it(text.begin(), text.end(), lookup), end; it != end; ++it) {
       const auto& match = *it;
       (match[3].matched ? keys.prefixes : keys.exact).insert({match[1].str(), match[2].str()});
+    }
+    for (std::sregex_iterator it(text.begin(), text.end(), helper), end; it != end; ++it) {
+      const auto& match = *it;
+      (match[2].matched ? keys.prefixes : keys.exact).insert({"UI", match[1].str()});
+    }
+    for (std::sregex_iterator it(text.begin(), text.end(), keyLike), end; it != end; ++it) {
+      keys.anyGroup.insert((*it)[1].str());
     }
   }
   return keys;
@@ -185,6 +198,14 @@ TEST_F(LocalisationFilesTest, EveryKeyTheCodeAsksForExistsInEveryLanguage) {
       const auto found = language.find(group);
       EXPECT_TRUE(found != language.end() && found->second.contains(key))
           << name << " lacks " << group << "/" << key;
+    }
+    for (const std::string& key : code.anyGroup) {
+      const bool prefix = std::any_of(BuiltKeys().begin(), BuiltKeys().end(),
+                                      [&](const BuiltKey& built) { return built.prefix == key; });
+      if (prefix) continue;
+      const bool held = std::any_of(language.begin(), language.end(),
+                                    [&](const auto& group) { return group.second.contains(key); });
+      EXPECT_TRUE(held) << name << " lacks " << key << ", which the code names";
     }
   }
 }
