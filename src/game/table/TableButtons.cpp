@@ -1,5 +1,7 @@
 #include "game/table/TableButtons.h"
 
+#include <algorithm>
+
 #include "game/table/NewGamePage.h"
 #include "game/table/TableButton.h"
 #include "game/table/TableContext.h"
@@ -59,7 +61,8 @@ void TableButtons::RefreshDailyRedPoint() {
   if (redPoint_) redPoint_->SetActive(ctx_.progress.TodayShowDaily);
 }
 
-void TableButtons::PlacePortrait() {
+float TableButtons::PlacePortrait() {
+  float top = 0;
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     TableButton* button = buttons_[i];
     if (button->HasIcon()) {
@@ -70,7 +73,11 @@ void TableButtons::PlacePortrait() {
       button->GetNode().SetLocalPosition({kPortraitX[i], 0, 0});
       button->GetNode().SetSizeDelta({190, 76});
     }
+    // A pressed button grows a little.
+    const Node& node = button->GetNode();
+    top = std::max(top, node.LocalPosition().y + node.SizeDelta().y / 2 * button->PressScale);
   }
+  return top;
 }
 
 float TableButtons::PlaceLandscape(float x, float y, float iconSize, float step) {
