@@ -29,6 +29,7 @@ namespace tessaly {
 class APPGlobalSetting;
 class AppGameData;
 class ColumnLayout;
+class DeviceChange;
 class Node;
 class PokerCard;
 class Scene;
@@ -65,6 +66,14 @@ class NewGamePage : public Component {
                          GameStarter::DealKind kind = GameStarter::DealKind::Plain);
   void ClearGame();
 
+  // --- the win celebration's hold on the table ----------------------------------------
+  // The win mask holds every touch from the win until the celebration lets go.
+  void SetWinMask(bool on);
+  // Hides the game-kind line under the won game's panel (the next game writes it again).
+  void HideGameKind();
+  // Adds to the running score (the won game's time bonus).
+  void AddScore(int score);
+
   // --- input entries (cards and buttons) ---------------------------------------------
   void OnCardPress(PokerCard& card);
   void OnCardRelease(PokerCard& card);
@@ -75,6 +84,8 @@ class NewGamePage : public Component {
   void OnStartGameRelease();
   // The home button: a game in play is kept to be continued, and the home panel opens.
   void OnHomeRelease();
+  // The player changed hands in the settings: the table is laid out again for the new hand.
+  void RefreshLeftHand();
   // Shows the daily reminder dot on the new-game button while TodayShowDaily is set.
   void RefreshDailyRedPoint();
   bool DailyRedPointShown() const;
@@ -108,8 +119,6 @@ class NewGamePage : public Component {
   // Key of the message box on screen ("Alert.EmptyDealCard"), empty when none.
   const std::string& AlertKey() const;
   bool GameOverPanelShown() const;
-  // The page's own win notice (when no win celebration is wired).
-  bool WinNoticeShown() const;
   bool Portrait() const;
   // Where the stock and a column's slot are drawn, in table units.
   Vec3 StockPosition() const;
@@ -118,7 +127,7 @@ class NewGamePage : public Component {
   const CardsDealSpace& DealSpace(int column) const;
   Node* PlayArea() const;
   // Table buttons "home", "newgame" (or "startgame"), "hint", "undo"; panel buttons "gameover.replay",
-  // "gameover.newgame", "gameover.continue", "alert.ok", "win.newgame" while shown.
+  // "gameover.newgame", "gameover.continue", "alert.ok" while shown.
   TableButton* Button(const std::string& name) const;
   bool UndoUsable() const;
 
@@ -179,6 +188,8 @@ class NewGamePage : public Component {
   std::unique_ptr<SuitCollector> collector_;
   std::unique_ptr<GameOutcome> outcome_;
   int resizeConnection_ = 0;
+  DeviceChange* device_ = nullptr;
+  int screenConnection_ = 0;
 
   void Build();
 };

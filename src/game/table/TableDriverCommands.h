@@ -31,9 +31,11 @@ class TableDriverCommands {
     // and their fields added to the dump. Either may be empty.
     std::function<std::optional<Vec2>(const std::string& name)> findTarget;
     std::function<void(nlohmann::json& dump)> extendDump;
+    // More `style` kinds of those layers ("win N"): an error text, or nothing when done.
+    std::function<std::optional<std::string>(const std::vector<std::string>& args)> extraStyle;
   };
 
-  // Adds deal, tap, hold, drag, press, release, style and dump.
+  // Adds deal, tap, hold, drag, press, release, style, hand, lock and dump.
   static void Register(Driver driver, NewGamePage& page);
 
   // Starts the first game from the options "deal" (a deal text file) and "mode" (1, 2 or 4).
@@ -65,14 +67,15 @@ template <class ScriptDriverT>
 void RegisterTableDriverCommands(
     ScriptDriverT& driver, NewGamePage& page,
     std::function<std::optional<Vec2>(const std::string& name)> findTarget = {},
-    std::function<void(nlohmann::json& dump)> extendDump = {}) {
+    std::function<void(nlohmann::json& dump)> extendDump = {},
+    TableDriverCommands::Handler extraStyle = {}) {
   TableDriverCommands::Register(
       {[&driver](const std::string& name, TableDriverCommands::Handler handler) {
          driver.AddCommand(name, std::move(handler));
        },
        [&driver](const PlatformEvent& event) { driver.Host().pushEvent(event); },
        [&driver](int frames) { driver.RunFrames(frames); }, std::move(findTarget),
-       std::move(extendDump)},
+       std::move(extendDump), std::move(extraStyle)},
       page);
 }
 

@@ -43,7 +43,7 @@ TableHarness::TableHarness(SizeI screen, std::function<void(NewGamePage::Service
   page_ = NewGamePage::Create(*scene_, services);
   TableDriverCommands::Register(
       {[this](const std::string& name, TableDriverCommands::Handler h) { commands_[name] = h; },
-       [this](const PlatformEvent& e) { platform_->Push(e); }, [this](int n) { Frames(n); }, {}, {}},
+       [this](const PlatformEvent& e) { platform_->Push(e); }, [this](int n) { Frames(n); }, {}, {}, {}},
       *page_);
   Frames(1);
 }
@@ -113,6 +113,27 @@ std::vector<CardReStart> DealWith(const std::vector<std::string>& exposed,
     }
   }
   return deal;
+}
+
+void SaveNearWin(AppGameData& record) {
+  record.CardOptionsList.assign(12, {});
+  auto card = [](int number) {
+    CardOptions c;
+    c.CardNumber = number;
+    c.CardSuit = CardSuit::Spade;
+    return c;
+  };
+  for (int n = 13; n >= 2; --n) record.CardOptionsList[1].push_back(card(n));
+  record.CardOptionsList[2].push_back(card(1));
+  for (int suit = 0; suit < 7; ++suit) {
+    for (int n = 1; n <= 13; ++n) record.CardOptionsList[11].push_back(card(n));
+  }
+  record.Status = GameStatus::Playing;
+  record.GameContinue = true;
+  record.GameScoreMode = 1;
+  record.GameScore = 500;
+  record.GameStep = 100;
+  record.GameTotalTime = 350;
 }
 
 }  // namespace tessaly::test

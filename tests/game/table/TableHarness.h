@@ -58,6 +58,10 @@ class TableHarness {
 // A deal list whose opening deal puts exactly these cards face up as the exposed card of
 // columns 0 to 9 and deals these rows, the rest spades of number 13 (face down, out of
 // the way). Cards are words as in the engine tests ("9S", "AH").
+// A saved game one drop from the win: K..2 of spades on column 0, the ace on column 1, seven
+// suits collected; score 500, 100 moves, 350 s, one suit.
+void SaveNearWin(AppGameData& record);
+
 std::vector<CardReStart> DealWith(const std::vector<std::string>& exposed,
                                   const std::vector<std::vector<std::string>>& rows = {});
 
