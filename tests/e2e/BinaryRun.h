@@ -32,7 +32,9 @@ class BinaryRun {
   const std::filesystem::path& Folder() const { return folder_; }
   std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
 
-  void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(Path(name)) << text;
+  }
   std::string Read(const std::string& name) const {
     std::ifstream in(Path(name));
     std::stringstream text;
@@ -68,8 +70,8 @@ class BinaryRun {
     static int count = 0;
     const std::string name = "script" + std::to_string(++count) + ".txt";
     Write(name, script);
-    std::vector<std::string> command = {TESSALY_BINARY, "--headless", "--data-dir",
-                                        Path("data").string(), "--script", Path(name).string()};
+    std::vector<std::string> command = {TESSALY_BINARY,        "--headless", "--data-dir",
+                                        Path("data").string(), "--script",   Path(name).string()};
     command.insert(command.end(), options.begin(), options.end());
     return Spawn(command, log);
   }
