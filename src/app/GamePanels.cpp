@@ -1,5 +1,6 @@
 #include "app/GamePanels.h"
 
+#include "app/GameCelebration.h"
 #include "app/GameSession.h"
 #include "app/OnlineContent.h"
 #include "game/table/DeviceChange.h"
@@ -43,7 +44,14 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
     scene.RequestQuit();
     return false;
   });
-  RegisterTableDriverCommands(session.Driver(), page, FindTarget, ExtendDump);
+  GameCelebration::AttachTable(session, page, style);
+  RegisterTableDriverCommands(
+      session.Driver(), page, FindTarget,
+      [](nlohmann::json& dump) {
+        ExtendDump(dump);
+        GameCelebration::ExtendDump(dump);
+      },
+      GameCelebration::Style);
 }
 
 std::optional<Vec2> GamePanels::FindTarget(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "app/GameTableScreen.h"
 
 #include "app/AppGameRoot.h"
+#include "app/GameCelebration.h"
 #include "app/GamePanels.h"
 #include "app/GameSession.h"
 #include "app/NewGamePageLink.h"
@@ -32,6 +33,7 @@ GameTableLink* ShowGameTable(GameSession& session) {
   services.ShowAlert = [](const std::string& key) {
     if (AlertPopupPanel* alert = AlertPopupPanel::Instance()) alert->ShowKey(key);
   };
+  GameCelebration::PrepareTable(services);
   GamePanels::CreateLayer(session);
   OnlineContent::FillTableServices(session, services);
   NewGamePage* page = NewGamePage::Create(session.GetScene(), std::move(services));

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/AppConfig.h"
+#include "app/AppGameRoot.h"
 #include "app/GameSession.h"
 #include "app/NewDayCheck.h"
 #include "app/ScriptDriver.h"
@@ -17,6 +18,9 @@
 #include "online/WinnableDealStart.h"
 #include "online/WorldmapManager.h"
 #include "panels/AlertPopupPanel.h"
+#include "panels/GameStarts.h"
+#include "panels/HomePagePanel.h"
+#include "panels/PanelLayer.h"
 #include "panels/LoadingPanel.h"
 #include "platform/Log.h"
 #include "records/APPGlobalSetting.h"
@@ -99,6 +103,8 @@ TablePicture ThemePicture(Renderer& renderer, int location, const std::string& s
 void AddDriverCommands(ScriptDriver& driver) {
   driver.AddCommand("windeal", [](const std::vector<std::string>&) -> std::optional<std::string> {
     if (!Parts().winnable) return "no online side";
+    // As the home panel's play with winnable deals chosen.
+    if (HomePagePanel::Instance) HomePagePanel::Instance->HidePanel();
     Parts().winnable->StartWinDealGame(true);
     return std::nullopt;
   });
@@ -199,20 +205,33 @@ void OnlineContent::Attach(GameSession& session, NewGamePage& page) {
   daily.store = [&platform]() -> PreferenceStore& { return platform.Preferences(); };
   daily.progress = [&page]() -> AppGameData& { return page.Progress(); };
   daily.statistics = []() -> AppStatisticsData& { return AppStatisticsData::Instance(); };
-  daily.clearTable = [&page] { page.ClearGame(); };
+  daily.clearTable = [&page] {
+    if (HomePagePanel::Instance) HomePagePanel::Instance->HidePanel();
+    page.ClearGame();
+  };
   daily.showLoading = loading;
   daily.playDeal = [&page](const std::vector<CardReStart>& deal, int mode) {
     page.StartPreparedGame(deal, mode, GameStarter::DealKind::Daily);
   };
-  // Until the home panel exists, the player gets a fresh game of the mode rather than an
-  // empty table.
-  daily.showHome = [&page] { page.StartNewRandomGame(page.PlayMode()); };
+  // The home panel up; with no home panel at all the player gets a fresh game of the mode
+  // rather than an empty table.
+  daily.showHome = [&page] {
+    if (!HomePagePanel::Open(PanelFromSource::NewGamePage)) page.StartNewRandomGame(page.PlayMode());
+  };
   daily.showAlert = [](const std::string& name) {
     if (AlertPopupPanel* alert = AlertPopupPanel::Instance()) alert->ShowKey(name);
   };
   parts.daily = parts.node->AddComponent<DailyDealStart>(daily);
 
   parts.config->LoadLocalServerConfig();
+  GameStarts::SetWinDealStarter([](NewGamePage&, bool showAd) {
+    if (Parts().winnable) Parts().winnable->StartWinDealGame(showAd);
+  });
+  if (PanelLayer::Instance) {
+    PanelLayer::Instance->dailyReminder = [&page] { return page.Progress().TodayShowDaily; };
+  }
+  // A new day brings the reminder back (the day check sets TodayShowDaily).
+  session.Root().onNewDay.Connect([&page] { page.RefreshDailyRedPoint(); });
   AddDriverCommands(session.Driver());
 }
 
@@ -242,6 +261,7 @@ nlohmann::json OnlineContent::Dump() {
   }
   dump["config"] = ServerGameConfigHelper::Instance().NewConfigData.has_value();
   dump["dailyGame"] = AppGameData::Instance().IsDailyGame;
+  if (NewGamePage::Instance) dump["dailyReminder"] = NewGamePage::Instance->DailyRedPointShown();
   dump["winningDeal"] = AppGameData::Instance().GameWinDeal;
   return dump;
 }

@@ -1,5 +1,7 @@
 #include "app/ScriptDriver.h"
 
+#include "platform/headless/ScriptDuration.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -8,8 +10,6 @@
 
 namespace tessaly {
 namespace {
-constexpr int kFramesPerSecond = 60;
-
 // A comment starts at a '#' that begins a word, so names such as "Spade12#2" survive.
 void StripComment(std::string& line) {
   for (size_t i = 0; i < line.size(); ++i) {
@@ -50,17 +50,10 @@ std::optional<int> ScriptDriver::ParseInt(const std::string& word) {
 }
 
 std::optional<int> ScriptDriver::ParseDuration(const std::string& word) {
-  if (!word.empty() && word.back() == 's') {
-    auto seconds = ParseNumber(word.substr(0, word.size() - 1));
-    if (!seconds || *seconds < 0 || *seconds > 24 * 3600) return std::nullopt;
-    return static_cast<int>(std::lround(*seconds * kFramesPerSecond));
-  }
-  auto frames = ParseInt(word);
-  if (!frames || *frames < 0) return std::nullopt;
-  return frames;
+  return ParseScriptDuration(word);
 }
 
-std::vector<std::string> ScriptDriver::SplitWords(const std::string& line) {
+std::optional<std::vector<std::string>> ScriptDriver::SplitWords(const std::string& line) {
   std::vector<std::string> words;
   std::string current;
   bool inQuotes = false;
@@ -77,6 +70,7 @@ std::vector<std::string> ScriptDriver::SplitWords(const std::string& line) {
       hasWord = true;
     }
   }
+  if (inQuotes) return std::nullopt;
   if (hasWord) words.push_back(current);
   return words;
 }
@@ -172,7 +166,12 @@ bool ScriptDriver::RunScript(const std::string& text, std::string& error) {
   while (!quit_ && std::getline(lines, line)) {
     ++lineNumber;
     StripComment(line);
-    auto words = SplitWords(line);
+    auto split = SplitWords(line);
+    if (!split) {
+      error = "line " + std::to_string(lineNumber) + ": a quote is not closed";
+      return false;
+    }
+    const std::vector<std::string>& words = *split;
     if (words.empty()) continue;
     auto command = commands_.find(words[0]);
     if (command == commands_.end()) {

@@ -45,11 +45,12 @@ class ScriptDriver {
   // Parsing helpers for handlers.
   static std::optional<float> ParseNumber(const std::string& word);
   static std::optional<int> ParseInt(const std::string& word);
-  // "12" → 12 frames, "1.5s" → 90 frames.
+  // "12" → 12 frames, "1.5s" → 90 frames, at most a day (see ParseScriptDuration).
   static std::optional<int> ParseDuration(const std::string& word);
 
-  // Splits a line into words; words may be quoted with "..." to hold spaces.
-  static std::vector<std::string> SplitWords(const std::string& line);
+  // Splits a line into words; words may be quoted with "..." to hold spaces. Nothing when a
+  // quote is left open.
+  static std::optional<std::vector<std::string>> SplitWords(const std::string& line);
 
   DriverHost& Host() { return host_; }
 

@@ -56,6 +56,10 @@ TEST(CommandLineTest, HelpNeedsNothingElse) {
   ASSERT_TRUE(line) << error;
   EXPECT_TRUE(line->help);
   EXPECT_NE(CommandLineHelp().find("--data-dir"), std::string::npos);
+  line = Parse({"--headless", "--version"}, error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_TRUE(line->version);
+  EXPECT_EQ(CommandLineVersion(), "tessaly " TESSALY_VERSION "\n");
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ TEST(ScriptDriverTest, FailuresNameTheLine) {
       {"down a 2\n", "line 1: down: X and Y must be numbers"},
       {"\n\nwait -3\n", "line 3: wait: bad duration"},
       {"wait 1.5q\n", "line 1: wait: bad duration"},
+      {"wait 1\nwait 86401s\n", "line 2: wait: bad duration"},
+      {"wait 5184001\n", "line 1: wait: bad duration"},
+      {"wait 1\n\nscreenshot \"my shot.png\n", "line 3: a quote is not closed"},
       {"resize 0 100\n", "line 1: resize:"},
       {"key home\n", "line 1: key: usage"},
       {"pause now\n", "line 1: pause: usage"},
@@ -118,6 +121,12 @@ TEST(ScriptDriverTest, DurationForms) {
   EXPECT_EQ(ScriptDriver::ParseDuration("0s"), 0);
   EXPECT_EQ(ScriptDriver::ParseDuration("s"), std::nullopt);
   EXPECT_EQ(ScriptDriver::ParseDuration("1.5"), std::nullopt);
+  // At most a day, in either form.
+  EXPECT_EQ(ScriptDriver::ParseDuration("86400s"), 5184000);
+  EXPECT_EQ(ScriptDriver::ParseDuration("5184000"), 5184000);
+  EXPECT_EQ(ScriptDriver::ParseDuration("5184001"), std::nullopt);
+  EXPECT_EQ(ScriptDriver::ParseDuration("99999999999s"), std::nullopt);
+  EXPECT_EQ(ScriptDriver::ParseDuration("-1"), std::nullopt);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "online/OnlineTestBed.h"
+#include "online/WorldmapManager.h"
 #include "records/AppStatisticsData.h"
 
 namespace tessaly {
@@ -34,3 +36,35 @@ TEST(DailyWinRecordsTest, CrownsAndCountsFollowTheDayAndTheNetworkTime) {
 
 }  // namespace
 }  // namespace tessaly
+
+namespace tessaly::testing {
+namespace {
+
+TEST(DailyWinTasksTest, NewDailyWinsCompleteTheCurrentTask) {
+  OnlineTestBed bed;
+  std::vector<int> completed;
+  WorldmapManager::Services services;
+  services.statistics = [&bed]() -> AppStatisticsData& { return bed.statistics; };
+  static const std::optional<ServerConfigData> none;
+  services.config = []() -> const std::optional<ServerConfigData>& { return none; };
+  services.now = [] { return *DateTime::FromParts(2030, 6, 2); };
+  services.showTaskCompletion = [&](int task) { completed.push_back(task); };
+  auto* worldmap = bed.node->AddComponent<WorldmapManager>(services);
+  const DateTime days[] = {*DateTime::FromParts(2030, 6, 1), *DateTime::FromParts(2030, 5, 28),
+                           *DateTime::FromParts(2030, 5, 28), *DateTime::FromParts(2030, 5, 20)};
+  std::vector<std::size_t> completedAfter;
+  for (const DateTime& day : days) {
+    DailyWinRecords::RecordWinDate(bed.statistics, day, worldmap);
+    completedAfter.push_back(completed.size());
+  }
+  // The second distinct win completes the first task; a day won again counts nothing.
+  EXPECT_EQ(completedAfter, (std::vector<std::size_t>{0, 1, 1, 1}));
+  EXPECT_EQ(bed.statistics.DailyGameCount, 3);
+  EXPECT_EQ(bed.statistics.TaskCurrentIndex, 1);
+  EXPECT_EQ(bed.statistics.TaskProcessCurrent, 3);
+  // The completion panel closing asks again: five wins are not reached yet.
+  EXPECT_FALSE(worldmap->UpdateTaskProcess(TaskType::DailyGame));
+}
+
+}  // namespace
+}  // namespace tessaly::testing

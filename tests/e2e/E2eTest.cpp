@@ -91,14 +91,48 @@ class E2eTest : public ::testing::Test {
 
   // Runs a script from this folder through the built game binary, headless; returns its exit
   // status.
-  int RunBinary(const std::string& script, const std::string& deal, int mode) {
-    const std::filesystem::path path = PrepareScript(script);
+  int RunBinary(const std::string& script, const std::string& deal, int mode,
+                const std::string& dataDir = "data") {
+    return RunBinaryScript(PrepareScript(script), deal, mode, dataDir);
+  }
+  int RunBinaryScript(const std::filesystem::path& path, const std::string& deal, int mode,
+                      const std::string& dataDir) {
+    std::filesystem::create_directories(out_ / dataDir);
     std::string command = std::string("'") + TESSALY_BINARY + "' --headless --data-dir '" +
-                          (out_ / "data").string() + "' --script '" + path.string() + "' --deal '" +
-                          (kHere / deal).string() + "' --mode " + std::to_string(mode) + " 2>" +
+                          (out_ / dataDir).string() + "' --script '" + path.string() + "' --deal '" +
+                          (kHere / deal).string() + "' --mode " + std::to_string(mode) + " 2>>" +
                           (out_ / "log.txt").string();
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // win.script up to its last move, with the fountain forced and the window shaped before that
+  // move, then win_panel.script with its shape name and its way of leaving the panel.
+  std::filesystem::path WinPanelScript(const std::string& shape, int fountain, const std::string& resize,
+                                       const std::string& leave, const std::string& next) {
+    std::ifstream moves(kHere / "win.script");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(moves, line);) {
+      if (line.rfind("dump", 0) == 0 || line.rfind("screenshot", 0) == 0) continue;
+      lines.push_back(line);
+    }
+    while (!lines.empty() && lines.back().rfind("drag", 0) != 0) lines.pop_back();
+    std::string body = "style win " + std::to_string(fountain) + "\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i + 1 == lines.size() && !resize.empty()) body += resize + "\nwait 1s\n";
+      body += lines[i] + "\n";
+    }
+    std::ifstream tail(kHere / "win_panel.script");
+    std::stringstream text;
+    text << tail.rdbuf();
+    body += text.str();
+    for (auto [word, value] : {std::pair<std::string, std::string>{"@OUT@", out_.string()},
+                               {"@SHAPE@", shape}, {"@LEAVE@", leave}, {"@NEXT@", next}}) {
+      for (std::size_t at; (at = body.find(word)) != std::string::npos;) body.replace(at, word.size(), value);
+    }
+    const std::filesystem::path path = out_ / (shape + ".script");
+    std::ofstream(path) << body;
+    return path;
   }
 
   nlohmann::json Read(const std::string& name) {
@@ -185,7 +219,6 @@ TEST_F(E2eTest, AOneSuitDealPlayedToTheWin) {
   EXPECT_EQ(won["collected"].size(), 104u);
   EXPECT_TRUE(won["stock"].empty());
   for (const auto& column : won["columns"]) EXPECT_TRUE(column["cards"].empty());
-  EXPECT_TRUE(won["panels"]["win"]);
   EXPECT_NE(std::find(sounds_.begin(), sounds_.end(), "collect"), sounds_.end());
 }
 
@@ -194,6 +227,64 @@ TEST_F(E2eTest, TheGameBinaryPlaysTheDealToTheWin) {
   auto won = Read("won.json");
   EXPECT_EQ(won["status"], "Win");
   EXPECT_EQ(won["collected"].size(), 104u);
+}
+
+TEST_F(E2eTest, TheGameBinaryGoesFromAWinThroughTheWinPanelToTheNextGame) {
+  struct Flow {
+    const char* shape;
+    int fountain;
+    const char* resize;
+    const char* leave;
+    const char* next;
+  };
+  const Flow flows[] = {{"portrait", 1, "", "tap win.newgame", "wait 1"},
+                        {"landscape", 4, "resize 800 450", "tap win.newgame", "wait 1"},
+                        {"back", 5, "", "key back", "tap home.play"}};
+  for (const Flow& flow : flows) {
+    SCOPED_TRACE(flow.shape);
+    const auto script = WinPanelScript(flow.shape, flow.fountain, flow.resize, flow.leave, flow.next);
+    ASSERT_EQ(RunBinaryScript(script, "deals/win.txt", 1, std::string("data-") + flow.shape), 0);
+    const std::string shape = flow.shape;
+    auto fountain = Read(shape + "_fountain.json");
+    EXPECT_EQ(fountain["status"], "Win");
+    EXPECT_EQ(fountain["winAnimation"]["number"], flow.fountain);
+    EXPECT_GT(fountain["winAnimation"]["elapsed"].get<float>(), 0.5f);
+
+    auto panel = Read(shape + "_panel.json");
+    EXPECT_EQ(panel["status"], "LevelClear");
+    EXPECT_FALSE(panel.contains("winAnimation"));
+    EXPECT_EQ(panel["screens"], nlohmann::json::array({"WinPanel"}));
+    EXPECT_EQ(panel["backKeys"].back(), "WinPanel");
+    const auto& win = panel["winPanel"];
+    EXPECT_EQ(win["yourScore"], panel["score"]) << "the time bonus is on the table's score too";
+    EXPECT_EQ(win["bestScore"], win["yourScore"]);
+    EXPECT_EQ(win["yourMoves"], panel["moves"]);
+    EXPECT_EQ(win["marks"], (nlohmann::json{{"score", true}, {"time", true}, {"moves", true}}));
+    EXPECT_EQ(win["crown"], "win_crow2");
+    EXPECT_EQ(panel["orientation"], shape == "landscape" ? "landscape" : "portrait");
+
+    auto left = Read(shape + "_left.json");
+    EXPECT_FALSE(left.contains("winPanel"));
+    if (shape == "back") {
+      // OK: the table is left empty under the home panel.
+      EXPECT_EQ(left["screens"], nlohmann::json::array({"HomePagePanel"}));
+      EXPECT_TRUE(left["collected"].empty());
+      EXPECT_TRUE(left["stock"].empty());
+    } else {
+      EXPECT_TRUE(left["screens"].empty());
+      EXPECT_EQ(left["status"], "Start") << "the next deal is on its way";
+    }
+
+    auto next = Read(shape + "_next.json");
+    EXPECT_EQ(next["status"], "Playing");
+    std::size_t cards = next["stock"].size();
+    for (const auto& column : next["columns"]) cards += column["cards"].size();
+    EXPECT_EQ(cards, 104u);
+    EXPECT_TRUE(next["collected"].empty());
+    EXPECT_FALSE(next["overlays"]["win"]);
+    for (const char* shot : {"_fountain.png", "_panel.png", "_next.png"})
+      EXPECT_GT(std::filesystem::file_size(out_ / (shape + shot)), 10000u) << shot;
+  }
 }
 
 TEST_F(E2eTest, EveryStyleRendersInBothOrientations) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -44,11 +45,15 @@ class OnlineRunTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder); }
 
   // Runs the game on a script against baseUrl (no server: a closed port) and returns the dump
-  // the script's last line wrote.
+  // the script's last line wrote. The player first picks `mode` in the new-game panel, as the
+  // daily challenge plays the player's mode (the --mode option only chooses the first game).
   nlohmann::json Play(const std::string& baseUrl, const std::string& script, const std::string& mode = "1") {
     const fs::path dumpFile = folder / "dump.json";
     fs::remove(dumpFile);
-    std::ofstream(folder / "script.txt") << script << "\ndump " << dumpFile.string() << "\n";
+    std::ofstream(folder / "script.txt")
+        << "wait 3s\ntap newgame\nwait 0.6s\ntap newgame.mode" << mode
+        << "\ntap newgame.close\nwait 0.6s\n"
+        << script << "\ndump " << dumpFile.string() << "\n";
     const std::string url = baseUrl.empty() ? "http://127.0.0.1:9/" : baseUrl;
     const std::string command = "TESSALY_CONTENT_SERVER=" + url + " TESSALY_TIME_SERVER=" + url +
                                 "time TESSALY_WIN_DATA_COUNT=3,3,3 " + TESSALY_BINARY +
@@ -111,8 +116,10 @@ TEST_F(OnlineRunTest, AFailingDailyDownloadShowsTheAlertAndKeepsNothing) {
   const auto dump = Play(failing.BaseUrl(), "daily 20240105\nwait 5s");
   EXPECT_EQ(dump["alert"], "Alert.DailyDataErrorAlert");
   EXPECT_FALSE(dump["online"]["dailyLoading"]);
-  EXPECT_FALSE(dump["online"]["dailyGame"]);
-  EXPECT_EQ(dump["status"], "Playing");  // a fresh game instead of an empty table
+  // Back on the home panel, no game dealt.
+  EXPECT_EQ(dump["screens"][0], "AlertPopupPanel");
+  EXPECT_NE(std::find(dump["screens"].begin(), dump["screens"].end(), "HomePagePanel"), dump["screens"].end());
+  EXPECT_EQ(dump["status"], "LevelClear");
   // Nothing was kept: with the server well again the day downloads.
   ContentServerProcess server(TESSALY_CONTENT_BINARY, kTree.string());
   const auto later = Play(server.BaseUrl(), "daily 20240105\nwait 3s");

@@ -193,10 +193,20 @@ void WinCelebration::PanelStep() {
   hooks_.queuePopup(kWinPanelPath);
 }
 
+void WinCelebration::Update(float) {
+  if (!newGameInvited_) return;
+  if (progress_.Status == GameStatus::Start || progress_.Status == GameStatus::Playing) {
+    SetNewGameEffect(false, false);
+  }
+}
+
 void WinCelebration::SetNewGameEffect(bool isenable, bool showpanel) {
+  newGameInvited_ = isenable;
   if (btnNewGameEffect_) {
     btnNewGameEffect_->IsEnable = isenable;
-    btnNewGameEffect_->GetNode().SetLocalScale({0.85f, 0.85f, 1});
+    // Pulsing from just under its size; back at its own size once the invitation is over.
+    const float scale = isenable ? 0.85f : 1.0f;
+    btnNewGameEffect_->GetNode().SetLocalScale({scale, scale, 1});
   }
   if (isenable && showpanel) {
     if (hooks_.openHome) hooks_.openHome();

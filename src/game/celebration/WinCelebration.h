@@ -23,7 +23,7 @@ class APPGlobalSetting;
 class AppGameData;
 class AppStatisticsData;
 class BaseCardAnimation;
-class DateTime;
+struct DateTime;
 class ScaleEffect1;
 class Text;
 
@@ -87,6 +87,8 @@ class WinCelebration : public Component {
 
  protected:
   void Awake() override;
+  // Stops the new-game button's invitation once the next game is dealt.
+  void Update(float dt) override;
   void OnDestroy() override;
 
  private:
@@ -104,6 +106,7 @@ class WinCelebration : public Component {
   int startwintext = 5;
   int panelSteps_ = 0;
   bool running_ = false;
+  bool newGameInvited_ = false;  // the new-game button pulses over the empty table
   unsigned generation_ = 0;  // a new game makes every pending step of the last one stale
 
   void BuildWinText();

@@ -1,5 +1,8 @@
 #include "game/celebration/WinRecords.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/engine/PlayTimeText.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
@@ -20,9 +23,16 @@ namespace WinRecords {
 
 std::int32_t TimeBonus(std::int32_t totalSeconds) { return totalSeconds > 0 ? 700000 / totalSeconds : 0; }
 
-WinFigures SettleWin(AppGameData& progress, AppStatisticsData& statistics) {
+WinFigures SettleWin(AppGameData& progress, AppStatisticsData& statistics,
+                     const std::function<void(int bonus)>& addScore) {
   progress.GameContinue = false;
-  progress.GameScore += TimeBonus(progress.GameTotalTime);
+  const std::int32_t bonus = TimeBonus(progress.GameTotalTime);
+  if (addScore) {
+    addScore(bonus);
+  } else {
+    const std::int64_t sum = std::int64_t{progress.GameScore} + bonus;
+    progress.GameScore = static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX));
+  }
   WinMarks marks;
   if (auto slot = AppStatisticsData::ModeSlot(progress.GameScoreMode)) {
     auto& score = statistics.CardHighScore[*slot];

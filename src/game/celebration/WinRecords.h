@@ -4,6 +4,7 @@
 // texts of the six value labels. Also the daily check of the rate prompt.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tessaly {
@@ -33,8 +34,10 @@ namespace WinRecords {
 // The time bonus: 700000 div the whole seconds played; nothing for 0 s (or a broken clock).
 std::int32_t TimeBonus(std::int32_t totalSeconds);
 // Adds the time bonus to the game's score, sets the mode's best values where this game beat
-// them and counts the streak. Runs once per win, when the panel opens.
-WinFigures SettleWin(AppGameData& progress, AppStatisticsData& statistics);
+// them and counts the streak. Runs once per win, when the panel opens. addScore adds the
+// bonus where the score is kept (the table's counter); empty: straight into the record.
+WinFigures SettleWin(AppGameData& progress, AppStatisticsData& statistics,
+                     const std::function<void(int bonus)>& addScore = {});
 // The figures of the game as they stand, without changing anything (a panel laid out again).
 WinFigures Figures(const AppGameData& progress, const AppStatisticsData& statistics, WinMarks marks);
 // The rate prompt comes with every third win overall, once a day, until the player has

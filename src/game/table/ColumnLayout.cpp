@@ -12,6 +12,7 @@
 #include "game/table/SuitCollector.h"
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
+#include "scene/Node.h"
 #include "platform/Log.h"
 #include "scene/Canvas.h"
 
@@ -32,7 +33,8 @@ std::vector<bool> FaceDown(const SpiderTable& table, int column) {
 }  // namespace
 
 void ColumnLayout::Place(Vec3 firstColumn, float columnStep, Vec3 stock, Vec3 collection,
-                         float middleY) {
+                         float middleY, float floorClearance) {
+  floorClearance_ = floorClearance;
   dealCardsPosition_ = firstColumn;
   dealcardAreaDeltaX_ = columnStep;
   checkCollectAreaY_ = firstColumn.y + 35;
@@ -90,7 +92,8 @@ Vec3 ColumnLayout::SavedPosition(int id) const {
   };
   const int location = table.Card(id).CardColumn;
   if (location == CardLocation::Stock) return StockSlot(indexIn(table.washedCardsList));
-  if (location == CardLocation::Collected) return CollectedPile(indexIn(table.CollectionCardsList) / 13);
+  if (location == CardLocation::Collected)
+    return CollectedPile(indexIn(table.CollectionCardsList) / 13);
   PokerCard* view = ctx_.cards->View(id);
   return view ? view->CurrentPosition() : Vec3{};
 }
@@ -108,7 +111,8 @@ void ColumnLayout::ResetAllowStatus() {
 }
 
 float ColumnLayout::Floor() const {
-  return ColumnSpacing::Floor(ctx_.nodes->TableCanvas().CanvasSize().y, middleLocalpositionY_);
+  return ColumnSpacing::Floor(ctx_.nodes->TableCanvas().CanvasSize().y, middleLocalpositionY_,
+                              floorClearance_);
 }
 
 void ColumnLayout::CalcOneColumnSpace(int column) {
@@ -213,7 +217,8 @@ void ColumnLayout::RefreshPositionAfterLhOrDeviceChange() {
   const bool big = ctx_.screen->UsePokerBig();
   for (std::size_t k = 0; k < table.CollectionCardsList.size(); ++k) {
     PokerCard* card = ctx_.cards->View(table.CollectionCardsList[k]);
-    if (!card) continue;
+    // Cards lent to the win fountain come back when it is over.
+    if (!card || !card->GetNode().IsChildOf(ctx_.nodes->MiddleUI())) continue;
     card->CompleteGlide();
     card->SetCurrentAndTargetPosition(CollectedPile(static_cast<int>(k / 13)));
     card->SetCardSize(big);

@@ -15,7 +15,6 @@
 #include "game/table/TableNodes.h"
 #include "game/table/TablePanels.h"
 #include "game/table/UndoSteps.h"
-#include "game/table/WinSequence.h"
 #include "language/LanguageService.h"
 #include "platform/Log.h"
 #include "records/AppGameData.h"
@@ -59,7 +58,6 @@ void GameStarter::StartGame(bool showAd) {
   ctx_.outcome->Reset();
   ctx_.undo->ShowPopStep(false);
   ctx_.nodes->SetWinMask(false);
-  ctx_.win->HideNotice();
   ctx_.panels->HideAll();
   ctx_.table.ResetMovableRuns();
   ctx_.hints->StopHints();
@@ -112,6 +110,7 @@ void GameStarter::Init104CardsForRestart() {
 }
 
 void GameStarter::ClearAllDataLists() {
+  if (ctx_.services.OnTableCleared) ctx_.services.OnTableCleared();
   ctx_.cards->DestroyAll();
   ctx_.table.ClearAllDataLists();
   ctx_.hints->ClearGhosts();

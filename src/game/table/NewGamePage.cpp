@@ -93,6 +93,7 @@ void NewGamePage::Awake() {
   }
   Instance = this;
   dresser_->ChooseArtwork();
+  dresser_->CheckStyleNumbers();
   nodes_->LoadFonts();
   Build();
   resizeConnection_ = GetScene().onResized.Connect([this](SizeI) {
@@ -114,7 +115,6 @@ void NewGamePage::Build() {
   counters_->Build();
   nodes_->BuildOverlays();
   panels_->BuildAlert();
-  win_->BuildNotice();
   panels_->BuildGameOverPanel();
 }
 
@@ -160,6 +160,9 @@ void NewGamePage::DragSelection(Vec3 delta) { moves_->DragSelection(delta); }
 void NewGamePage::OnPopStepRelease() { undo_->OnPopStepRelease(); }
 void NewGamePage::OnHintRelease() { hints_->OnHintRelease(); }
 
+void NewGamePage::RefreshDailyRedPoint() { buttons_->RefreshDailyRedPoint(); }
+bool NewGamePage::DailyRedPointShown() const { return buttons_->DailyRedPointShown(); }
+
 void NewGamePage::OnHomeRelease() {
   const GameStatus status = Progress().Status;
   // Only a game on the table can be continued from the home panel.
@@ -196,7 +199,8 @@ void NewGamePage::GameDataSave(AppGameData& record) {
       if (PokerCard* view = cards_->View(id)) view->CompleteGlide();
     }
   }
-  SavedGame::Write(ctx_.table, [this](int id) { return layout_->SavedPosition(id); }, record);
+  SavedGame::Write(
+      ctx_.table, [this](int id) { return layout_->SavedPosition(id); }, record);
   record.Save();
 }
 
@@ -218,10 +222,12 @@ bool NewGamePage::ShowingHints() const { return hints_->ShowingHints(); }
 const std::string& NewGamePage::HintLine() const { return hints_->HintLine(); }
 bool NewGamePage::DealMaskOn() const { return nodes_->DealMaskOn(); }
 bool NewGamePage::WinMaskOn() const { return nodes_->WinMaskOn(); }
+void NewGamePage::SetWinMask(bool on) { nodes_->SetWinMask(on); }
+void NewGamePage::HideGameKind() { counters_->SetGameKind(""); }
+void NewGamePage::AddScore(int score) { counters_->ScoreModify(score); }
 bool NewGamePage::GameOver() const { return outcome_->GameOver(); }
 const std::string& NewGamePage::AlertKey() const { return panels_->AlertKey(); }
 bool NewGamePage::GameOverPanelShown() const { return panels_->GameOverPanelShown(); }
-bool NewGamePage::WinNoticeShown() const { return win_->NoticeShown(); }
 bool NewGamePage::Portrait() const { return screen_->Portrait(); }
 Vec3 NewGamePage::StockPosition() const { return layout_->StockPosition(); }
 Vec3 NewGamePage::ColumnBase(int column) const { return layout_->ColumnBase(column); }
@@ -231,8 +237,7 @@ bool NewGamePage::UndoUsable() const { return buttons_->UndoUsable(); }
 
 TableButton* NewGamePage::Button(const std::string& name) const {
   if (TableButton* button = buttons_->Find(name)) return button;
-  if (TableButton* button = panels_->Button(name)) return button;
-  return win_->Button(name);
+  return panels_->Button(name);
 }
 
 // --- game-over panel -------------------------------------------------------------------
@@ -267,8 +272,15 @@ void NewGamePage::PlayOneShot(const std::string& name) { ctx_.PlayOneShot(name);
 void NewGamePage::RefreshBackground() { dresser_->RefreshBackground(); }
 void NewGamePage::DelayLoadBackground() { dresser_->DelayLoadBackground(); }
 bool NewGamePage::WaitingForBackground() const { return dresser_->WaitingForBackground(); }
-void NewGamePage::RefreshCardFace() { cards_->RefreshCardFace(); }
-void NewGamePage::RefreshCardBack() { cards_->RefreshCardBack(); }
+void NewGamePage::RefreshCardFace() {
+  dresser_->CheckStyleNumbers();
+  cards_->RefreshCardFace();
+}
+
+void NewGamePage::RefreshCardBack() {
+  dresser_->CheckStyleNumbers();
+  cards_->RefreshCardBack();
+}
 FontId NewGamePage::TextFont() const { return nodes_->Font(); }
 FontId NewGamePage::TitleFont() const { return nodes_->TitleFont(); }
 const Sprite& NewGamePage::BackgroundSprite() const { return dresser_->BackgroundSprite(); }

@@ -65,6 +65,14 @@ class NewGamePage : public Component {
                          GameStarter::DealKind kind = GameStarter::DealKind::Plain);
   void ClearGame();
 
+  // --- the win celebration's hold on the table ----------------------------------------
+  // The win mask holds every touch from the win until the celebration lets go.
+  void SetWinMask(bool on);
+  // Hides the game-kind line under the won game's panel (the next game writes it again).
+  void HideGameKind();
+  // Adds to the running score (the won game's time bonus).
+  void AddScore(int score);
+
   // --- input entries (cards and buttons) ---------------------------------------------
   void OnCardPress(PokerCard& card);
   void OnCardRelease(PokerCard& card);
@@ -75,6 +83,9 @@ class NewGamePage : public Component {
   void OnStartGameRelease();
   // The home button: a game in play is kept to be continued, and the home panel opens.
   void OnHomeRelease();
+  // Shows the daily reminder dot on the new-game button while TodayShowDaily is set.
+  void RefreshDailyRedPoint();
+  bool DailyRedPointShown() const;
 
   // --- saving and resuming -----------------------------------------------------------
   // Copies the table and undo history into the record (its counters are the live ones) and
@@ -105,8 +116,6 @@ class NewGamePage : public Component {
   // Key of the message box on screen ("Alert.EmptyDealCard"), empty when none.
   const std::string& AlertKey() const;
   bool GameOverPanelShown() const;
-  // The page's own win notice (when no win celebration is wired).
-  bool WinNoticeShown() const;
   bool Portrait() const;
   // Where the stock and a column's slot are drawn, in table units.
   Vec3 StockPosition() const;
@@ -115,7 +124,7 @@ class NewGamePage : public Component {
   const CardsDealSpace& DealSpace(int column) const;
   Node* PlayArea() const;
   // Table buttons "home", "newgame" (or "startgame"), "hint", "undo"; panel buttons "gameover.replay",
-  // "gameover.newgame", "gameover.continue", "alert.ok", "win.newgame" while shown.
+  // "gameover.newgame", "gameover.continue", "alert.ok" while shown.
   TableButton* Button(const std::string& name) const;
   bool UndoUsable() const;
 

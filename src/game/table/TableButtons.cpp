@@ -1,10 +1,13 @@
 #include "game/table/TableButtons.h"
 
+#include <algorithm>
+
 #include "game/table/NewGamePage.h"
 #include "game/table/TableButton.h"
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
 #include "language/LanguageService.h"
+#include "scene/Image.h"
 #include "scene/Node.h"
 
 namespace tessaly {
@@ -41,9 +44,24 @@ void TableButtons::Build() {
   undo->onRelease = [&page] { page.OnPopStepRelease(); };
   undo->PerTimeAction = [&page] { page.OnPopStepRelease(); };
   buttons_ = {home, start, hint, undo};
+
+  // The daily challenge's reminder on the new-game icon's top right corner, sized with the
+  // icon (small in landscape).
+  redPoint_ = start->GetNode().CreateChild("redPoint");
+  redPoint_->SetAnchors({0.72f, 0.72f}, {0.98f, 0.98f});
+  redPoint_->SetSizeDelta({0, 0});
+  redPoint_->AddComponent<Image>(icon("red_point"));
+  RefreshDailyRedPoint();
 }
 
-void TableButtons::PlacePortrait() {
+bool TableButtons::DailyRedPointShown() const { return redPoint_ && redPoint_->ActiveSelf(); }
+
+void TableButtons::RefreshDailyRedPoint() {
+  if (redPoint_) redPoint_->SetActive(ctx_.progress.TodayShowDaily);
+}
+
+float TableButtons::PlacePortrait() {
+  float top = 0;
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     TableButton* button = buttons_[i];
     if (button->HasIcon()) {
@@ -54,7 +72,11 @@ void TableButtons::PlacePortrait() {
       button->GetNode().SetLocalPosition({kPortraitX[i], 0, 0});
       button->GetNode().SetSizeDelta({190, 76});
     }
+    // A pressed button grows a little.
+    const Node& node = button->GetNode();
+    top = std::max(top, node.LocalPosition().y + node.SizeDelta().y / 2 * button->PressScale);
   }
+  return top;
 }
 
 float TableButtons::PlaceLandscape(float x, float y, float iconSize, float step) {

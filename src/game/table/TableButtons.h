@@ -7,6 +7,7 @@
 
 namespace tessaly {
 
+class Node;
 class TableButton;
 struct TableContext;
 
@@ -16,7 +17,8 @@ class TableButtons {
 
   void Build();
   // Portrait: a row along the bottom, icons above their labels.
-  void PlacePortrait();
+  // Returns the top of the row, in the bottom bar's units.
+  float PlacePortrait();
   // Landscape: small icons side by side around x at height y; returns the height of their
   // top edge.
   float PlaceLandscape(float x, float y, float iconSize, float step);
@@ -28,10 +30,14 @@ class TableButtons {
 
   bool UndoUsable() const;
   void SetUndoUsable(bool usable);
+  // Shows the daily reminder dot exactly while the progress record's TodayShowDaily is set.
+  void RefreshDailyRedPoint();
+  bool DailyRedPointShown() const;
 
  private:
   TableContext& ctx_;
   std::array<TableButton*, 4> buttons_{};  // btnHome, btnStartGame, btnHint, btnPopStep
+  Node* redPoint_ = nullptr;
 };
 
 }  // namespace tessaly

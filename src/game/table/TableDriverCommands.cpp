@@ -1,9 +1,9 @@
 #include "game/table/TableDriverCommands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "game/engine/CardLocation.h"
 #include "game/engine/DealText.h"
@@ -14,8 +14,10 @@
 #include "game/table/TableButton.h"
 #include "language/LanguageService.h"
 #include "platform/Log.h"
+#include "platform/headless/ScriptDuration.h"
 #include "records/APPGlobalSetting.h"
 #include "scene/Node.h"
+#include "scene/Scene.h"
 
 namespace tessaly {
 
@@ -45,18 +47,6 @@ std::optional<float> ParseFloat(const std::string& word) {
   } catch (...) {
     return std::nullopt;
   }
-}
-
-// "1.5s" is seconds, a plain number is frames.
-std::optional<int> ParseFrames(const std::string& word) {
-  if (!word.empty() && word.back() == 's') {
-    auto seconds = ParseFloat(word.substr(0, word.size() - 1));
-    if (!seconds || *seconds < 0) return std::nullopt;
-    return static_cast<int>(std::lround(*seconds * 60));
-  }
-  auto frames = ParseWholeNumber(word);
-  if (!frames || *frames < 0) return std::nullopt;
-  return frames;
 }
 
 nlohmann::json CardJson(const NewGamePage& page, int id) {
@@ -158,35 +148,31 @@ std::optional<Vec2> TableDriverCommands::TargetPoint(const NewGamePage& page,
   return area->LocalToScreen({at.x, y});
 }
 
-void TableDriverCommands::StartFromDealFile(NewGamePage& page, const std::string& path, int mode) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log("Deal file " + path + " cannot be read; playing a random shuffle");
-    page.StartNewRandomGame(mode);
-    return;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = DealText::Parse(text.str());
-  if (!parsed.Playable()) Log("Deal file " + path + ": " + parsed.error.Describe());
-  page.StartPreparedGame(parsed.entries, mode);
+std::optional<std::string> TableDriverCommands::StartFromDealFile(NewGamePage& page,
+                                                                  const std::string& path,
+                                                                  int mode) {
+  auto parsed = DealText::ReadFile(path, mode);
+  if (!parsed.Playable()) return "deal file " + path + ": " + parsed.error.Describe();
+  page.StartPreparedGame(parsed.entries, parsed.mode);
+  return std::nullopt;
 }
 
 std::optional<std::string> TableDriverCommands::StartFromOptions(
     NewGamePage& page, const std::map<std::string, std::string>& options) {
-  int mode = 1;
+  std::optional<int> mode;
   if (auto it = options.find("mode"); it != options.end()) {
     auto value = ParseWholeNumber(it->second);
-    if (!value || (*value != 1 && *value != 2 && *value != 4)) {
+    if (!value || !DealTextReader::IsMode(*value)) {
       return "--mode takes 1, 2 or 4, not " + it->second;
     }
     mode = *value;
   }
-  page.Settings().PlayCardMode = mode;
-  if (auto it = options.find("deal"); it != options.end()) {
-    StartFromDealFile(page, it->second, mode);
-  } else {
-    page.StartNewRandomGame(mode);
+  auto deal = options.find("deal");
+  if (deal == options.end()) {
+    page.StartNewRandomGame(mode.value_or(page.PlayMode()));
+  } else if (auto error = StartFromDealFile(page, deal->second, mode.value_or(0))) {
+    Log(*error + "; playing a random shuffle");
+    page.StartNewRandomGame(mode.value_or(page.PlayMode()));
   }
   return std::nullopt;
 }
@@ -224,7 +210,7 @@ nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
       {"hints", hints},
       {"overlays", {{"deal", page.DealMaskOn()}, {"win", page.WinMaskOn()}}},
       {"alert", page.AlertKey().empty() ? nlohmann::json(nullptr) : nlohmann::json(page.AlertKey())},
-      {"panels", {{"gameOver", page.GameOverPanelShown()}, {"win", page.WinNoticeShown()}}},
+      {"panels", {{"gameOver", page.GameOverPanelShown()}}},
       {"hintLine", page.HintLine()},
       {"undoUsable", page.UndoUsable()},
       {"orientation", page.Portrait() ? "portrait" : "landscape"},
@@ -262,8 +248,7 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
 
   d->addCommand("deal", [p](const std::vector<std::string>& args) -> std::optional<std::string> {
     if (args.size() != 1) return "usage: deal FILE";
-    StartFromDealFile(*p, args[0], p->PlayMode());
-    return std::nullopt;
+    return StartFromDealFile(*p, args[0], 0);
   });
 
   d->addCommand("tap", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
@@ -277,7 +262,7 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
 
   d->addCommand("hold", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
     if (args.size() != 2) return "usage: hold TARGET Ss";
-    auto frames = ParseFrames(args[1]);
+    auto frames = ParseScriptDuration(args[1]);
     if (!frames) return "bad duration " + args[1];
     auto at = resolve(args[0]);
     if (!at) return missing(args[0]);
@@ -326,7 +311,10 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
       auto x = ParseFloat(args[2]);
       auto y = ParseFloat(args[3]);
       if (!x || !y) return "bad point " + args[2] + " " + args[3];
-      end = {*x, *y};
+      // A point off the screen is where the pointer leaves it: its edge.
+      const SizeI screen = p->GetNode().GetScene().ScreenSize();
+      end = {std::clamp(*x, 0.0f, static_cast<float>(std::max(0, screen.width - 1))),
+             std::clamp(*y, 0.0f, static_cast<float>(std::max(0, screen.height - 1)))};
     }
     pressAt(*start);
     float dx = end.x - start->x, dy = end.y - start->y;
@@ -342,8 +330,10 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
     return std::nullopt;
   });
 
-  d->addCommand("style", [p](const std::vector<std::string>& args) -> std::optional<std::string> {
+  d->addCommand("style", [p, d](const std::vector<std::string>& args) -> std::optional<std::string> {
     if (args.size() != 2) return "usage: style face|back|background N";
+    if (d->extraStyle && args[0] != "face" && args[0] != "back" && args[0] != "background")
+      return d->extraStyle(args);
     auto n = ParseWholeNumber(args[1]);
     if (!n || *n < 0) return "style number must be a whole number from 0, not " + args[1];
     APPGlobalSetting& settings = APPGlobalSetting::Instance();

@@ -31,20 +31,26 @@ class TableDriverCommands {
     // and their fields added to the dump. Either may be empty.
     std::function<std::optional<Vec2>(const std::string& name)> findTarget;
     std::function<void(nlohmann::json& dump)> extendDump;
+    // More `style` kinds of those layers ("win N"): an error text, or nothing when done.
+    std::function<std::optional<std::string>(const std::vector<std::string>& args)> extraStyle;
   };
 
   // Adds deal, tap, hold, drag, press, release, style and dump.
   static void Register(Driver driver, NewGamePage& page);
 
-  // Starts the first game from the options "deal" (a deal text file) and "mode" (1, 2 or
-  // 4; one suit by default). An error text for a bad mode; a deal file that cannot be read
-  // or played is logged and gives a random game.
+  // Starts the first game from the options "deal" (a deal text file) and "mode" (1, 2 or 4).
+  // The options choose this game only, never the player's stored mode: a deal plays in the
+  // mode its suits point to unless "mode" names one. An error text for a bad mode; a deal
+  // file that cannot be read or holds no deal of the mode is logged and gives a random game
+  // (of "mode", else of the player's mode).
   static std::optional<std::string> StartFromOptions(NewGamePage& page,
                                                      const std::map<std::string, std::string>& options);
 
-  // Starts a game from a deal text file (random shuffle of the mode when it is not a full
-  // deal of readable entries).
-  static void StartFromDealFile(NewGamePage& page, const std::string& path, int mode);
+  // Starts a game from the deal in a deal text file, its deck checked against `mode` (0: the
+  // mode its suits point to). An error text, and nothing started, when the file cannot be
+  // read, is larger than 64 KiB or holds no deal of the mode.
+  static std::optional<std::string> StartFromDealFile(NewGamePage& page, const std::string& path,
+                                                      int mode);
 
   // The table as the dump command writes it.
   static nlohmann::json Dump(const NewGamePage& page);
@@ -61,14 +67,15 @@ template <class ScriptDriverT>
 void RegisterTableDriverCommands(
     ScriptDriverT& driver, NewGamePage& page,
     std::function<std::optional<Vec2>(const std::string& name)> findTarget = {},
-    std::function<void(nlohmann::json& dump)> extendDump = {}) {
+    std::function<void(nlohmann::json& dump)> extendDump = {},
+    TableDriverCommands::Handler extraStyle = {}) {
   TableDriverCommands::Register(
       {[&driver](const std::string& name, TableDriverCommands::Handler handler) {
          driver.AddCommand(name, std::move(handler));
        },
        [&driver](const PlatformEvent& event) { driver.Host().pushEvent(event); },
        [&driver](int frames) { driver.RunFrames(frames); }, std::move(findTarget),
-       std::move(extendDump)},
+       std::move(extendDump), std::move(extraStyle)},
       page);
 }
 

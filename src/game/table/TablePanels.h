@@ -1,6 +1,6 @@
 #pragma once
 // The table's own popups: the message box and the game-over panel with its three choices,
-// and the score, moves and time row they share with the win notice.
+// and the score, moves and time row of the game-over panel.
 
 #include <array>
 #include <string>

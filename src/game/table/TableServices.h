@@ -26,9 +26,12 @@ struct TableServices {
   std::function<void(const std::string&)> PlayOneShot;
   // Shows the message box keyed "Alert.<name>"; empty: the page's own box.
   std::function<void(const std::string& key)> ShowAlert;
-  // Starts the win celebration, which then records the win's statistics; empty: the page's
-  // own short win notice, which records them itself.
+  // Starts the win celebration, which then records the win's statistics; empty: the win is
+  // only logged.
   std::function<void()> StartWinSequence;
+  // The table is about to lose its cards (a new game, a cleared or resumed table): whatever
+  // still plays with them lets go first.
+  std::function<void()> OnTableCleared;
   // Opens the new-game sheet from the table's new-game button; empty: the button starts a
   // new random game of the player's mode at once.
   std::function<void()> OpenNewGameSheet;

@@ -25,6 +25,7 @@ class WinCelebrationTest : public ::testing::Test {
   Node* canvas = scene.CreateCanvas("Table", Canvas::kPortraitReference, 0);
   Node* collection = canvas->CreateChild("collection");
   std::vector<Node*> cards;
+  Node* newGameButton = canvas->CreateChild("btnStartGame");
   AppGameData progress = AppGameData::CreateFresh();
   AppStatisticsData statistics = AppStatisticsData::CreateFresh();
   APPGlobalSetting settings = APPGlobalSetting::CreateFresh();
@@ -52,6 +53,9 @@ class WinCelebrationTest : public ::testing::Test {
     hooks.lockRotation = [this](bool locked) { events.push_back(locked ? "lock" : "unlock"); };
     hooks.queuePopup = [this](const std::string& path) { queued.push_back(path); };
     hooks.seed = 3;
+    hooks.newGameButton = newGameButton;
+    hooks.openHome = [this] { events.push_back("home"); };
+    hooks.hideHome = [this] { events.push_back("hide home"); };
     Node* node = canvas->CreateChild("WinCelebration");
     win = node->AddComponent<WinCelebration>(hooks, settings, progress, statistics);
     progress.GameScoreMode = 1;
@@ -147,6 +151,20 @@ TEST_F(WinCelebrationTest, ANewGameDuringTheFountainCancelsItWithoutAHandBack) {
     for (Node* card : cards) EXPECT_EQ(card->Parent(), collection);
     EXPECT_EQ(win->AnimationTransform()->ChildCount(), 0);
   }
+}
+
+TEST_F(WinCelebrationTest, TheNewGameButtonInvitesANewGameUntilTheNextDeal) {
+  progress.Status = GameStatus::LevelClear;
+  win->SetNewGameEffect(true, true);
+  EXPECT_EQ(events, std::vector<std::string>{"home"});
+  Seconds(0.3f);
+  EXPECT_NE(newGameButton->LocalScale().x, 0.85f) << "pulsing";
+  progress.Status = GameStatus::Start;
+  Frames(2);
+  EXPECT_FLOAT_EQ(newGameButton->LocalScale().x, 1);
+  EXPECT_EQ((std::vector<std::string>{"home", "hide home"}), events);
+  Seconds(0.5f);
+  EXPECT_FLOAT_EQ(newGameButton->LocalScale().x, 1) << "the pulse is off";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
@@ -37,6 +39,10 @@ TEST_F(WinRecordsTest, TimeBonusIs700000DivTheSecondsAndNothingForNoTime) {
   EXPECT_EQ(figures.yourScore, 2600);
   EXPECT_EQ(progress.GameScore, 2600);
   EXPECT_FALSE(progress.GameContinue);
+
+  Game(1, std::numeric_limits<std::int32_t>::max() - 5, 350, 120);
+  EXPECT_EQ(WinRecords::SettleWin(progress, statistics).yourScore, std::numeric_limits<std::int32_t>::max())
+      << "the bonus stops at the largest score";
 }
 
 TEST_F(WinRecordsTest, MarksShowWhichBestValuesThisGameSet) {

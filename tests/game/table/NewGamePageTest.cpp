@@ -16,6 +16,7 @@ namespace {
 
 using test::DealWith;
 using test::TableHarness;
+using test::SaveNearWin;
 
 TEST(NewGamePageTest, OpeningDealLaysOutTheTable) {
   TableHarness table;
@@ -412,72 +413,21 @@ TEST(NewGamePageTest, RefusedTapLaysTheColumnOutAgain) {
   EXPECT_EQ(table.Dump()["columns"][0]["movable"], 6);
 }
 
-// A saved game one drop from the win: K..2 of spades on column 0, the ace on column 1, seven
-// suits collected.
-void SaveNearWin(AppGameData& record) {
-  record.CardOptionsList.assign(12, {});
-  auto card = [](int number) {
-    CardOptions c;
-    c.CardNumber = number;
-    c.CardSuit = CardSuit::Spade;
-    return c;
-  };
-  for (int n = 13; n >= 2; --n) record.CardOptionsList[1].push_back(card(n));
-  record.CardOptionsList[2].push_back(card(1));
-  for (int suit = 0; suit < 7; ++suit) {
-    for (int n = 1; n <= 13; ++n) record.CardOptionsList[11].push_back(card(n));
-  }
-  record.Status = GameStatus::Playing;
-  record.GameContinue = true;
-  record.GameScoreMode = 1;
-  record.GameScore = 500;
-  record.GameStep = 100;
-  record.GameTotalTime = 350;
-}
-
-TEST(NewGamePageTest, AWinRecordsTheWinTheStreakAndTheModesBestValues) {
-  struct Best {
-    int score, moves, time;
-  };
-  struct Case {
-    const char* name;
-    Best before;
-    bool replaced;  // false: the old values were better and stay
-  };
-  const Case cases[] = {
-      {"first win", {0, 0, 0}, true},
-      {"better before", {99999, 50, 100}, false},
-      {"worse before", {10, 500, 9000}, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TableHarness table;
-    AppStatisticsData& statistics = AppStatisticsData::Instance();
-    statistics.CardHighScore[0] = c.before.score;
-    statistics.CardMinStep[0] = c.before.moves;
-    statistics.CardShortTime[0] = c.before.time;
-    statistics.CardWinStreak[0] = 2;
-    SaveNearWin(AppGameData::Instance());
-    table.Page().StartGame(true);
-    EXPECT_EQ(statistics.CardPlayCount[0], 0) << "a resumed game is not a new one";
-
-    table.Command("drag Spade1 to column 0");
-    table.Seconds(1.0f);
-    EXPECT_EQ(statistics.CardWinCount[0], 0) << "counted when the panel step comes";
-    table.Seconds(1.0f);
-    ASSERT_TRUE(table.Page().WinNoticeShown());
-    const AppGameData& game = table.Page().Progress();
-    EXPECT_EQ(game.GameStep, 101);
-    EXPECT_EQ(game.GameScore, 500 + 130 + 700000 / game.GameTotalTime);
-    EXPECT_EQ(table.Page().Score(), game.GameScore);
-    EXPECT_EQ(statistics.CardWinCount, (AppStatisticsData::ModeArray{1, 0, 0, 0}));
-    EXPECT_EQ(statistics.CardWinStreak, (AppStatisticsData::ModeArray{3, 0, 0, 0}));
-    Best expected = c.replaced ? Best{game.GameScore, 101, game.GameTotalTime} : c.before;
-    EXPECT_EQ(statistics.CardHighScore[0], expected.score);
-    EXPECT_EQ(statistics.CardMinStep[0], expected.moves);
-    EXPECT_EQ(statistics.CardShortTime[0], expected.time);
-    EXPECT_FALSE(game.GameContinue);
-  }
+TEST(NewGamePageTest, AWonTableHandsItsGameToTheCelebrationOnce) {
+  int celebrations = 0;
+  TableHarness table({450, 800}, [&celebrations](NewGamePage::Services& services) {
+    services.StartWinSequence = [&celebrations] { ++celebrations; };
+  });
+  SaveNearWin(AppGameData::Instance());
+  table.Page().StartGame(true);
+  EXPECT_EQ(AppStatisticsData::Instance().CardPlayCount[0], 0) << "a resumed game is not a new one";
+  table.Command("drag Spade1 to column 0");
+  table.Seconds(2);
+  EXPECT_EQ(celebrations, 1);
+  EXPECT_TRUE(table.Page().WinMaskOn()) << "held until the celebration lets go";
+  EXPECT_EQ(table.Page().Progress().Status, GameStatus::Win);
+  EXPECT_EQ(table.Page().Progress().GameStep, 101);
+  EXPECT_EQ(AppStatisticsData::Instance().CardWinCount[0], 0) << "the celebration counts the win";
 }
 
 TEST(NewGamePageTest, ScoreAndMovesStopAtTheLimit) {
@@ -490,7 +440,8 @@ TEST(NewGamePageTest, ScoreAndMovesStopAtTheLimit) {
   table.Page().StartGame(true);
   table.Command("drag Spade1 to column 0");
   table.Seconds(2.0f);
-  ASSERT_TRUE(table.Page().WinNoticeShown());
+  ASSERT_EQ(game.Status, GameStatus::Win);
+  table.Page().AddScore(700000 / 350);  // the win panel's time bonus
   EXPECT_EQ(game.GameScore, most);
   EXPECT_EQ(table.Page().Score(), most);
   EXPECT_EQ(game.GameStep, most);

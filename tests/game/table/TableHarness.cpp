@@ -43,7 +43,7 @@ TableHarness::TableHarness(SizeI screen, std::function<void(NewGamePage::Service
   page_ = NewGamePage::Create(*scene_, services);
   TableDriverCommands::Register(
       {[this](const std::string& name, TableDriverCommands::Handler h) { commands_[name] = h; },
-       [this](const PlatformEvent& e) { platform_->Push(e); }, [this](int n) { Frames(n); }, {}, {}},
+       [this](const PlatformEvent& e) { platform_->Push(e); }, [this](int n) { Frames(n); }, {}, {}, {}},
       *page_);
   Frames(1);
 }
@@ -62,6 +62,7 @@ TableHarness::~TableHarness() {
 
 void TableHarness::Frames(int n) {
   for (int i = 0; i < n; ++i) scene_->RunFrame(*platform_);
+  framesRun += n;
 }
 
 bool TableHarness::Screenshot(const std::string& path) {
@@ -77,15 +78,19 @@ bool TableHarness::Screenshot(const std::string& path) {
 }
 
 void TableHarness::Command(const std::string& line) {
+  auto error = TryCommand(line);
+  ASSERT_FALSE(error.has_value()) << line << ": " << *error;
+}
+
+std::optional<std::string> TableHarness::TryCommand(const std::string& line) {
   std::istringstream in(line);
   std::string name;
   in >> name;
   std::vector<std::string> args;
   for (std::string w; in >> w;) args.push_back(w);
   auto it = commands_.find(name);
-  ASSERT_NE(it, commands_.end()) << name;
-  auto error = it->second(args);
-  ASSERT_FALSE(error.has_value()) << line << ": " << *error;
+  if (it == commands_.end()) return "no command " + name;
+  return it->second(args);
 }
 
 void TableHarness::PlayDeal(const std::vector<CardReStart>& deal, int mode) {
@@ -108,6 +113,27 @@ std::vector<CardReStart> DealWith(const std::vector<std::string>& exposed,
     }
   }
   return deal;
+}
+
+void SaveNearWin(AppGameData& record) {
+  record.CardOptionsList.assign(12, {});
+  auto card = [](int number) {
+    CardOptions c;
+    c.CardNumber = number;
+    c.CardSuit = CardSuit::Spade;
+    return c;
+  };
+  for (int n = 13; n >= 2; --n) record.CardOptionsList[1].push_back(card(n));
+  record.CardOptionsList[2].push_back(card(1));
+  for (int suit = 0; suit < 7; ++suit) {
+    for (int n = 1; n <= 13; ++n) record.CardOptionsList[11].push_back(card(n));
+  }
+  record.Status = GameStatus::Playing;
+  record.GameContinue = true;
+  record.GameScoreMode = 1;
+  record.GameScore = 500;
+  record.GameStep = 100;
+  record.GameTotalTime = 350;
 }
 
 }  // namespace tessaly::test

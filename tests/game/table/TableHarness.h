@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class TableHarness {
   // Runs one driver command line ("tap Spade12", "drag Spade5 to column 3"); fails the test
   // on an error.
   void Command(const std::string& line);
+  // Runs one driver command line and gives its error text, if any.
+  std::optional<std::string> TryCommand(const std::string& line);
   // Renders one frame and writes what a player sees to a PNG.
   bool Screenshot(const std::string& path);
   nlohmann::json Dump() { return TableDriverCommands::Dump(*page_); }
@@ -41,6 +44,7 @@ class TableHarness {
   void PlayDeal(const std::vector<CardReStart>& deal, int mode = 1);
 
   std::vector<std::string> sounds;
+  int framesRun = 0;  // frames run since the table was made
 
  private:
   std::filesystem::path dataDir_;
@@ -54,6 +58,10 @@ class TableHarness {
 // A deal list whose opening deal puts exactly these cards face up as the exposed card of
 // columns 0 to 9 and deals these rows, the rest spades of number 13 (face down, out of
 // the way). Cards are words as in the engine tests ("9S", "AH").
+// A saved game one drop from the win: K..2 of spades on column 0, the ace on column 1, seven
+// suits collected; score 500, 100 moves, 350 s, one suit.
+void SaveNearWin(AppGameData& record);
+
 std::vector<CardReStart> DealWith(const std::vector<std::string>& exposed,
                                   const std::vector<std::vector<std::string>>& rows = {});
 
