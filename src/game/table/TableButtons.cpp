@@ -26,17 +26,18 @@ void TableButtons::Build() {
     return ctx_.artwork->GetSprite("NewGamePage", name).sprite;
   };
   const LanguageService& texts = LanguageService::Instance();
-  TableButton* home = TableButton::CreateIcon(row, "btnHome", texts.GetStringFromFile("UI", "Play.Home", "Home"),
-                                              icon("btn_home"), font, {kPortraitX[0], 0}, kButtonIcon);
-  TableButton* start =
-      TableButton::CreateIcon(row, "btnStartGame", texts.GetStringFromFile("UI", "Play.NewGame", "New game"),
-                              icon("btn_newgame"), font, {kPortraitX[1], 0}, kButtonIcon);
-  TableButton* hint = TableButton::CreateIcon(row, "btnHint", texts.GetStringFromFile("UI", "Play.Hint", "Hint"),
-                                              icon("btn_hint"), font,
-                                              {kPortraitX[2], 0}, kButtonIcon);
-  TableButton* undo = TableButton::CreateIcon(row, "btnPopStep", texts.GetStringFromFile("UI", "Play.Undo", "Undo"),
-                                              icon("btn_undo"), font,
-                                              {kPortraitX[3], 0}, kButtonIcon);
+  TableButton* home =
+      TableButton::CreateIcon(row, "btnHome", texts.GetStringFromFile("UI", "Play.Home", "Home"),
+                              icon("btn_home"), font, {kPortraitX[0], 0}, kButtonIcon);
+  TableButton* start = TableButton::CreateIcon(
+      row, "btnStartGame", texts.GetStringFromFile("UI", "Play.NewGame", "New game"),
+      icon("btn_newgame"), font, {kPortraitX[1], 0}, kButtonIcon);
+  TableButton* hint =
+      TableButton::CreateIcon(row, "btnHint", texts.GetStringFromFile("UI", "Play.Hint", "Hint"),
+                              icon("btn_hint"), font, {kPortraitX[2], 0}, kButtonIcon);
+  TableButton* undo =
+      TableButton::CreateIcon(row, "btnPopStep", texts.GetStringFromFile("UI", "Play.Undo", "Undo"),
+                              icon("btn_undo"), font, {kPortraitX[3], 0}, kButtonIcon);
   NewGamePage& page = ctx_.page;
   home->onRelease = [&page] { page.OnHomeRelease(); };
   start->onRelease = [&page] { page.OnStartGameRelease(); };

@@ -51,7 +51,8 @@ void TableCounters::Build() {
   std::array<Text*, 3> values{};
   for (std::size_t i = 0; i < 3; ++i) {
     Node* cell = top->CreateChild(std::string(captions[i]) + "Cell");
-    AddText(cell, "Caption", LanguageService::Instance().GetStringFromFile("UI", keys[i], captions[i]),
+    AddText(cell, "Caption",
+            LanguageService::Instance().GetStringFromFile("UI", keys[i], captions[i]),
             ctx_.nodes->Font(), 20, kCaption);
     values[i] = AddText(cell, names[i], start[i], ctx_.nodes->TitleFont(), 32, Rgba{1, 1, 1, 1});
     counterCells_[i] = cell;
