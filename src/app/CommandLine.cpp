@@ -44,7 +44,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[],
       const std::string reported = PhoneLanguage::Reported(*name);
       const auto& known = PhoneLanguage::KnownNames();
       if (std::find(known.begin(), known.end(), reported) == known.end()) {
-        error = "--language takes an English language name such as French or Chinese, not '" + *name + "'";
+        error = "--language takes an English language name such as French or Chinese, not '" +
+                *name + "'";
         return std::nullopt;
       }
       line.language = reported;
