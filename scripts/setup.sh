@@ -11,6 +11,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libpng-dev libfribidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  dpkg-dev file desktop-file-utils appstream groff-base
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
 )
 

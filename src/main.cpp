@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
     std::fputs(CommandLineHelp().c_str(), stdout);
     return 0;
   }
+  if (options->version) {
+    std::fputs(CommandLineVersion().c_str(), stdout);
+    return 0;
+  }
 
   PlatformOptions platformOptions;
   platformOptions.dataDir = options->dataDir;

@@ -32,7 +32,8 @@ const fs::path kResources = TESSALY_BUILT_RESOURCES;
 
 std::vector<fs::path> LanguageFiles(const std::string& language) {
   std::vector<fs::path> files{kResources / "LocalizationConfig.json"};
-  for (const auto& entry : fs::directory_iterator(kResources / "Localization" / language)) files.push_back(entry.path());
+  for (const auto& entry : fs::directory_iterator(kResources / "Localization" / language))
+    files.push_back(entry.path());
   return files;
 }
 
@@ -109,7 +110,8 @@ class TextPanel {
   void Frame() { scene_->Render(platform_->GetRenderer()); }
 
  private:
-  void Label(Node* parent, const char* group, const char* key, Vec2 position, Vec2 size, float fontSize, bool wrap) {
+  void Label(Node* parent, const char* group, const char* key, Vec2 position, Vec2 size,
+             float fontSize, bool wrap) {
     Node* node = parent->CreateChild(key);
     node->SetSizeDelta(size);
     node->SetAnchoredPosition(position);
@@ -122,9 +124,10 @@ class TextPanel {
   void Build() {
     font_ = loader_->LoadFont("Fonts/MuseoSansRounded-500");
     Node* canvas = scene_->CreateCanvas("Panel", Canvas::kPortraitReference, 0);
-    const char* rows[] = {"Setting.Sound",    "Setting.WinAnimation", "Setting.Unlimited", "Setting.LeftHand",
-                          "Setting.Notification", "Setting.GameMode", "Setting.Orientation", "Setting.Statistics",
-                          "Setting.Help",     "Setting.Rules",        "Setting.RateUs",    "Setting.ContactUs"};
+    const char* rows[] = {"Setting.Sound",       "Setting.WinAnimation", "Setting.Unlimited",
+                          "Setting.LeftHand",    "Setting.Notification", "Setting.GameMode",
+                          "Setting.Orientation", "Setting.Statistics",   "Setting.Help",
+                          "Setting.Rules",       "Setting.RateUs",       "Setting.ContactUs"};
     Label(canvas, "UI", "Setting.Title", {0, 560}, {600, 80}, 52, false);
     float y = 440;
     for (const char* row : rows) {
@@ -163,8 +166,8 @@ void BM_PanelFirstFrame(benchmark::State& state, const char* language) {
   }
 }
 
-#define TESSALY_LANGUAGE_BENCH(name)                                                           \
-  BENCHMARK_CAPTURE(BM_PanelFrame, name, #name)->Unit(benchmark::kMillisecond);                \
+#define TESSALY_LANGUAGE_BENCH(name)                                            \
+  BENCHMARK_CAPTURE(BM_PanelFrame, name, #name)->Unit(benchmark::kMillisecond); \
   BENCHMARK_CAPTURE(BM_PanelFirstFrame, name, #name)->Unit(benchmark::kMillisecond)->Iterations(5)
 
 TESSALY_LANGUAGE_BENCH(English);

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/DeviceDescription.h"
 #include "language/PhoneLanguage.h"
 
 #include <algorithm>
@@ -25,6 +26,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[],
     };
     if (arg == "--help" || arg == "-h") {
       line.help = true;
+    } else if (arg == "--version") {
+      line.version = true;
     } else if (arg == "--headless") {
       line.headless = true;
     } else if (arg == "--data-dir") {
@@ -41,7 +44,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[],
       const std::string reported = PhoneLanguage::Reported(*name);
       const auto& known = PhoneLanguage::KnownNames();
       if (std::find(known.begin(), known.end(), reported) == known.end()) {
-        error = "--language takes an English language name such as French or Chinese, not '" + *name + "'";
+        error = "--language takes an English language name such as French or Chinese, not '" +
+                *name + "'";
         return std::nullopt;
       }
       line.language = reported;
@@ -58,7 +62,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[],
       return std::nullopt;
     }
   }
-  if (line.headless && !line.script && !line.help) {
+  if (line.headless && !line.script && !line.help && !line.version) {
     error = "--headless needs --script FILE";
     return std::nullopt;
   }
@@ -72,6 +76,7 @@ Spider Solitaire with one, two or four suits.
 
 Options:
   --help             show this text and exit
+  --version          show the version and exit
   --headless         run without a window on a simulated clock (needs --script)
   --script FILE      run the commands of FILE (see docs/driver.md); works with a window too
   --data-dir DIR     keep preferences and downloads in DIR instead of the user's data folder
@@ -82,5 +87,7 @@ Options:
 Without --deal or --mode a game left in progress is resumed.
 )";
 }
+
+std::string CommandLineVersion() { return "tessaly " + DeviceDescription::AppVersion() + "\n"; }
 
 }  // namespace tessaly

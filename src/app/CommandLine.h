@@ -11,6 +11,7 @@ namespace tessaly {
 
 struct CommandLine {
   bool help = false;
+  bool version = false;
   bool headless = false;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> script;
@@ -25,5 +26,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[], 
 
 // The text of --help.
 std::string CommandLineHelp();
+
+// The line of --version: the program's name and version.
+std::string CommandLineVersion();
 
 }  // namespace tessaly

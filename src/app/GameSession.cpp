@@ -24,8 +24,8 @@ GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, Command
       firstScreen_(std::move(firstScreen)) {
   ResourcesHelper::Bind(resources_.get());
   const PhoneLanguage phone(platform_.DeviceLanguage());
-  language_ = std::make_unique<LanguageService>(platform_.ResourceFolder(),
-                                                options_.language.value_or(phone.PhoneCurrentLanguage()));
+  language_ = std::make_unique<LanguageService>(
+      platform_.ResourceFolder(), options_.language.value_or(phone.PhoneCurrentLanguage()));
   LanguageService::Bind(language_.get());
   FontFallbacks::Apply(*resources_, platform_.GetRenderer(), language_->Language().Name);
   scene_->SetScreenSize(platform_.ScreenSize());

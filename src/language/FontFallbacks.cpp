@@ -18,7 +18,8 @@ int FontFallbacks::CjkFace(std::string_view language) {
   return 2;
 }
 
-FontFallbacks::Lists FontFallbacks::Read(const std::filesystem::path& resourceFolder, std::string_view language) {
+FontFallbacks::Lists FontFallbacks::Read(const std::filesystem::path& resourceFolder,
+                                         std::string_view language) {
   Lists lists;
   const std::filesystem::path listFile = resourceFolder / "Fonts" / "fonts.txt";
   std::ifstream in(listFile);

@@ -31,7 +31,8 @@ std::vector<std::filesystem::path> TextResources(const std::filesystem::path& fo
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return files;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.is_regular_file(error) && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (entry.is_regular_file(error) && entry.path().extension() == ".json")
+      files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -39,7 +40,8 @@ std::vector<std::filesystem::path> TextResources(const std::filesystem::path& fo
 
 }  // namespace
 
-LanguageService::LanguageService(std::filesystem::path resourceFolder, std::string_view phoneLanguage)
+LanguageService::LanguageService(std::filesystem::path resourceFolder,
+                                 std::string_view phoneLanguage)
     : resourceFolder_(std::move(resourceFolder)), languages_{LanguageName::English()} {
   LanguageName choice = LanguageName::English();
   ReadConfiguration(choice);
@@ -120,7 +122,8 @@ void LanguageService::ReadGroup(const std::filesystem::path& file) {
   }
   for (const auto& [key, value] : json.items()) {
     if (!value.is_string()) {
-      Log("Localization file " + file.string() + " holds a value that is not a text (key " + key + "); skipped");
+      Log("Localization file " + file.string() + " holds a value that is not a text (key " + key +
+          "); skipped");
       return;
     }
   }
@@ -152,9 +155,11 @@ std::string LanguageService::GetStringFromFile(std::string_view groupId, std::st
     return std::string(fallback);
   }
   if (args.empty()) return entry->second;
-  if (std::optional<std::string> filled = FormatText(entry->second, args)) return *std::move(filled);
+  if (std::optional<std::string> filled = FormatText(entry->second, args))
+    return *std::move(filled);
   Log("Localization group: " + std::string(groupId) + " Key: " + std::string(key) +
-      " placeholders do not match its " + std::to_string(args.size()) + " arguments; shown as written");
+      " placeholders do not match its " + std::to_string(args.size()) +
+      " arguments; shown as written");
   return entry->second;
 }
 

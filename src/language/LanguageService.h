@@ -41,20 +41,24 @@ class LanguageService {
   const std::vector<LanguageName>& LanguageNames() const { return languageNames_; }
   // Group names in reading order.
   const std::vector<std::string>& Files() const { return files_; }
-  const std::map<std::string, StringTable, std::less<>>& StringsByFile() const { return stringsByFile_; }
+  const std::map<std::string, StringTable, std::less<>>& StringsByFile() const {
+    return stringsByFile_;
+  }
   // Every key of every group; the group read first wins a key two groups hold.
   const StringTable& StringDictionary() const { return stringDictionary_; }
 
   // The group's text for key, with {0}, {1} ... filled from args when there are any; the
   // fallback (unfilled) when the group or the key is missing. A text whose placeholders do
   // not match args is shown as it stands.
-  std::string GetStringFromFile(std::string_view groupId, std::string_view key, std::string_view fallback,
+  std::string GetStringFromFile(std::string_view groupId, std::string_view key,
+                                std::string_view fallback,
                                 const std::vector<std::string>& args = {}) const;
   // The group's text for key, or the empty text.
   std::string GetTextFromFile(std::string_view groupId, std::string_view key) const;
   // Like GetStringFromFile with args, but a missing key gives the fallback pattern filled in
   // ("Hint {0} of {1}" -> "Hint 1 of 3"), for callers whose fallback is itself a pattern.
-  std::string FormatFromFile(std::string_view groupId, std::string_view key, std::string_view fallbackPattern,
+  std::string FormatFromFile(std::string_view groupId, std::string_view key,
+                             std::string_view fallbackPattern,
                              const std::vector<std::string>& args) const;
 
  private:

@@ -15,18 +15,22 @@ struct TagName {
 
 // ISO 639 codes (and the old ones some systems still report) to the English names.
 constexpr std::array<TagName, 46> kNames{{
-    {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},        {"be", "Belarusian"},
-    {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"cs", "Czech"},         {"da", "Danish"},
-    {"nl", "Dutch"},     {"en", "English"},    {"et", "Estonian"},      {"fo", "Faroese"},
-    {"fi", "Finnish"},   {"fr", "French"},     {"de", "German"},        {"el", "Greek"},
-    {"he", "Hebrew"},    {"iw", "Hebrew"},     {"hu", "Hungarian"},     {"is", "Icelandic"},
-    {"id", "Indonesian"}, {"in", "Indonesian"}, {"it", "Italian"},      {"ja", "Japanese"},
-    {"ko", "Korean"},    {"lv", "Latvian"},    {"lt", "Lithuanian"},    {"no", "Norwegian"},
-    {"nb", "Norwegian"}, {"nn", "Norwegian"},  {"pl", "Polish"},        {"pt", "Portuguese"},
-    {"ro", "Romanian"},  {"ru", "Russian"},    {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"},
-    {"bs", "SerboCroatian"}, {"sh", "SerboCroatian"}, {"sk", "Slovak"}, {"sl", "Slovenian"},
-    {"es", "Spanish"},   {"sv", "Swedish"},    {"th", "Thai"},          {"tr", "Turkish"},
-    {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
+    {"af", "Afrikaans"},     {"ar", "Arabic"},        {"eu", "Basque"},
+    {"be", "Belarusian"},    {"bg", "Bulgarian"},     {"ca", "Catalan"},
+    {"cs", "Czech"},         {"da", "Danish"},        {"nl", "Dutch"},
+    {"en", "English"},       {"et", "Estonian"},      {"fo", "Faroese"},
+    {"fi", "Finnish"},       {"fr", "French"},        {"de", "German"},
+    {"el", "Greek"},         {"he", "Hebrew"},        {"iw", "Hebrew"},
+    {"hu", "Hungarian"},     {"is", "Icelandic"},     {"id", "Indonesian"},
+    {"in", "Indonesian"},    {"it", "Italian"},       {"ja", "Japanese"},
+    {"ko", "Korean"},        {"lv", "Latvian"},       {"lt", "Lithuanian"},
+    {"no", "Norwegian"},     {"nb", "Norwegian"},     {"nn", "Norwegian"},
+    {"pl", "Polish"},        {"pt", "Portuguese"},    {"ro", "Romanian"},
+    {"ru", "Russian"},       {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"},
+    {"bs", "SerboCroatian"}, {"sh", "SerboCroatian"}, {"sk", "Slovak"},
+    {"sl", "Slovenian"},     {"es", "Spanish"},       {"sv", "Swedish"},
+    {"th", "Thai"},          {"tr", "Turkish"},       {"uk", "Ukrainian"},
+    {"vi", "Vietnamese"},
 }};
 
 std::string Lower(std::string_view text) {
@@ -38,7 +42,8 @@ std::string Lower(std::string_view text) {
 // "zh" alone, and every region but Taiwan, Hong Kong and Macao, writes simplified characters.
 bool IsTraditionalChinese(std::string_view rest) {
   for (std::string_view marker : {"hant", "tw", "hk", "mo"}) {
-    for (size_t at = rest.find(marker); at != std::string_view::npos; at = rest.find(marker, at + 1)) {
+    for (size_t at = rest.find(marker); at != std::string_view::npos;
+         at = rest.find(marker, at + 1)) {
       const bool startsPart = at == 0 || rest[at - 1] == '_' || rest[at - 1] == '-';
       const size_t end = at + marker.size();
       const bool endsPart = end == rest.size() || rest[end] == '_' || rest[end] == '-';
@@ -65,8 +70,9 @@ std::string PhoneLanguage::EnglishNameOfTag(std::string_view tag) {
   const size_t separator = lower.find_first_of("_-");
   const std::string_view language = std::string_view(lower).substr(0, separator);
   if (language == "zh") {
-    const std::string_view rest =
-        separator == std::string::npos ? std::string_view{} : std::string_view(lower).substr(separator + 1);
+    const std::string_view rest = separator == std::string::npos
+                                      ? std::string_view{}
+                                      : std::string_view(lower).substr(separator + 1);
     return IsTraditionalChinese(rest) ? "ChineseTraditional" : "ChineseSimplified";
   }
   for (const TagName& entry : kNames) {

@@ -27,8 +27,8 @@ bool Scan(std::string_view text, Literal literal, Placeholder placeholder) {
       inside = inside.substr(0, inside.find_first_of(",:"));
       int number = -1;
       auto [end, error] = std::from_chars(inside.data(), inside.data() + inside.size(), number);
-      if (inside.empty() || error != std::errc() || end != inside.data() + inside.size() || number < 0 ||
-          number > kMaxPlaceholder) {
+      if (inside.empty() || error != std::errc() || end != inside.data() + inside.size() ||
+          number < 0 || number > kMaxPlaceholder) {
         return false;
       }
       if (!placeholder(number)) return false;

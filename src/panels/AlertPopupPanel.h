@@ -42,6 +42,7 @@ class AlertPopupPanel : public BasePopupPanel {
   void Show(AlertDetail status);
   // The message of a localisation key "Alert.<name>" (callers that know only the name).
   void ShowKey(const std::string& alertKey);
+  using BasePopupPanel::ShowPanel;
   void ShowPanel(const std::string& text);
   void ScreenChangeEvent();
   void OnClick(int index);

@@ -55,18 +55,29 @@ bool EnsureFolder(const fs::path& folder) {
   return false;
 }
 
+fs::path InstalledDataFolderFor(const fs::path& binaryFolder) {
+  return (binaryFolder / TESSALY_INSTALLED_DATA_FROM_BIN).lexically_normal();
+}
+
+fs::path ResourceFolderFor(const fs::path& binaryFolder) {
+  std::error_code error;
+  const fs::path buildTree = binaryFolder.parent_path() / "resources";
+  if (fs::is_directory(buildTree, error)) return buildTree;
+  const fs::path installed = InstalledDataFolderFor(binaryFolder);
+  if (fs::is_directory(installed, error)) return installed;
+  Log("resource folder not found: neither " + buildTree.string() + " nor " + installed.string());
+  return buildTree;
+}
+
 fs::path FindResourceFolder(const std::optional<fs::path>& override) {
-  fs::path folder;
-  if (override && !override->empty()) {
-    folder = *override;
-  } else {
+  if (!override || override->empty()) {
     std::error_code error;
     fs::path binary = fs::read_symlink("/proc/self/exe", error);
-    folder = error ? fs::current_path() / "resources" : binary.parent_path().parent_path() / "resources";
+    return ResourceFolderFor(error ? fs::current_path() / "bin" : binary.parent_path());
   }
   std::error_code error;
-  if (!fs::is_directory(folder, error)) Log("resource folder not found: " + folder.string());
-  return folder;
+  if (!fs::is_directory(*override, error)) Log("resource folder not found: " + override->string());
+  return *override;
 }
 
 }  // namespace tessaly

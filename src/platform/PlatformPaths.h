@@ -23,8 +23,16 @@ std::filesystem::path ChooseDataFolder(const std::optional<std::filesystem::path
 // Creates the folder (and its parents) when missing. False, with a log line, when it cannot.
 bool EnsureFolder(const std::filesystem::path& folder);
 
-// The built resources: the override when given, else the `resources` folder beside the
-// folder of the running binary (build/bin/../resources). Logs when the folder is missing.
+// The built resources for a program in `binaryFolder`: `resources` beside it in a build tree
+// (build/bin/../resources), else the installed data folder (PREFIX/bin/../share/tessaly).
+// Logs when neither is there and answers the build-tree one.
+std::filesystem::path ResourceFolderFor(const std::filesystem::path& binaryFolder);
+
+// Where an installed program in `binaryFolder` keeps its data (PREFIX/share/tessaly).
+std::filesystem::path InstalledDataFolderFor(const std::filesystem::path& binaryFolder);
+
+// The built resources: the override when given, else ResourceFolderFor the running binary.
+// Logs when the folder is missing.
 std::filesystem::path FindResourceFolder(const std::optional<std::filesystem::path>& override);
 
 }  // namespace tessaly

@@ -4,6 +4,19 @@
 
 namespace tessaly {
 
+bool TableDressing::KnownFaceStyle(int faceCardIndex) {
+  return faceCardIndex >= 0 && faceCardIndex < static_cast<int>(CardDir.size());
+}
+
+bool TableDressing::KnownBackStyle(int backCardIndex) {
+  return backCardIndex >= 0 && backCardIndex < kBackStyleCount;
+}
+
+bool TableDressing::KnownBackground(int cardBackgroundIndex) {
+  if (cardBackgroundIndex >= 0 && cardBackgroundIndex < kClassicBackgroundCount) return true;
+  return cardBackgroundIndex >= kThemeBackgroundBase && cardBackgroundIndex < 3 * kThemeBackgroundBase;
+}
+
 std::string_view TableDressing::CardFaceGroup(int faceCardIndex) {
   if (faceCardIndex < 0 || faceCardIndex >= static_cast<int>(CardDir.size())) return "";
   return CardDir[static_cast<size_t>(faceCardIndex)];

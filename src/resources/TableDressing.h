@@ -29,6 +29,13 @@ class TableDressing {
   static constexpr int kThemeBackgroundBase = 1000;
   // Theme locations below this ship with the game.
   static constexpr int kLocalWorldmapCount = 2;
+  // The styles the game has: face styles 0 (no face pictures) to 5, backs 0 to 16, built-in
+  // backgrounds 0 to 6, and theme backgrounds 1000 to 2999 (a theme's location mod 1000).
+  static constexpr int kBackStyleCount = 17;
+  static constexpr int kClassicBackgroundCount = 7;
+  static bool KnownFaceStyle(int faceCardIndex);
+  static bool KnownBackStyle(int backCardIndex);
+  static bool KnownBackground(int cardBackgroundIndex);
 
   // The face group of a style: "" for style 0 or a number outside the table.
   static std::string_view CardFaceGroup(int faceCardIndex);

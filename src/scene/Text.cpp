@@ -55,7 +55,7 @@ void Text::Refresh(Renderer& renderer, float scale) {
 
   int px = std::max(1, static_cast<int>(std::lround(size_ * scale)));
   rightToLeft_ = renderer.IsRightToLeft(text_);
-  const TextAlign lines = hAlign == HAlign::Center ? TextAlign::Center
+  const TextAlign lines = hAlign == HAlign::Center  ? TextAlign::Center
                           : hAlign == HAlign::Right ? TextAlign::Right
                                                     : TextAlign::Left;
   const TextStyle style{font_, px, bold, wrapPx, lines};
@@ -97,7 +97,8 @@ void Text::Draw(const DrawContext& context) {
   // A right-to-left paragraph starts at the right: wrapped text set to one edge follows it.
   // One-line labels keep their place, which the layout around them gives.
   HAlign align = hAlign;
-  if (rightToLeft_ && wrap && align != HAlign::Center) align = align == HAlign::Left ? HAlign::Right : HAlign::Left;
+  if (rightToLeft_ && wrap && align != HAlign::Center)
+    align = align == HAlign::Left ? HAlign::Right : HAlign::Left;
   float x = area.x;
   if (align == HAlign::Center) x = area.x + (area.w - size.x) * 0.5f;
   if (align == HAlign::Right) x = area.x + area.w - size.x;

@@ -40,8 +40,10 @@ TEST(CommandLineTest, RefusesWhatItCannotRun) {
       {{"--script", "a", "--mode"}, "--mode needs a value"},
       {{"--mode", "3"}, "--mode takes 1, 2 or 4, not '3'"},
       {{"--mode", "04"}, "--mode takes 1, 2 or 4, not '04'"},
-      {{"--language", "../fr"}, "--language takes an English language name such as French or Chinese, not '../fr'"},
-      {{"--language", "french"}, "--language takes an English language name such as French or Chinese, not 'french'"},
+      {{"--language", "../fr"},
+       "--language takes an English language name such as French or Chinese, not '../fr'"},
+      {{"--language", "french"},
+       "--language takes an English language name such as French or Chinese, not 'french'"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -56,6 +58,10 @@ TEST(CommandLineTest, HelpNeedsNothingElse) {
   ASSERT_TRUE(line) << error;
   EXPECT_TRUE(line->help);
   EXPECT_NE(CommandLineHelp().find("--data-dir"), std::string::npos);
+  line = Parse({"--headless", "--version"}, error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_TRUE(line->version);
+  EXPECT_EQ(CommandLineVersion(), "tessaly " TESSALY_VERSION "\n");
 }
 
 }  // namespace

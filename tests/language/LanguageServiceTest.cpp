@@ -64,8 +64,9 @@ TEST_F(LanguageServiceTest, UnknownLanguageFallsBackToEnglish) {
 
 TEST_F(LanguageServiceTest, MissingKeyGivesTheFallbackUnformatted) {
   LanguageService service(folder.Path(), "English");
-  EXPECT_EQ(service.GetStringFromFile("UI", "StyleSetting.ShareTitle1", "What a fun {0} game!", {"x"}),
-            "What a fun {0} game!");
+  EXPECT_EQ(
+      service.GetStringFromFile("UI", "StyleSetting.ShareTitle1", "What a fun {0} game!", {"x"}),
+      "What a fun {0} game!");
   EXPECT_TRUE(log.Contains("Localization group: UI Key: StyleSetting.ShareTitle1 Not Found"));
 }
 
@@ -108,7 +109,8 @@ TEST_F(LanguageServiceTest, PlaceholderMismatchShowsTheTextAsWritten) {
 }
 
 TEST_F(LanguageServiceTest, BrokenOrMissingConfigurationLeavesEnglish) {
-  for (const char* config : std::initializer_list<const char*>{"not json", R"({"Default": 3})", nullptr}) {
+  for (const char* config :
+       std::initializer_list<const char*>{"not json", R"({"Default": 3})", nullptr}) {
     LanguageFolder other;
     if (config) other.Config(config);
     other.Group("English", "UI", R"({"Play.Hint": "Hint"})");

@@ -56,7 +56,8 @@ Language ReadLanguage(const std::string& name) {
 
 std::vector<std::string> ConfiguredLanguages() {
   std::vector<std::string> names{"English"};
-  const auto config = nlohmann::ordered_json::parse(ReadAll(kAssets / "LocalizationConfig.json"), nullptr, false);
+  const auto config =
+      nlohmann::ordered_json::parse(ReadAll(kAssets / "LocalizationConfig.json"), nullptr, false);
   EXPECT_TRUE(config.is_object());
   for (const auto& [member, value] : config.items()) {
     if (value.is_string() && value != "English") names.push_back(value.get<std::string>());
@@ -77,9 +78,10 @@ std::vector<std::string> Numbers(int first, int last) {
 }
 const std::vector<BuiltKey>& BuiltKeys() {
   static const std::vector<BuiltKey> keys{
-      {"UI", "Alert.",
-       {"VegasAlert", "DailyNetFailAlert", "DailyDataErrorAlert", "VegasClickBackAlert", "EmptyDealCard",
-        "ChangePlayMode"}},
+      {"UI",
+       "Alert.",
+       {"VegasAlert", "DailyNetFailAlert", "DailyDataErrorAlert", "VegasClickBackAlert",
+        "EmptyDealCard", "ChangePlayMode"}},
       {"UI", "DailyChallenge.Month", Numbers(1, 12)},
       {"UI", "DailyChallenge.DateMonth", Numbers(1, 12)},
       {"UI", "DailyChallenge.WeekDay", Numbers(0, 6)},
@@ -90,15 +92,21 @@ const std::vector<BuiltKey>& BuiltKeys() {
 }
 
 // (group, key) of every lookup in the sources whose group and key are written out, and the
-// (group, prefix) of those that add something to a written prefix.
+// (group, prefix) of those that add something to a written prefix. Panels' own helpers
+// Ui("key", ...) and UiText("key", ...) look in "UI". Any other written text shaped like
+// one of our keys ("Win.Score" in a table of rows) counts too, in whatever group has it.
 struct CodeKeys {
   std::set<std::pair<std::string, std::string>> exact;
   std::set<std::pair<std::string, std::string>> prefixes;
+  std::set<std::string> anyGroup;
 };
 CodeKeys KeysInCode() {
   CodeKeys keys;
   const std::regex lookup(
       R"re((?:GetStringFromFile|GetTextFromFile|FormatFromFile|LanguageText>?)\s*\(\s*"([^"]+)"\s*,\s*"([^"]*)"\s*(\+)?)re");
+  const std::regex helper(R"re(\bUi(?:Text)?\s*\(\s*"([^"]*)"\s*(\+)?)re");
+  const std::regex keyLike(
+      R"re("((?:Common|Mode|Deal|Play|Win|GameOver|Alert|Home|NewGame|Setting|Statistics|StyleSetting|DailyChallenge|MonthPanel|DailyHelp|Task|Rules|Help|RateUs|FirstGame|Guide)\.[A-Za-z0-9]+)")re");
   for (const auto& entry : fs::recursive_directory_iterator(kSources)) {
     const auto extension = entry.path().extension();
     if (extension != ".cpp" && extension != ".h") continue;
@@ -106,6 +114,13 @@ CodeKeys KeysInCode() {
     for (std::sregex_iterator it(text.begin(), text.end(), lookup), end; it != end; ++it) {
       const auto& match = *it;
       (match[3].matched ? keys.prefixes : keys.exact).insert({match[1].str(), match[2].str()});
+    }
+    for (std::sregex_iterator it(text.begin(), text.end(), helper), end; it != end; ++it) {
+      const auto& match = *it;
+      (match[2].matched ? keys.prefixes : keys.exact).insert({"UI", match[1].str()});
+    }
+    for (std::sregex_iterator it(text.begin(), text.end(), keyLike), end; it != end; ++it) {
+      keys.anyGroup.insert((*it)[1].str());
     }
   }
   return keys;
@@ -121,8 +136,9 @@ class LocalisationFilesTest : public ::testing::Test {
 };
 
 TEST_F(LocalisationFilesTest, ConfigurationNamesTheRequiredLanguages) {
-  for (const char* name : {"English", "French", "German", "Spanish", "Italian", "Portuguese", "Dutch", "Polish",
-                           "Russian", "Turkish", "Japanese", "Korean", "Chinese", "Arabic"}) {
+  for (const char* name :
+       {"English", "French", "German", "Spanish", "Italian", "Portuguese", "Dutch", "Polish",
+        "Russian", "Turkish", "Japanese", "Korean", "Chinese", "Arabic"}) {
     EXPECT_TRUE(languages.contains(name)) << name;
   }
 }
@@ -132,7 +148,8 @@ TEST_F(LocalisationFilesTest, EveryLanguageHasEveryEnglishKeyAndNoOther) {
     for (const auto& [group, texts] : English()) {
       for (const auto& [key, text] : texts) {
         const auto found = language.find(group);
-        EXPECT_TRUE(found != language.end() && found->second.contains(key)) << name << " lacks " << group << "/" << key;
+        EXPECT_TRUE(found != language.end() && found->second.contains(key))
+            << name << " lacks " << group << "/" << key;
       }
     }
     for (const auto& [group, texts] : language) {
@@ -154,7 +171,8 @@ TEST_F(LocalisationFilesTest, EveryLanguageUsesTheEnglishPlaceholders) {
       for (const auto& [name, language] : languages) {
         const auto found = language.find(group);
         if (found == language.end() || !found->second.contains(key)) continue;
-        EXPECT_EQ(PlaceholdersOf(found->second.at(key)), expected) << name << " " << group << "/" << key;
+        EXPECT_EQ(PlaceholdersOf(found->second.at(key)), expected)
+            << name << " " << group << "/" << key;
       }
     }
   }
@@ -165,19 +183,29 @@ TEST_F(LocalisationFilesTest, EveryKeyTheCodeAsksForExistsInEveryLanguage) {
   EXPECT_FALSE(code.exact.empty());
   std::set<std::pair<std::string, std::string>> wanted = code.exact;
   for (const BuiltKey& built : BuiltKeys()) {
-    for (const std::string& suffix : built.suffixes) wanted.insert({built.group, built.prefix + suffix});
+    for (const std::string& suffix : built.suffixes)
+      wanted.insert({built.group, built.prefix + suffix});
   }
   for (const auto& [group, prefix] : code.prefixes) {
-    const bool listed = std::any_of(BuiltKeys().begin(), BuiltKeys().end(), [&](const BuiltKey& built) {
-      return built.group == group && built.prefix == prefix;
-    });
+    const bool listed = std::any_of(
+        BuiltKeys().begin(), BuiltKeys().end(),
+        [&](const BuiltKey& built) { return built.group == group && built.prefix == prefix; });
     EXPECT_TRUE(listed) << "the code builds keys from " << group << "/" << prefix
                         << "; list every value it can add in BuiltKeys";
   }
   for (const auto& [name, language] : languages) {
     for (const auto& [group, key] : wanted) {
       const auto found = language.find(group);
-      EXPECT_TRUE(found != language.end() && found->second.contains(key)) << name << " lacks " << group << "/" << key;
+      EXPECT_TRUE(found != language.end() && found->second.contains(key))
+          << name << " lacks " << group << "/" << key;
+    }
+    for (const std::string& key : code.anyGroup) {
+      const bool prefix = std::any_of(BuiltKeys().begin(), BuiltKeys().end(),
+                                      [&](const BuiltKey& built) { return built.prefix == key; });
+      if (prefix) continue;
+      const bool held = std::any_of(language.begin(), language.end(),
+                                    [&](const auto& group) { return group.second.contains(key); });
+      EXPECT_TRUE(held) << name << " lacks " << key << ", which the code names";
     }
   }
 }

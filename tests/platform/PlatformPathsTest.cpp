@@ -75,4 +75,21 @@ TEST(PlatformPathsTest, ResourceFolderIsBesideTheBinaryFolderUnlessOverridden) {
   EXPECT_TRUE(log.Contains("resource folder not found"));
 }
 
+TEST(PlatformPathsTest, ResourcesOfABuildTreeComeBeforeTheInstalledData) {
+  TempFolder prefix;
+  const fs::path bin = prefix / "bin";
+  const fs::path installed = InstalledDataFolderFor(bin);
+  EXPECT_EQ(installed, prefix / "share/tessaly");
+  LogCapture log;
+  EXPECT_EQ(ResourceFolderFor(bin), prefix / "resources");
+  EXPECT_TRUE(log.Contains("resource folder not found"));
+
+  fs::create_directories(installed);
+  log.Clear();
+  EXPECT_EQ(ResourceFolderFor(bin), installed);
+  fs::create_directories(prefix / "resources");
+  EXPECT_EQ(ResourceFolderFor(bin), prefix / "resources");
+  EXPECT_TRUE(log.Lines().empty());
+}
+
 }  // namespace tessaly

@@ -43,14 +43,15 @@ class SdlTextLayoutTest : public ::testing::Test {
     EXPECT_NE(texture, 0u) << text;
     Ink ink{R().TextureSize(texture), {}};
     R().Clear({0, 0, 0, 255});
-    R().DrawTexture(texture, nullptr, RectF{0, 0, float(ink.size.width), float(ink.size.height)}, 0, {},
-                    {255, 255, 255, 255});
+    R().DrawTexture(texture, nullptr, RectF{0, 0, float(ink.size.width), float(ink.size.height)}, 0,
+                    {}, {255, 255, 255, 255});
     const std::string path = (temp_ / "ink.png").string();
     EXPECT_TRUE(R().SaveScreenshot(path));
     PngPicture shot(path);
     ink.columns.assign(static_cast<size_t>(ink.size.width), 0);
     for (int x = 0; x < ink.size.width && x < shot.Width(); ++x) {
-      for (int y = 0; y < ink.size.height && y < shot.Height(); ++y) ink.columns[size_t(x)] += shot.At(x, y).g;
+      for (int y = 0; y < ink.size.height && y < shot.Height(); ++y)
+        ink.columns[size_t(x)] += shot.At(x, y).g;
     }
     R().DestroyTexture(texture);
     return ink;
@@ -90,7 +91,8 @@ TEST_F(SdlTextLayoutTest, ArabicIsJoinedAndReadsFromTheRight) {
   const Ink line = InkOf(word + " 130", latin_);
   ASSERT_GT(line.size.width, joined.size.width);
   const size_t offset = line.columns.size() - joined.columns.size();
-  const std::vector<int> rightEnd(line.columns.begin() + std::ptrdiff_t(offset), line.columns.end());
+  const std::vector<int> rightEnd(line.columns.begin() + std::ptrdiff_t(offset),
+                                  line.columns.end());
   EXPECT_EQ(rightEnd, joined.columns);
 
   EXPECT_TRUE(R().IsRightToLeft(word + " 130"));
@@ -121,7 +123,8 @@ TEST_F(SdlTextLayoutTest, WrappedLinesBreakAtSpacesOrBetweenCjkAndAlignToTheirSt
   const TextureId texture = R().RenderText(arabic, {latin_, 32, false, 300, TextAlign::Left});
   const SizeI size = R().TextureSize(texture);
   R().Clear({0, 0, 0, 255});
-  R().DrawTexture(texture, nullptr, RectF{0, 0, float(size.width), float(size.height)}, 0, {}, {255, 255, 255, 255});
+  R().DrawTexture(texture, nullptr, RectF{0, 0, float(size.width), float(size.height)}, 0, {},
+                  {255, 255, 255, 255});
   const std::string path = (temp_ / "rtl.png").string();
   ASSERT_TRUE(R().SaveScreenshot(path));
   PngPicture shot(path);
@@ -132,7 +135,8 @@ TEST_F(SdlTextLayoutTest, WrappedLinesBreakAtSpacesOrBetweenCjkAndAlignToTheirSt
     return ink;
   };
   const int lastLineTop = size.height * 2 / 3;
-  EXPECT_GT(inkIn(size.width - 40, size.width, lastLineTop, size.height), inkIn(0, 40, lastLineTop, size.height));
+  EXPECT_GT(inkIn(size.width - 40, size.width, lastLineTop, size.height),
+            inkIn(0, 40, lastLineTop, size.height));
 }
 
 TEST_F(SdlTextLayoutTest, BrokenUtf8AndBlankTextDoNotBreakTheLabel) {

@@ -1,5 +1,6 @@
 #include "ResourceList.h"
 
+#include "AppIcon.h"
 #include "CardBack.h"
 #include "CardFace.h"
 #include "TableArt.h"
@@ -167,6 +168,16 @@ void AddTrophies(ArtCatalog& cat) {
   cat.add(kWin + "win_panel", 240, 240, S, [](Painter& p) { UiArt::panel(p, 240, 240, false); });
 }
 
+// The application icon at every size the desktop's icon theme asks for, laid out as the theme
+// folder itself so it installs as it is.
+void AddAppIcons(ArtCatalog& cat) {
+  for (int pixels : AppIcon::PixelSizes) {
+    const std::string size = std::to_string(pixels) + "x" + std::to_string(pixels);
+    cat.add("Icons/hicolor/" + size + "/apps/tessaly", AppIcon::Size, AppIcon::Size,
+            pixels / AppIcon::Size, [](Painter& p) { AppIcon::draw(p); });
+  }
+}
+
 }  // namespace
 
 void ResourceList::addAll(ArtCatalog& catalog) {
@@ -176,6 +187,7 @@ void ResourceList::addAll(ArtCatalog& catalog) {
   AddTable(catalog);
   AddPanels(catalog);
   AddTrophies(catalog);
+  AddAppIcons(catalog);
 }
 
 }  // namespace tessaly

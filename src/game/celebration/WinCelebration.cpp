@@ -3,6 +3,7 @@
 #include "game/celebration/WinRecords.h"
 #include "game/celebration/effects/ScaleEffect1.h"
 #include "game/celebration/fountains/CardAnimations.h"
+#include "language/LanguageService.h"
 #include "platform/Log.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
@@ -65,12 +66,13 @@ void WinCelebration::BuildWinText() {
   Node* root = hooks_.pageRoot ? hooks_.pageRoot : &GetNode();
   Node* node = root->CreateChild("WinText");
   node->SetLocalPosition({0, 120, 0});
+  const std::string won = LanguageService::Instance().GetStringFromFile("UI", "Play.WinText", "You won!");
   Node* shadow = node->CreateChild("Shadow");
   shadow->SetLocalPosition({3, -4, 0});
-  auto* shadowText = shadow->AddComponent<Text>("You won!", hooks_.font, 96);
+  auto* shadowText = shadow->AddComponent<Text>(won, hooks_.font, 96);
   shadowText->color = {0.05f, 0.12f, 0.06f, 0.55f};
   shadowText->raycastTarget = false;
-  winText_ = node->AddComponent<Text>("You won!", hooks_.font, 96);
+  winText_ = node->AddComponent<Text>(won, hooks_.font, 96);
   winText_->color = {1.0f, 0.86f, 0.30f, 1};
   winText_->raycastTarget = false;
   node->SetActive(false);

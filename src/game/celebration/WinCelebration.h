@@ -23,7 +23,7 @@ class APPGlobalSetting;
 class AppGameData;
 class AppStatisticsData;
 class BaseCardAnimation;
-class DateTime;
+struct DateTime;
 class ScaleEffect1;
 class Text;
 

@@ -33,7 +33,9 @@ DealText::Parsed DealText::ReadFile(const std::filesystem::path& path, int mode)
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad()) return Refused("the file cannot be read");
   text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > MaxFileBytes) return Refused("the file is larger than 64 KiB");
+  if (text.size() > MaxFileBytes) {
+    return Refused("the file is larger than " + std::to_string(MaxFileBytes / 1024) + " KiB");
+  }
   return Parse(text, mode);
 }
 

@@ -33,7 +33,8 @@ std::vector<bool> FaceDown(const SpiderTable& table, int column) {
 }  // namespace
 
 void ColumnLayout::Place(Vec3 firstColumn, float columnStep, Vec3 stock, Vec3 collection,
-                         float middleY) {
+                         float middleY, float floorClearance) {
+  floorClearance_ = floorClearance;
   dealCardsPosition_ = firstColumn;
   dealcardAreaDeltaX_ = columnStep;
   checkCollectAreaY_ = firstColumn.y + 35;
@@ -91,7 +92,8 @@ Vec3 ColumnLayout::SavedPosition(int id) const {
   };
   const int location = table.Card(id).CardColumn;
   if (location == CardLocation::Stock) return StockSlot(indexIn(table.washedCardsList));
-  if (location == CardLocation::Collected) return CollectedPile(indexIn(table.CollectionCardsList) / 13);
+  if (location == CardLocation::Collected)
+    return CollectedPile(indexIn(table.CollectionCardsList) / 13);
   PokerCard* view = ctx_.cards->View(id);
   return view ? view->CurrentPosition() : Vec3{};
 }
@@ -109,7 +111,8 @@ void ColumnLayout::ResetAllowStatus() {
 }
 
 float ColumnLayout::Floor() const {
-  return ColumnSpacing::Floor(ctx_.nodes->TableCanvas().CanvasSize().y, middleLocalpositionY_);
+  return ColumnSpacing::Floor(ctx_.nodes->TableCanvas().CanvasSize().y, middleLocalpositionY_,
+                              floorClearance_);
 }
 
 void ColumnLayout::CalcOneColumnSpace(int column) {

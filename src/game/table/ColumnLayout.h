@@ -19,8 +19,10 @@ class ColumnLayout {
   explicit ColumnLayout(TableContext& context) : ctx_(context) {}
 
   // Takes the geometry of a new screen: the first column's slot, the step between columns,
-  // the stock's and the collection's slots and the play area's offset from the top edge.
-  void Place(Vec3 firstColumn, float columnStep, Vec3 stock, Vec3 collection, float middleY);
+  // the stock's and the collection's slots, the play area's offset from the top edge and
+  // how high above the bottom edge the lowest slot must stay.
+  void Place(Vec3 firstColumn, float columnStep, Vec3 stock, Vec3 collection, float middleY,
+             float floorClearance);
   // Puts every card where the new geometry says, at once.
   void RefreshPositionAfterLhOrDeviceChange();
 
@@ -46,6 +48,9 @@ class ColumnLayout {
   Vec3 SavedPosition(int id) const;
   // The slot under previousCard of the column by the gap rule; the base when -1.
   Vec3 SlotBelow(int column, int previousCard) const;
+
+  // The lowest slot a column's exposed card may take; spacing shrinks to keep above it.
+  float Floor() const;
 
   const CardsDealSpace& Space(int column) const {
     return spaces_[static_cast<std::size_t>(column)];
@@ -78,11 +83,11 @@ class ColumnLayout {
   float dealcardAreaIntervalY_ = 35;
   float checkCollectAreaY_ = 130;
   float middleLocalpositionY_ = -805;
+  float floorClearance_ = 70;
   Vec3 initCardPos_;
   Vec3 firstEndPos_;
 
   Vec3 AlongPiles(Vec3 from, float offset) const;
-  float Floor() const;
 };
 
 }  // namespace tessaly

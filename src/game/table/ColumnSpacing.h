@@ -1,7 +1,7 @@
 #pragma once
-// How tightly a column's cards overlap so its exposed card stays above the floor, 70 canvas
-// units over the bottom edge. Standard spacing shrinks all three gaps in step; even spacing
-// spreads every face-up card alike. Pure arithmetic over the column's face states.
+// How tightly a column's cards overlap so its exposed card stays above the floor, by default
+// 70 canvas units over the bottom edge. Standard spacing shrinks all three gaps in step; even
+// spacing spreads every face-up card alike. Pure arithmetic over the column's face states.
 
 #include <vector>
 
@@ -13,9 +13,10 @@ class ColumnSpacing {
  public:
   static constexpr int MaxShrinkSteps = 51;
 
-  // The lowest slot y (play-area frame) that still fits.
-  static float Floor(float canvasHeight, float middleLocalpositionY) {
-    return 70 - canvasHeight - middleLocalpositionY;
+  // The lowest slot y (play-area frame) that still fits, clearance canvas units above the
+  // bottom edge.
+  static float Floor(float canvasHeight, float middleLocalpositionY, float clearance = 70) {
+    return clearance - canvasHeight - middleLocalpositionY;
   }
 
   // Gap below card i by the gap rule.

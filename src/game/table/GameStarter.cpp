@@ -68,10 +68,11 @@ void GameStarter::StartGame(bool showAd) {
     StartDealtGame();
   }
   const LanguageService& texts = LanguageService::Instance();
-  ctx_.counters->SetGameKind(progress.IsDailyGame ? texts.GetStringFromFile("UI", "Play.DailyChallenge", "Daily challenge")
-                             : progress.GameWinDeal
-                                 ? texts.GetStringFromFile("UI", "Play.WinningDeal", "Winning deal")
-                                 : texts.GetStringFromFile("UI", "Play.RandomShuffle", "Random shuffle"));
+  ctx_.counters->SetGameKind(
+      progress.IsDailyGame ? texts.GetStringFromFile("UI", "Play.DailyChallenge", "Daily challenge")
+      : progress.GameWinDeal
+          ? texts.GetStringFromFile("UI", "Play.WinningDeal", "Winning deal")
+          : texts.GetStringFromFile("UI", "Play.RandomShuffle", "Random shuffle"));
   ctx_.nodes->SetDealMask(false);
   if (ctx_.table.washedCardsList.empty()) ctx_.outcome->CheckIsWin();
   ctx_.layout->ResetSpaces();

@@ -65,7 +65,8 @@ void HintPlayer::Update(float dt) {
   int count = static_cast<int>(hintCheckList_.size());
   if (currentHintinfo_ < count) {
     SetHintLine(LanguageService::Instance().FormatFromFile(
-        "UI", "Play.HintDesc", "Hint {0} of {1}", {std::to_string(currentHintinfo_ + 1), std::to_string(count)}));
+        "UI", "Play.HintDesc", "Hint {0} of {1}",
+        {std::to_string(currentHintinfo_ + 1), std::to_string(count)}));
     ShowHint(hintCheckList_[static_cast<std::size_t>(currentHintinfo_)]);
   } else {
     showHint_ = false;

@@ -93,6 +93,7 @@ void NewGamePage::Awake() {
   }
   Instance = this;
   dresser_->ChooseArtwork();
+  dresser_->CheckStyleNumbers();
   nodes_->LoadFonts();
   Build();
   resizeConnection_ = GetScene().onResized.Connect([this](SizeI) {
@@ -198,7 +199,8 @@ void NewGamePage::GameDataSave(AppGameData& record) {
       if (PokerCard* view = cards_->View(id)) view->CompleteGlide();
     }
   }
-  SavedGame::Write(ctx_.table, [this](int id) { return layout_->SavedPosition(id); }, record);
+  SavedGame::Write(
+      ctx_.table, [this](int id) { return layout_->SavedPosition(id); }, record);
   record.Save();
 }
 
@@ -270,8 +272,15 @@ void NewGamePage::PlayOneShot(const std::string& name) { ctx_.PlayOneShot(name);
 void NewGamePage::RefreshBackground() { dresser_->RefreshBackground(); }
 void NewGamePage::DelayLoadBackground() { dresser_->DelayLoadBackground(); }
 bool NewGamePage::WaitingForBackground() const { return dresser_->WaitingForBackground(); }
-void NewGamePage::RefreshCardFace() { cards_->RefreshCardFace(); }
-void NewGamePage::RefreshCardBack() { cards_->RefreshCardBack(); }
+void NewGamePage::RefreshCardFace() {
+  dresser_->CheckStyleNumbers();
+  cards_->RefreshCardFace();
+}
+
+void NewGamePage::RefreshCardBack() {
+  dresser_->CheckStyleNumbers();
+  cards_->RefreshCardBack();
+}
 FontId NewGamePage::TextFont() const { return nodes_->Font(); }
 FontId NewGamePage::TitleFont() const { return nodes_->TitleFont(); }
 const Sprite& NewGamePage::BackgroundSprite() const { return dresser_->BackgroundSprite(); }

@@ -22,7 +22,20 @@ namespace {
 // Four icons fit the strip beside the last column (166 units on the narrowest canvas).
 constexpr float kLandscapeIcon = 38;
 constexpr float kLandscapeIconStep = 41;
+constexpr float kPortraitColumnStep = 71;
+constexpr float kLandscapeColumnStep = 112;
+constexpr Vec2 kSmallCard{66, 95};
+constexpr Vec2 kBigCard{92, 132};
+// Landscape columns may reach this close to the bottom edge (slot centre above it).
+constexpr float kLandscapeFloor = 70;
+constexpr float kFloorMargin = 4;
 }  // namespace
+
+Vec2 ScreenLayout::CardSize() const {
+  if (!UsePokerBig()) return kSmallCard;
+  TablePicture back = ctx_.dresser->CardBackPicture();
+  return back.Valid() ? back.size : kBigCard;
+}
 
 bool ScreenLayout::UsePokerBig() const {
   if (!portrait_) return true;
@@ -49,7 +62,7 @@ void ScreenLayout::ChangeDevice() {
   Vec3 plate0 = nodes.ColumnPlate(0)->LocalPosition();
   Vec3 plate1 = nodes.ColumnPlate(1)->LocalPosition();
   ctx_.layout->Place(plate0, std::fabs(plate0.x - plate1.x), nodes.StockPlate()->LocalPosition(),
-                     nodes.CollectPlate()->LocalPosition(), middleY);
+                     nodes.CollectPlate()->LocalPosition(), middleY, floorClearance_);
   ctx_.layout->RefreshPositionAfterLhOrDeviceChange();
   ctx_.dresser->RefreshBackground();
 }
@@ -60,17 +73,27 @@ float ScreenLayout::PlacePortrait(bool longScreen) {
   float top = size.y / 2;
   float bottom = -size.y / 2;
   nodes.TopUI()->SetLocalPosition({0, top - (longScreen ? 150.0f : 110.0f), 0});
-  nodes.BottomUI()->SetLocalPosition({0, bottom + (longScreen ? 110.0f : 62.0f), 0});
+  const float bottomRow = longScreen ? 110.0f : 62.0f;
+  nodes.BottomUI()->SetLocalPosition({0, bottom + bottomRow, 0});
+  // A wide portrait canvas draws big cards: its columns spread as far apart as in landscape,
+  // the piles above them move out in step, and the columns start lower to clear them.
+  const Vec2 card = CardSize();
+  const float spread = UsePokerBig() ? kLandscapeColumnStep / kPortraitColumnStep : 1;
+  const float columnsY = 535 - std::max(120.0f, card.y + 20);
   for (int i = 0; i < SpiderTable::ColumnCount; ++i) {
     Node* plate = nodes.ColumnPlate(i);
-    plate->SetLocalPosition({-319.5f + 71.0f * static_cast<float>(i), 415, 0});
-    plate->SetSizeDelta({66, 95});
+    plate->SetLocalPosition(
+        {(-319.5f + kPortraitColumnStep * static_cast<float>(i)) * spread, columnsY, 0});
+    plate->SetSizeDelta(card);
   }
-  nodes.CollectPlate()->SetLocalPosition({-214, 535, 0});
-  nodes.CollectPlate()->SetSizeDelta({66, 95});
-  nodes.StockPlate()->SetLocalPosition({239.5f, 535, 0});
-  nodes.StockPlate()->SetSizeDelta({66, 95});
-  ctx_.buttons->PlacePortrait();
+  nodes.CollectPlate()->SetLocalPosition({-214 * spread, 535, 0});
+  nodes.CollectPlate()->SetSizeDelta(card);
+  nodes.StockPlate()->SetLocalPosition({239.5f * spread, 535, 0});
+  nodes.StockPlate()->SetSizeDelta(card);
+  // The lowest card of a column keeps its lower edge above the buttons and the game-kind
+  // label of the bottom row, which are drawn over the cards.
+  const float rowTop = std::max(ctx_.buttons->PlacePortrait(), TableCounters::PortraitInfoTop());
+  floorClearance_ = bottomRow + rowTop + card.y / 2 + kFloorMargin;
   return longScreen ? -855 : -805;
 }
 
@@ -82,7 +105,7 @@ float ScreenLayout::PlaceLandscape() {
   Vec2 own{92, 132};
   for (int i = 0; i < SpiderTable::ColumnCount; ++i) {
     Node* plate = nodes.ColumnPlate(i);
-    plate->SetLocalPosition({-580 + 112.0f * static_cast<float>(i), 515, 0});
+    plate->SetLocalPosition({-580 + kLandscapeColumnStep * static_cast<float>(i), 515, 0});
     plate->SetSizeDelta(own);
   }
   nodes.CollectPlate()->SetLocalPosition({580, 507, 0});
@@ -95,10 +118,12 @@ float ScreenLayout::PlaceLandscape() {
   const float right = size.x / 2;
   const float x = std::min(580.0f, (474 + right) / 2);
   const float buttonsY = bottom + 34;
-  const float buttonsTop = ctx_.buttons->PlaceLandscape(x, buttonsY, kLandscapeIcon, kLandscapeIconStep);
+  const float buttonsTop =
+      ctx_.buttons->PlaceLandscape(x, buttonsY, kLandscapeIcon, kLandscapeIconStep);
   const float stripHeight = TableCounters::LandscapeHeight();
   ctx_.counters->SetLandscapeStrip(std::min(170.0f, right - 474 - 10), stripHeight);
   nodes.TopUI()->SetLocalPosition({x, buttonsTop + 8 + stripHeight / 2, 0});
+  floorClearance_ = kLandscapeFloor;
   return -605;
 }
 

@@ -3,6 +3,8 @@
 // sides, the reference size of both canvases, where the plates, the counters and the
 // buttons stand, and then every card in its place. Runs at start and after every resize.
 
+#include "platform/Geometry.h"
+
 namespace tessaly {
 
 struct TableContext;
@@ -16,10 +18,13 @@ class ScreenLayout {
   bool Portrait() const { return portrait_; }
   // Cards are drawn at their pictures' own size in landscape and on wide portrait canvases.
   bool UsePokerBig() const;
+  // The size cards are drawn at on this screen.
+  Vec2 CardSize() const;
 
  private:
   TableContext& ctx_;
   bool portrait_ = true;
+  float floorClearance_ = 70;  // canvas units from the bottom edge to the lowest slot
 
   // Returns the play area's offset from the top edge.
   float PlacePortrait(bool longScreen);

@@ -1,5 +1,7 @@
 #include "game/table/TableButtons.h"
 
+#include <algorithm>
+
 #include "game/table/NewGamePage.h"
 #include "game/table/TableButton.h"
 #include "game/table/TableContext.h"
@@ -24,17 +26,18 @@ void TableButtons::Build() {
     return ctx_.artwork->GetSprite("NewGamePage", name).sprite;
   };
   const LanguageService& texts = LanguageService::Instance();
-  TableButton* home = TableButton::CreateIcon(row, "btnHome", texts.GetStringFromFile("UI", "Play.Home", "Home"),
-                                              icon("btn_home"), font, {kPortraitX[0], 0}, kButtonIcon);
-  TableButton* start =
-      TableButton::CreateIcon(row, "btnStartGame", texts.GetStringFromFile("UI", "Play.NewGame", "New game"),
-                              icon("btn_newgame"), font, {kPortraitX[1], 0}, kButtonIcon);
-  TableButton* hint = TableButton::CreateIcon(row, "btnHint", texts.GetStringFromFile("UI", "Play.Hint", "Hint"),
-                                              icon("btn_hint"), font,
-                                              {kPortraitX[2], 0}, kButtonIcon);
-  TableButton* undo = TableButton::CreateIcon(row, "btnPopStep", texts.GetStringFromFile("UI", "Play.Undo", "Undo"),
-                                              icon("btn_undo"), font,
-                                              {kPortraitX[3], 0}, kButtonIcon);
+  TableButton* home =
+      TableButton::CreateIcon(row, "btnHome", texts.GetStringFromFile("UI", "Play.Home", "Home"),
+                              icon("btn_home"), font, {kPortraitX[0], 0}, kButtonIcon);
+  TableButton* start = TableButton::CreateIcon(
+      row, "btnStartGame", texts.GetStringFromFile("UI", "Play.NewGame", "New game"),
+      icon("btn_newgame"), font, {kPortraitX[1], 0}, kButtonIcon);
+  TableButton* hint =
+      TableButton::CreateIcon(row, "btnHint", texts.GetStringFromFile("UI", "Play.Hint", "Hint"),
+                              icon("btn_hint"), font, {kPortraitX[2], 0}, kButtonIcon);
+  TableButton* undo =
+      TableButton::CreateIcon(row, "btnPopStep", texts.GetStringFromFile("UI", "Play.Undo", "Undo"),
+                              icon("btn_undo"), font, {kPortraitX[3], 0}, kButtonIcon);
   NewGamePage& page = ctx_.page;
   home->onRelease = [&page] { page.OnHomeRelease(); };
   start->onRelease = [&page] { page.OnStartGameRelease(); };
@@ -58,7 +61,8 @@ void TableButtons::RefreshDailyRedPoint() {
   if (redPoint_) redPoint_->SetActive(ctx_.progress.TodayShowDaily);
 }
 
-void TableButtons::PlacePortrait() {
+float TableButtons::PlacePortrait() {
+  float top = 0;
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     TableButton* button = buttons_[i];
     if (button->HasIcon()) {
@@ -69,7 +73,11 @@ void TableButtons::PlacePortrait() {
       button->GetNode().SetLocalPosition({kPortraitX[i], 0, 0});
       button->GetNode().SetSizeDelta({190, 76});
     }
+    // A pressed button grows a little.
+    const Node& node = button->GetNode();
+    top = std::max(top, node.LocalPosition().y + node.SizeDelta().y / 2 * button->PressScale);
   }
+  return top;
 }
 
 float TableButtons::PlaceLandscape(float x, float y, float iconSize, float step) {

@@ -17,7 +17,8 @@ class TableButtons {
 
   void Build();
   // Portrait: a row along the bottom, icons above their labels.
-  void PlacePortrait();
+  // Returns the top of the row, in the bottom bar's units.
+  float PlacePortrait();
   // Landscape: small icons side by side around x at height y; returns the height of their
   // top edge.
   float PlaceLandscape(float x, float y, float iconSize, float step);

@@ -18,6 +18,8 @@ constexpr Rgba kCaption{1, 1, 1, 0.72f};
 constexpr Rgba kHintLine{1, 0.93f, 0.55f, 1};
 constexpr Rgba kStripTint{0, 0, 0, 0.30f};
 constexpr float kLandscapeRow = 27;
+constexpr float kPortraitInfoY = 110;
+constexpr float kPortraitInfoHeight = 30;
 
 Text* AddText(Node* parent, const std::string& name, const std::string& value, FontId font,
               float size, Rgba color) {
@@ -49,7 +51,8 @@ void TableCounters::Build() {
   std::array<Text*, 3> values{};
   for (std::size_t i = 0; i < 3; ++i) {
     Node* cell = top->CreateChild(std::string(captions[i]) + "Cell");
-    AddText(cell, "Caption", LanguageService::Instance().GetStringFromFile("UI", keys[i], captions[i]),
+    AddText(cell, "Caption",
+            LanguageService::Instance().GetStringFromFile("UI", keys[i], captions[i]),
             ctx_.nodes->Font(), 20, kCaption);
     values[i] = AddText(cell, names[i], start[i], ctx_.nodes->TitleFont(), 32, Rgba{1, 1, 1, 1});
     counterCells_[i] = cell;
@@ -62,6 +65,8 @@ void TableCounters::Build() {
 }
 
 float TableCounters::LandscapeHeight() { return kLandscapeRow * 4 + 14; }
+
+float TableCounters::PortraitInfoTop() { return kPortraitInfoY + kPortraitInfoHeight / 2; }
 
 void TableCounters::SetLandscapeStrip(float width, float height) {
   countersStrip_->SetSizeDelta({width, height});
@@ -97,8 +102,8 @@ void TableCounters::LayoutPortrait() {
   // The game kind sits just above the buttons.
   info->GetNode().SetParent(ctx_.nodes->BottomUI(), false);
   info->SetFontSize(22);
-  info->GetNode().SetSizeDelta({400, 30});
-  info->GetNode().SetLocalPosition({0, 110, 0});
+  info->GetNode().SetSizeDelta({400, kPortraitInfoHeight});
+  info->GetNode().SetLocalPosition({0, kPortraitInfoY, 0});
 }
 
 void TableCounters::LayoutLandscape() {

@@ -22,6 +22,8 @@ class TableCounters {
   void Layout(bool portrait);
   void SetLandscapeStrip(float width, float height);
   static float LandscapeHeight();
+  // The top of the game-kind label over the portrait buttons, in the bottom bar's units.
+  static float PortraitInfoTop();
   // In landscape the hint line borrows the game kind's row.
   void RefreshInfoLine();
 

@@ -32,6 +32,23 @@ void TableDresser::ChooseArtwork() {
   ctx_.artwork = std::make_shared<GeneratedCardArtwork>(*ctx_.services.renderer);
 }
 
+void TableDresser::CheckStyleNumbers() {
+  APPGlobalSetting& settings = ctx_.settings;
+  const APPGlobalSetting defaults = APPGlobalSetting::CreateFresh();
+  auto check = [](std::int32_t& value, bool known, std::int32_t fallback, const char* what) {
+    if (known) return;
+    Log(std::string("no ") + what + " style " + std::to_string(value) + ": using " +
+        std::to_string(fallback));
+    value = fallback;
+  };
+  check(settings.FaceCardIndex, TableDressing::KnownFaceStyle(settings.FaceCardIndex),
+        defaults.FaceCardIndex, "card face");
+  check(settings.BackCardIndex, TableDressing::KnownBackStyle(settings.BackCardIndex),
+        defaults.BackCardIndex, "card back");
+  check(settings.CardBackgroundIndex, TableDressing::KnownBackground(settings.CardBackgroundIndex),
+        defaults.CardBackgroundIndex, "background");
+}
+
 void TableDresser::DressPlates() {
   TableNodes& nodes = *ctx_.nodes;
   TablePicture column = ctx_.artwork->GetSprite("NewGamePage", "column_plate");
@@ -66,6 +83,7 @@ bool TableDresser::Landscape() const { return !ctx_.screen->Portrait(); }
 void TableDresser::RefreshBackground() {
   // A new choice replaces a theme still being waited for.
   backgroundWait_.Stop();
+  CheckStyleNumbers();
   int index = ctx_.settings.CardBackgroundIndex;
   BackgroundPicture source = TableDressing::Background(index, Landscape());
   if (source.source == BackgroundPicture::Source::Resource) {
@@ -92,18 +110,22 @@ bool TableDresser::ShowThemeBackground(int location) {
 void TableDresser::DelayLoadBackground() {
   Log("background is set,but image isn't load");
   backgroundWait_.Stop();
+  const TablePicture classic =
+      ctx_.artwork->GetPicture(TableDressing::Background(0, Landscape()).resourcePath);
+  if (!ctx_.services.ThemeResourceReady || !ctx_.services.LoadThemePicture) {
+    // Nothing here can bring a theme: the classic picture, and no wait that never ends.
+    Log("no theme service: showing the classic background instead");
+    ShowBackground(classic);
+    return;
+  }
   // Until the theme arrives the table keeps what it shows; a first show gets the felt's
   // classic picture so it is never bare.
-  if (!BackgroundSprite().Valid()) {
-    ShowBackground(
-        ctx_.artwork->GetPicture(TableDressing::Background(0, Landscape()).resourcePath));
-  }
+  if (!BackgroundSprite().Valid()) ShowBackground(classic);
   int waitedFor = ctx_.settings.CardBackgroundIndex % TableDressing::kThemeBackgroundBase;
   backgroundWait_ = ctx_.page.GetNode().StartRoutine([this, waitedFor]() -> Routine {
     while (true) {
       co_await NextFrame();
-      const TableServices& services = ctx_.services;
-      if (!services.ThemeResourceReady || !services.ThemeResourceReady(waitedFor)) continue;
+      if (!ctx_.services.ThemeResourceReady(waitedFor)) continue;
       int index = ctx_.settings.CardBackgroundIndex;
       int location = index % TableDressing::kThemeBackgroundBase;
       if (index >= TableDressing::kThemeBackgroundBase &&

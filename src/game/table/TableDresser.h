@@ -21,6 +21,9 @@ class TableDresser {
 
   // The pictures: the services' artwork, the bound resources or generated stand-ins.
   void ChooseArtwork();
+  // Style numbers of the settings that no style has (a damaged record, a bad script) become
+  // the defaults, with a log line; every redraw checks first.
+  void CheckStyleNumbers();
   void DressPlates();
 
   // Shows the background CardBackgroundIndex names, in the picture of the orientation; a

@@ -19,23 +19,6 @@ namespace {
 
 constexpr Vec2 kWideButton{440, 104};
 
-// The lines of a message, one Text each, centred around height y.
-void AddLines(TablePopup& popup, const std::string& name, const std::string& message, float y,
-              float size, FontId font, Rgba color) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t at; (at = message.find('\n', start)) != std::string::npos; start = at + 1) {
-    lines.push_back(message.substr(start, at - start));
-  }
-  lines.push_back(message.substr(start));
-  const float step = size * 1.35f;
-  float first = y + step * static_cast<float>(lines.size() - 1) / 2;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    popup.AddText(name + std::to_string(i), lines[i], first - step * static_cast<float>(i), size,
-                  font, color);
-  }
-}
-
 }  // namespace
 
 TableButton* ShownPopupButton(const TablePopup* popup, const char* path) {
@@ -70,7 +53,8 @@ std::array<Text*, 3> TablePanels::AddStatRow(TablePopup& popup, float y) const {
     Node* caption = well->CreateChild(std::string(captions[i]) + "Caption");
     caption->SetLocalPosition({x, 20, 0});
     auto* captionText = caption->AddComponent<Text>(
-        LanguageService::Instance().GetStringFromFile("UI", keys[i], captions[i]), ctx_.nodes->Font(), 22);
+        LanguageService::Instance().GetStringFromFile("UI", keys[i], captions[i]),
+        ctx_.nodes->Font(), 22);
     captionText->color = TablePopup::CaptionColor;
     captionText->raycastTarget = false;
     Node* value = well->CreateChild(std::string(captions[i]) + "Value");
@@ -96,7 +80,8 @@ void TablePanels::BuildAlert() {
     alertLines_[i] = alertPanel_->AddText("Text" + std::to_string(i), "", 0, 30, font);
   }
   auto* ok = alertPanel_->AddButton(
-      "btnOk", "OK", ctx_.artwork->GetSprite("Setting", "btn_blue").sprite, -82, {260, 100});
+      "btnOk", LanguageService::Instance().GetStringFromFile("UI", "Common.OK", "OK"),
+      ctx_.artwork->GetSprite("Setting", "btn_blue").sprite, -82, {260, 100});
   ok->onRelease = [this] { CloseAlert(); };
 }
 
@@ -106,17 +91,26 @@ void TablePanels::BuildGameOverPanel() {
   TablePopup& popup = *gameOverPanel_;
   const LanguageService& texts = LanguageService::Instance();
   popup.SetTitle(texts.GetStringFromFile("UI", "GameOver.Title", "No more moves"));
-  AddLines(popup, "Message",
-           texts.GetStringFromFile("UI", "GameOver.Message",
-                                   "The stock is empty and no card can move.\nUndo a few moves or try again."),
-           222, 26, ctx_.nodes->Font(), TablePopup::TextColor);
+  // One paragraph, wrapped to the box and smaller when a language needs more lines.
+  Text* message =
+      popup.AddText("Message",
+                    texts.GetStringFromFile(
+                        "UI", "GameOver.Message",
+                        "The stock is empty and no card can move.\nUndo a few moves or try again."),
+                    222, 26, ctx_.nodes->Font(), TablePopup::TextColor);
+  message->wrap = true;
+  message->GetNode().SetSizeDelta({520, 110});
   gameOverStats_ = AddStatRow(popup, 110);
   auto pill = [this](const char* name) { return ctx_.artwork->GetSprite("Setting", name).sprite; };
-  auto* replay =
-      popup.AddButton("btnReplay", texts.GetStringFromFile("UI", "GameOver.Replay", "Replay this deal"), pill("btn_green"), -16, kWideButton);
-  auto* fresh = popup.AddButton("btnNewGame", texts.GetStringFromFile("UI", "GameOver.NewGame", "New game"), pill("btn_blue"), -130, kWideButton);
-  auto* back =
-      popup.AddButton("btnContinue", texts.GetStringFromFile("UI", "GameOver.Continue", "Back to the table"), pill("btn_orange"), -244, kWideButton);
+  auto* replay = popup.AddButton(
+      "btnReplay", texts.GetStringFromFile("UI", "GameOver.Replay", "Replay this deal"),
+      pill("btn_green"), -16, kWideButton);
+  auto* fresh =
+      popup.AddButton("btnNewGame", texts.GetStringFromFile("UI", "GameOver.NewGame", "New game"),
+                      pill("btn_blue"), -130, kWideButton);
+  auto* back = popup.AddButton(
+      "btnContinue", texts.GetStringFromFile("UI", "GameOver.Continue", "Back to the table"),
+      pill("btn_orange"), -244, kWideButton);
   GameOutcome& outcome = *ctx_.outcome;
   replay->onRelease = [&outcome] { outcome.GameOverReplay(); };
   fresh->onRelease = [&outcome] { outcome.GameOverNewGame(); };
@@ -131,7 +125,8 @@ void TablePanels::ShowAlert(const std::string& name) {
   }
   // Without the message box of the panels: the text of the key; a line break splits a long one.
   std::string text = LanguageService::Instance().GetStringFromFile(
-      "UI", alertKey_, name == "EmptyDealCard" ? "Fill every empty column\nbefore dealing a new row." : alertKey_);
+      "UI", alertKey_,
+      name == "EmptyDealCard" ? "Fill every empty column\nbefore dealing a new row." : alertKey_);
   std::size_t cut = text.find('\n');
   std::array<std::string, 2> lines{text.substr(0, cut),
                                    cut == std::string::npos ? "" : text.substr(cut + 1)};

@@ -225,7 +225,8 @@ TTF_Font* SdlRenderer::OpenFont(size_t file, int pixelSize, bool bold) {
   const FontFace& face = fontFiles_[file];
   TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), size, face.faceIndex);
   if (!font) {
-    Log("cannot open font " + face.path + " at " + std::to_string(size) + " pixels: " + TTF_GetError());
+    Log("cannot open font " + face.path + " at " + std::to_string(size) +
+        " pixels: " + TTF_GetError());
   } else if (bold) {
     TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   }
@@ -236,8 +237,9 @@ TTF_Font* SdlRenderer::OpenFont(size_t file, int pixelSize, bool bold) {
 TextureId SdlRenderer::RenderText(const std::string& utf8, const TextStyle& style) {
   if (utf8.empty() || style.font == 0 || style.font > loadedFonts_.size()) return 0;
   const std::vector<size_t> chain = FontChain(style.font);
-  SdlTextLayout layout([&](size_t index) { return OpenFont(chain[index], style.pixelSize, style.bold); },
-                       chain.size());
+  SdlTextLayout layout(
+      [&](size_t index) { return OpenFont(chain[index], style.pixelSize, style.bold); },
+      chain.size());
   SDL_Surface* surface = layout.Render(utf8, style.wrapWidth, style.align);
   if (!surface) {
     Log("cannot render text \"" + utf8.substr(0, 40) + "\": " + TTF_GetError());
@@ -246,7 +248,9 @@ TextureId SdlRenderer::RenderText(const std::string& utf8, const TextStyle& styl
   return AddTexture(surface, "text");
 }
 
-bool SdlRenderer::IsRightToLeft(const std::string& utf8) const { return SdlTextLayout::IsRightToLeft(utf8); }
+bool SdlRenderer::IsRightToLeft(const std::string& utf8) const {
+  return SdlTextLayout::IsRightToLeft(utf8);
+}
 
 void SdlRenderer::Clear(Color color) {
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);

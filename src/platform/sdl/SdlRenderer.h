@@ -84,8 +84,8 @@ class SdlRenderer : public Renderer {
   Options options_;
   std::unordered_map<TextureId, Texture> textures_;
   TextureId nextTexture_ = 1;
-  std::vector<FontFace> fontFiles_;  // loaded fonts and their fallbacks
-  std::vector<size_t> loadedFonts_;  // FontId - 1 -> font file
+  std::vector<FontFace> fontFiles_;                  // loaded fonts and their fallbacks
+  std::vector<size_t> loadedFonts_;                  // FontId - 1 -> font file
   std::map<FontId, std::vector<size_t>> fallbacks_;  // 0: for fonts given none
   std::map<std::tuple<size_t, int, bool>, TTF_Font*> fonts_;
   bool clipOn_ = false;

@@ -1,9 +1,13 @@
 #include "platform/sdl/SdlTextLayout.h"
 
+#include "platform/Log.h"
+
 #include <fribidi.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,44 +31,68 @@ Script ScriptOf(char32_t c) {
     return Script::Arabic;
   }
   if (In(c, 0xE00, 0xE7F)) return Script::Thai;
-  if (In(c, 0x3040, 0x30FF) || In(c, 0x31F0, 0x31FF) || In(c, 0x3400, 0x4DBF) || In(c, 0x4E00, 0x9FFF) ||
-      In(c, 0xF900, 0xFAFF)) {
+  if (In(c, 0x3040, 0x30FF) || In(c, 0x31F0, 0x31FF) || In(c, 0x3400, 0x4DBF) ||
+      In(c, 0x4E00, 0x9FFF) || In(c, 0xF900, 0xFAFF)) {
     return Script::Han;
   }
-  if (In(c, 0xAC00, 0xD7AF) || In(c, 0x1100, 0x11FF) || In(c, 0x3130, 0x318F)) return Script::Hangul;
+  if (In(c, 0xAC00, 0xD7AF) || In(c, 0x1100, 0x11FF) || In(c, 0x3130, 0x318F))
+    return Script::Hangul;
   return Script::Common;
 }
 
 // HarfBuzz script tags; common characters shape as Latin.
 const char* ScriptTag(Script script) {
   switch (script) {
-    case Script::Greek: return "Grek";
-    case Script::Cyrillic: return "Cyrl";
-    case Script::Arabic: return "Arab";
-    case Script::Hebrew: return "Hebr";
-    case Script::Thai: return "Thai";
-    case Script::Han: return "Hani";
-    case Script::Hangul: return "Hang";
+    case Script::Greek:
+      return "Grek";
+    case Script::Cyrillic:
+      return "Cyrl";
+    case Script::Arabic:
+      return "Arab";
+    case Script::Hebrew:
+      return "Hebr";
+    case Script::Thai:
+      return "Thai";
+    case Script::Han:
+      return "Hani";
+    case Script::Hangul:
+      return "Hang";
     case Script::Common:
-    case Script::Latin: break;
+    case Script::Latin:
+      break;
   }
   return "Latn";
 }
 
 // Characters that draw with whatever font their neighbours use (joiners, selectors).
-bool IsFormatCharacter(char32_t c) { return In(c, 0x200B, 0x200F) || c == 0x2060 || In(c, 0xFE00, 0xFE0F); }
+bool IsFormatCharacter(char32_t c) {
+  return In(c, 0x200B, 0x200F) || c == 0x2060 || In(c, 0xFE00, 0xFE0F);
+}
 
 // Scripts written without spaces between words; a line may break between two such characters.
 bool BreaksAnywhere(char32_t c) {
-  return In(c, 0x3040, 0x30FF) || In(c, 0x3400, 0x4DBF) || In(c, 0x4E00, 0x9FFF) || In(c, 0xF900, 0xFAFF) ||
-         In(c, 0x3000, 0x303F) || In(c, 0xFF00, 0xFFEF);
+  return In(c, 0x3040, 0x30FF) || In(c, 0x3400, 0x4DBF) || In(c, 0x4E00, 0x9FFF) ||
+         In(c, 0xF900, 0xFAFF) || In(c, 0x3000, 0x303F) || In(c, 0xFF00, 0xFFEF);
 }
 // Punctuation that may not start a line, and openers that may not end one.
 bool MayNotStartLine(char32_t c) {
-  return std::u32string_view(U"、。，．：；！？）」』】〉》ー…・〜ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%").find(c) !=
-         std::u32string_view::npos;
+  return std::u32string_view(
+             U"、。，．：；！？）」』】〉》ー…・〜ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)%")
+             .find(c) != std::u32string_view::npos;
 }
-bool MayNotEndLine(char32_t c) { return std::u32string_view(U"（「『【〈《(").find(c) != std::u32string_view::npos; }
+bool MayNotEndLine(char32_t c) {
+  return std::u32string_view(U"（「『【〈《(").find(c) != std::u32string_view::npos;
+}
+
+// A character no font of the chain has draws as a box: said once per character, so a missing
+// font or a text in an unplanned script shows in the log.
+void ReportMissing(char32_t c) {
+  static std::set<char32_t> reported;
+  if (c < 0x20 || c == 0x7F || IsFormatCharacter(c) || !reported.insert(c).second) return;
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  Log(std::string("no font draws ") + code);
+}
 
 struct Decoded {
   std::vector<FriBidiChar> chars;
@@ -76,8 +104,15 @@ Decoded Decode(std::string_view text) {
   size_t at = 0;
   while (at < text.size()) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    size_t length = lead < 0x80         ? 1
+                    : (lead >> 5) == 6  ? 2
+                    : (lead >> 4) == 14 ? 3
+                    : (lead >> 3) == 30 ? 4
+                                        : 0;
+    char32_t c = length == 1   ? lead
+                 : length == 2 ? lead & 0x1F
+                 : length == 3 ? lead & 0x0F
+                               : lead & 0x07;
     if (length == 0 || at + length > text.size()) {
       c = 0xFFFD;
       length = 1;
@@ -141,8 +176,8 @@ class Paragraphs {
     std::vector<Run> runs;
     for (size_t i = begin; i < end; ++i) {
       if (decoded_.chars[i] == '\r') continue;
-      if (!runs.empty() && runs.back().end == i && runs.back().font == fonts_[i] && runs.back().level == levels_[i] &&
-          runs.back().script == scripts_[i]) {
+      if (!runs.empty() && runs.back().end == i && runs.back().font == fonts_[i] &&
+          runs.back().level == levels_[i] && runs.back().script == scripts_[i]) {
         runs.back().end = i + 1;
       } else {
         runs.push_back(Run{i, i + 1, fonts_[i], levels_[i], scripts_[i]});
@@ -152,7 +187,8 @@ class Paragraphs {
   }
 
   std::string TextOf(const Run& run) const {
-    return std::string(text_.substr(decoded_.offsets[run.begin], decoded_.offsets[run.end] - decoded_.offsets[run.begin]));
+    return std::string(text_.substr(decoded_.offsets[run.begin],
+                                    decoded_.offsets[run.end] - decoded_.offsets[run.begin]));
   }
 
   // Sets the font's direction and script for the run; null when the font is missing.
@@ -169,7 +205,9 @@ class Paragraphs {
     for (const Run& run : Runs(begin, end)) {
       int w = 0;
       int h = 0;
-      if (TTF_Font* font = Prepare(run); font && TTF_SizeUTF8(font, TextOf(run).c_str(), &w, &h) == 0) total += w;
+      if (TTF_Font* font = Prepare(run);
+          font && TTF_SizeUTF8(font, TextOf(run).c_str(), &w, &h) == 0)
+        total += w;
     }
     return total;
   }
@@ -188,7 +226,8 @@ class Paragraphs {
       fribidi_get_bidi_types(chars, length, types.data());
       fribidi_get_bracket_types(chars, length, types.data(), brackets.data());
       FriBidiParType base = FRIBIDI_PAR_ON;
-      if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base, levels.data()) == 0) {
+      if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base,
+                                              levels.data()) == 0) {
         std::fill(levels.begin(), levels.end(), 0);
       }
       rightToLeft = FRIBIDI_IS_RTL(base);
@@ -210,12 +249,16 @@ class Paragraphs {
         fonts_[i] = fonts_[i - 1];
         continue;
       }
-      fonts_[i] = 0;
+      fonts_[i] = chainLength_;
       for (size_t font = 0; font < chainLength_; ++font) {
         if (Provides(font, c)) {
           fonts_[i] = font;
           break;
         }
+      }
+      if (fonts_[i] == chainLength_) {
+        ReportMissing(c);
+        fonts_[i] = 0;  // its box, from the label's own font
       }
     }
   }
@@ -223,7 +266,8 @@ class Paragraphs {
   // Common characters take the script of the letter before them (or after, at the start).
   void AssignScripts(size_t begin, size_t end) {
     Script current = Script::Common;
-    for (size_t i = begin; i < end && current == Script::Common; ++i) current = ScriptOf(decoded_.chars[i]);
+    for (size_t i = begin; i < end && current == Script::Common; ++i)
+      current = ScriptOf(decoded_.chars[i]);
     for (size_t i = begin; i < end; ++i) {
       const Script own = ScriptOf(decoded_.chars[i]);
       if (own != Script::Common) current = own;
@@ -255,7 +299,8 @@ size_t TrimEnd(const Paragraphs& text, size_t begin, size_t end) {
 }
 
 // Greedy wrapping of one paragraph; a word wider than the line is cut between characters.
-void WrapParagraph(const Paragraphs& text, size_t begin, size_t end, int wrapWidth, std::vector<Line>& lines) {
+void WrapParagraph(const Paragraphs& text, size_t begin, size_t end, int wrapWidth,
+                   std::vector<Line>& lines) {
   const bool rtl = text.ParagraphRightToLeft(begin);
   size_t lineStart = begin;
   while (true) {
@@ -299,7 +344,8 @@ std::vector<Run> VisualOrder(std::vector<Run> runs) {
       }
       size_t j = i;
       while (j < runs.size() && runs[j].level >= level) ++j;
-      std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i), runs.begin() + static_cast<std::ptrdiff_t>(j));
+      std::reverse(runs.begin() + static_cast<std::ptrdiff_t>(i),
+                   runs.begin() + static_cast<std::ptrdiff_t>(j));
       i = j;
     }
   }
@@ -319,15 +365,34 @@ SDL_Surface* AsArgb(SDL_Surface* surface) {
   return converted;
 }
 
+// The first row with ink and the row after the last one; (h, 0) for a blank surface.
+std::pair<int, int> InkRows(const SDL_Surface* surface) {
+  int top = surface->h;
+  int bottom = 0;
+  for (int row = 0; row < surface->h; ++row) {
+    const auto* pixel = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch);
+    for (int column = 0; column < surface->w; ++column) {
+      if ((pixel[column] >> 24) != 0) {
+        top = std::min(top, row);
+        bottom = row + 1;
+        break;
+      }
+    }
+  }
+  return {top, bottom};
+}
+
 // White pixels, each with the stronger coverage of the pieces that touch it.
 void Composite(SDL_Surface* target, const Piece& piece) {
   const SDL_Surface* source = piece.surface;
   for (int row = 0; row < source->h; ++row) {
     const int y = piece.y + row;
     if (y < 0 || y >= target->h) continue;
-    const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source->pixels) +
-                                                              row * source->pitch);
-    auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch);
+    const auto* from = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(source->pixels) + row * source->pitch);
+    auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                y * target->pitch);
     for (int column = 0; column < source->w; ++column) {
       const int x = piece.x + column;
       if (x < 0 || x >= target->w) continue;
@@ -367,18 +432,19 @@ SDL_Surface* SdlTextLayout::Render(std::string_view utf8, int wrapWidth, TextAli
   int height = 0;
   int width = 0;
   for (const Line& line : lines) {
-    const std::vector<Run> runs = VisualOrder(text.Runs(line.begin, line.end));
+    // Each run drawn on its own, then the line is as tall as the label's font or the ink
+    // of its runs, whichever reaches further: fallback faces such as Arabic have tall
+    // metrics that their letters rarely fill.
+    struct Drawn {
+      SDL_Surface* surface;
+      int x;
+      int ascent;
+    };
+    std::vector<Drawn> drawn;
     int ascent = TTF_FontAscent(primary);
     int descent = -TTF_FontDescent(primary);
-    for (const Run& run : runs) {
-      if (TTF_Font* font = text.FontOf(run.font)) {
-        ascent = std::max(ascent, TTF_FontAscent(font));
-        descent = std::max(descent, -TTF_FontDescent(font));
-      }
-    }
-    const int first = static_cast<int>(pieces.size());
     int x = 0;
-    for (const Run& run : runs) {
+    for (const Run& run : VisualOrder(text.Runs(line.begin, line.end))) {
       TTF_Font* font = text.Prepare(run);
       if (!font) continue;
       const std::string piece = text.TextOf(run);
@@ -389,21 +455,32 @@ SDL_Surface* SdlTextLayout::Render(std::string_view utf8, int wrapWidth, TextAli
         if (TTF_SizeUTF8(font, piece.c_str(), &w, &h) == 0) x += w;  // blanks draw nothing
         continue;
       }
-      pieces.push_back({surface, x, height + ascent - TTF_FontAscent(font)});
+      const int fontAscent = TTF_FontAscent(font);
+      if (const auto [top, bottom] = InkRows(surface); top < bottom) {
+        ascent = std::max(ascent, fontAscent - top);
+        descent = std::max(descent, bottom - fontAscent);
+      }
+      drawn.push_back({surface, x, fontAscent});
       x += surface->w;
     }
-    lineExtents.emplace_back(first, x);
+    lineExtents.emplace_back(static_cast<int>(pieces.size()), x);
+    for (const Drawn& piece : drawn)
+      pieces.push_back({piece.surface, piece.x, height + ascent - piece.ascent});
     width = std::max(width, x);
     height += std::max(ascent + descent, TTF_FontLineSkip(primary));
   }
 
-  SDL_Surface* target = width > 0 && height > 0
-                            ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
-                            : nullptr;
-  if (target) SDL_memset(target->pixels, 0, static_cast<size_t>(target->pitch) * static_cast<size_t>(target->h));
+  SDL_Surface* target =
+      width > 0 && height > 0
+          ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+          : nullptr;
+  if (target)
+    SDL_memset(target->pixels, 0,
+               static_cast<size_t>(target->pitch) * static_cast<size_t>(target->h));
   for (size_t l = 0; l < lines.size(); ++l) {
     const auto [first, lineWidth] = lineExtents[l];
-    const int last = l + 1 < lines.size() ? lineExtents[l + 1].first : static_cast<int>(pieces.size());
+    const int last =
+        l + 1 < lines.size() ? lineExtents[l + 1].first : static_cast<int>(pieces.size());
     // Right-to-left paragraphs start at the right edge.
     TextAlign lineAlign = align;
     if (lines[l].rightToLeft && align != TextAlign::Center) {

@@ -21,7 +21,8 @@ class SdlTextLayout {
   // on first use; null when it cannot be opened.
   using FontChain = std::function<TTF_Font*(size_t index)>;
 
-  SdlTextLayout(FontChain chain, size_t chainLength) : chain_(std::move(chain)), chainLength_(chainLength) {}
+  SdlTextLayout(FontChain chain, size_t chainLength)
+      : chain_(std::move(chain)), chainLength_(chainLength) {}
 
   // White text with straight alpha in an ARGB8888 surface the caller frees; null for an
   // empty text or when nothing can be drawn. wrapWidth 0 keeps each paragraph on one line.

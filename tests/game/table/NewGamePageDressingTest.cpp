@@ -35,34 +35,32 @@ TEST_F(NewGamePageDressingTest, BackgroundNumberAndOrientationPickThePicture) {
   struct Case {
     int index;
     SizeI screen;
-    const char* path;  // nullptr: no picture, the plain felt
+    const char* path;
   } cases[] = {
       {0, {450, 800}, "Textures/GameScreen/background_0_v"},
       {3, {800, 450}, "Textures/GameScreen/background_3_h"},
       {1000, {450, 800}, "Textures/WorldmapBg/Worldmap_0_v"},
       {2001, {800, 450}, "Textures/WorldmapBg/Worldmap_1_h"},
-      {12, {450, 800}, nullptr},  // background_12_v is asked for and is not there
+      {12, {450, 800}, "Textures/GameScreen/background_0_v"},  // no background 12: the default
   };
   for (const Case& c : cases) {
     Settings().CardBackgroundIndex = c.index;
     TableHarness table(c.screen);
     const Sprite& shown = table.Page().BackgroundSprite();
-    if (c.path) {
-      ASSERT_TRUE(Resource(c.path).Valid()) << c.path;
-      EXPECT_TRUE(Same(shown, Resource(c.path))) << c.index;
-    } else {
-      EXPECT_FALSE(shown.Valid()) << c.index;
-    }
+    ASSERT_TRUE(Resource(c.path).Valid()) << c.path;
+    EXPECT_TRUE(Same(shown, Resource(c.path))) << c.index;
   }
 }
 
 TEST_F(NewGamePageDressingTest, TurningTheScreenSwapsThePortraitAndLandscapePicture) {
   Settings().CardBackgroundIndex = 2;
   TableHarness table;
-  EXPECT_TRUE(Same(table.Page().BackgroundSprite(), Resource("Textures/GameScreen/background_2_v")));
+  EXPECT_TRUE(
+      Same(table.Page().BackgroundSprite(), Resource("Textures/GameScreen/background_2_v")));
   table.Platform().Resize(800, 450);
   table.Frames(2);
-  EXPECT_TRUE(Same(table.Page().BackgroundSprite(), Resource("Textures/GameScreen/background_2_h")));
+  EXPECT_TRUE(
+      Same(table.Page().BackgroundSprite(), Resource("Textures/GameScreen/background_2_h")));
 }
 
 struct ThemeStub {
@@ -112,7 +110,8 @@ TEST_F(NewGamePageDressingTest, ChoosingAnotherBackgroundEndsTheWait) {
   EXPECT_FALSE(table.Page().WaitingForBackground());
   theme.ready = true;
   table.Frames(3);
-  EXPECT_TRUE(Same(table.Page().BackgroundSprite(), Resource("Textures/GameScreen/background_5_v")));
+  EXPECT_TRUE(
+      Same(table.Page().BackgroundSprite(), Resource("Textures/GameScreen/background_5_v")));
 }
 
 TEST_F(NewGamePageDressingTest, TheWaitEndsWithThePage) {
@@ -148,8 +147,8 @@ TEST_F(NewGamePageDressingTest, FaceAndBackStylesRedrawEveryCard) {
         EXPECT_FALSE(face.Valid()) << id;
         continue;
       }
-      std::string name = std::string(suits[static_cast<int>(data.CardSuit)]) + std::to_string(c.face) +
-                         "_" + std::to_string(data.CardNumber);
+      std::string name = std::string(suits[static_cast<int>(data.CardSuit)]) +
+                         std::to_string(c.face) + "_" + std::to_string(data.CardNumber);
       Sprite expected = ResourcesHelper::GetSprite(c.group, name);
       ASSERT_TRUE(expected.Valid()) << name;
       EXPECT_TRUE(Same(face, expected)) << name;
@@ -161,6 +160,50 @@ TEST_F(NewGamePageDressingTest, FaceAndBackStylesRedrawEveryCard) {
   for (int id = 0; id < 104; ++id) {
     EXPECT_TRUE(Same(table.Page().CardView(id)->BackSprite(), back)) << id;
   }
+}
+
+TEST_F(NewGamePageDressingTest, StyleNumbersNoStyleHasReadAsTheDefaults) {
+  // A stored record with numbers no style has: the table draws, and stores, the defaults.
+  Settings().FaceCardIndex = 99;
+  Settings().BackCardIndex = 99999;
+  Settings().CardBackgroundIndex = 7;
+  TableHarness table;
+  table.Page().StartNewRandomGame(1);
+  table.Seconds(2.5f);
+  EXPECT_EQ(table.Dump()["style"], (nlohmann::json{{"face", 1}, {"back", 0}, {"background", 0}}));
+  const CardData& card = table.Page().Table().Card(0);
+  EXPECT_TRUE(
+      Same(table.Page().CardView(0)->FaceSprite(),
+           ResourcesHelper::GetSprite("GameScreen", "spade1_" + std::to_string(card.CardNumber))));
+  EXPECT_TRUE(Same(table.Page().CardView(0)->BackSprite(),
+                   ResourcesHelper::GetGameScreenSprite("bg_cardback_0")));
+  EXPECT_TRUE(
+      Same(table.Page().BackgroundSprite(), Resource("Textures/GameScreen/background_0_v")));
+
+  // The driver's numbers the same way; a downloaded theme's number is kept.
+  const std::pair<const char*, int> lines[] = {
+      {"style face 6", 1},
+      {"style back 17", 0},
+      {"style background 999", 0},
+      {"style background 3000", 0},
+      {"style background 2005", 2005},
+      {"style face 4", 4},
+  };
+  for (const auto& [line, expected] : lines) {
+    table.Command(line);
+    const std::string field = std::string(line).substr(6, std::string(line).find(' ', 6) - 6);
+    EXPECT_EQ(table.Dump()["style"][field], expected) << line;
+  }
+}
+
+TEST_F(NewGamePageDressingTest, WithoutAThemeServiceAThemeBackgroundFallsBackAtOnce) {
+  // A stored theme background on a table that cannot get themes: no wait, the default picture.
+  Settings().CardBackgroundIndex = 2005;
+  TableHarness table;
+  table.Frames(3);
+  EXPECT_FALSE(table.Page().WaitingForBackground());
+  EXPECT_TRUE(Same(table.Page().BackgroundSprite(), Resource("Textures/GameScreen/background_0_v")));
+  EXPECT_EQ(Settings().CardBackgroundIndex, 2005) << "the player's choice is kept for a table with themes";
 }
 
 TEST_F(NewGamePageDressingTest, EveryPictureTheTableAsksForIsBuilt) {

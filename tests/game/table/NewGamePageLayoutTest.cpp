@@ -6,6 +6,8 @@
 #include <string>
 
 #include "TableHarness.h"
+#include "game/table/ColumnLayout.h"
+#include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
 #include "scene/Canvas.h"
 #include "scene/Node.h"
@@ -34,8 +36,8 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
 Box Drawn(const Node& node) {
   RectF r = node.LocalRect();
   Box box{1e9f, 1e9f, -1e9f, -1e9f};
-  for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h},
-                      Vec2{r.x + r.w, r.y + r.h}}) {
+  for (Vec2 corner :
+       {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h}, Vec2{r.x + r.w, r.y + r.h}}) {
     Vec2 at = node.LocalToWorld(corner);
     box = {std::min(box.left, at.x), std::min(box.bottom, at.y), std::max(box.right, at.x),
            std::max(box.top, at.y)};
@@ -60,9 +62,90 @@ struct ScreenCase {
 };
 
 const ScreenCase kScreens[] = {
-    {{450, 800}, "phone portrait"}, {{450, 1000}, "long portrait"}, {{600, 800}, "tablet portrait"},
-    {{800, 450}, "phone landscape"}, {{1000, 450}, "long landscape"}, {{600, 450}, "tablet landscape"},
+    {{450, 800}, "phone portrait"},  {{450, 1000}, "long portrait"},
+    {{600, 800}, "tablet portrait"}, {{800, 450}, "phone landscape"},
+    {{1000, 450}, "long landscape"}, {{600, 450}, "tablet landscape"},
 };
+
+// A card where it is drawn, in play-area units.
+Box CardBox(const NewGamePage& page, int id) {
+  const PokerCard* card = page.CardView(id);
+  Vec3 at = card->CurrentPosition();
+  float w = card->DrawnWidth() / 2, h = card->DrawnHeight() / 2;
+  return {at.x - w, at.y - h, at.x + w, at.y + h};
+}
+
+// A plate of the play area, in play-area units.
+Box PlateBox(const NewGamePage& page, const std::string& name) {
+  const Node& plate = Find(page, "MiddleUI/" + name);
+  Vec3 at = plate.LocalPosition();
+  Vec2 size = plate.SizeDelta();
+  return {at.x - size.x / 2, at.y - size.y / 2, at.x + size.x / 2, at.y + size.y / 2};
+}
+
+TEST(NewGamePageLayoutTest, CardsFitTheirColumnsAndPilesAtEveryWindowShape) {
+  const ScreenCase shapes[] = {
+      {{450, 800}, "phone portrait"},   {{900, 1000}, "near-square portrait"},
+      {{1000, 1000}, "square"},         {{1200, 1300}, "large near-square portrait"},
+      {{1536, 2048}, "pad portrait"},   {{800, 450}, "landscape"},
+      {{2560, 1000}, "wide landscape"}, {{160, 240}, "tiny"},
+      {{3000, 3200}, "huge"},
+  };
+  for (const ScreenCase& c : shapes) {
+    SCOPED_TRACE(c.name);
+    TableHarness table(c.screen);
+    table.PlayDeal(DealWith({}));
+    const NewGamePage& page = table.Page();
+    const SpiderTable& t = page.Table();
+    for (int column = 0; column + 1 < SpiderTable::ColumnCount; ++column) {
+      Box left = CardBox(page, t.ExposedCard(column));
+      Box right = CardBox(page, t.ExposedCard(column + 1));
+      EXPECT_FALSE(left.Overlaps(right))
+          << "columns " << column << " and " << column + 1 << ": " << left << " " << right;
+    }
+    // The stock with its five piles and the collection with seven stay clear of the columns.
+    Box stock = CardBox(page, t.washedCardsList.front());
+    stock = {std::min(stock.left, CardBox(page, t.washedCardsList.back()).left), stock.bottom,
+             std::max(stock.right, CardBox(page, t.washedCardsList.back()).right), stock.top};
+    Box collection = PlateBox(page, "cardCollectionbgground");
+    if (page.Portrait()) {
+      collection.right += 7 * 20;
+    } else {
+      collection.bottom -= 7 * 20;
+    }
+    for (int column = 0; column < SpiderTable::ColumnCount; ++column) {
+      Box top = CardBox(page, t.Column(column).front());
+      EXPECT_FALSE(top.Overlaps(stock)) << "column " << column << " " << top << " stock " << stock;
+      EXPECT_FALSE(top.Overlaps(collection))
+          << "column " << column << " " << top << " collection " << collection;
+    }
+  }
+}
+
+TEST(NewGamePageLayoutTest, TheLowestCardOfAPortraitColumnStaysAboveTheBottomRow) {
+  const ScreenCase shapes[] = {{{450, 800}, "phone"},
+                               {{450, 1000}, "long"},
+                               {{600, 800}, "tablet"},
+                               {{900, 1000}, "near-square"},
+                               {{1536, 2048}, "pad"}};
+  for (const ScreenCase& c : shapes) {
+    SCOPED_TRACE(c.name);
+    TableHarness table(c.screen);
+    table.PlayDeal(DealWith({}));
+    const NewGamePage& page = table.Page();
+    const Node& area = *page.PlayArea();
+    // The floor is the lowest slot an exposed card may take; its card's lower edge, in
+    // canvas units, must clear every button and the game-kind label of the bottom row.
+    const float halfCard = page.CardView(page.Table().ExposedCard(0))->DrawnHeight() / 2;
+    const float lowestEdge = area.LocalToWorld({0, page.Layout().Floor() - halfCard}).y;
+    for (const char* name : {"home", "newgame", "hint", "undo"}) {
+      Box button = Drawn(page.Button(name)->GetNode());
+      EXPECT_GE(lowestEdge, button.top) << name << " " << button;
+    }
+    Box label = Drawn(Find(page, "BottomUI/gameInfo"));
+    EXPECT_GE(lowestEdge, label.top) << "game kind " << label;
+  }
+}
 
 TEST(NewGamePageLayoutTest, CountersAndButtonsStayClearOfEveryPileAtEveryScreenShape) {
   for (const ScreenCase& c : kScreens) {

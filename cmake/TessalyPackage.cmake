@@ -1,0 +1,26 @@
+# `cpack` (run in the build folder) makes a Debian package of what `cmake --install` puts in
+# place. dpkg-shlibdeps finds the runtime libraries' packages; the fonts the install links to
+# are named here.
+set(TESSALY_PACKAGE_MAINTAINER "Tessaly developers <support@example.com>" CACHE STRING
+  "Maintainer field of the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tessaly)
+set(CPACK_PACKAGE_VENDOR "Tessaly developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Spider Solitaire with one, two or four suits")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Tessaly is a two-deck Spider Solitaire game. Build descending runs, collect every King-to-Ace\n\
+run of one suit and clear the table, with undo, hints, winnable deals, daily challenges,\n\
+themes and statistics. Plays with the mouse, touch or the keyboard.\n\
+\n\
+Also contains tessaly-solve, which decides whether deals can be won, and tessaly-gen-deals,\n\
+which makes proven winnable deals.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TESSALY_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk")
+include(CPack)
