@@ -9,6 +9,7 @@
 #include "app/MailtoUrl.h"
 #include "app/ShareBridge.h"
 #include "game/engine/PlayTimeText.h"
+#include "game/table/ScreenLayout.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "scene/RoutineWaits.h"
@@ -20,12 +21,6 @@ namespace {
 AppGameHelper::TextLookup& Lookup() {
   static AppGameHelper::TextLookup lookup;
   return lookup;
-}
-
-double ScreenRatio(SizeI screen) {
-  const double longer = std::max(screen.width, screen.height);
-  const double shorter = std::min(screen.width, screen.height);
-  return shorter > 0 ? longer / shorter : 0;
 }
 
 }  // namespace
@@ -42,9 +37,9 @@ float AppGameHelper::UnscaleDeltaTime(const Scene& scene, float factor) {
 
 Routine AppGameHelper::WaitForRealSeconds(double delay) { co_await WaitRealSeconds(delay); }
 
-bool AppGameHelper::GetLongScreenRatio(SizeI screen) { return ScreenRatio(screen) > 1.9; }
+bool AppGameHelper::GetLongScreenRatio(SizeI screen) { return ScreenLayout::IsLongScreen(screen); }
 
-bool AppGameHelper::GetPadScreenRatio(SizeI screen) { return ScreenRatio(screen) < 1.7; }
+bool AppGameHelper::GetPadScreenRatio(SizeI screen) { return ScreenLayout::IsPadScreen(screen); }
 
 void AppGameHelper::SetTextLookup(TextLookup lookup) { Lookup() = std::move(lookup); }
 

@@ -81,7 +81,12 @@ WinCelebration::Hooks TableWinHooks(NewGamePage& page) {
     if (!shown) page.HideGameKind();
   };
   hooks.lockRotation = [](bool locked) {
-    if (DeviceChange::Instance) DeviceChange::Instance->AutoRotateSetting(!locked, false);
+    if (!DeviceChange::Instance) return;
+    if (locked) {
+      DeviceChange::Instance->LockForPlay();
+    } else {
+      DeviceChange::Instance->ReleaseAfterPlay();
+    }
   };
   if (TableButton* button = page.Button("newgame")) hooks.newGameButton = &button->GetNode();
   hooks.openHome = [] { HomePagePanel::Open(PanelFromSource::NewGamePage); };

@@ -27,7 +27,8 @@ bool DeviceChange::LandscapeNow(SizeI screen) {
 
 void DeviceChange::Awake() {
   Instance = this;
-  ScreenOrientation = OrientationOf(GetScene().ScreenSize());
+  announced_ = GetScene().ScreenSize();
+  ScreenOrientation = OrientationOf(announced_);
   resizeConnection_ = GetScene().onResized.Connect([this](SizeI size) { OnSizeChanged(size); });
 }
 
@@ -39,6 +40,10 @@ void DeviceChange::OnDestroy() {
 void DeviceChange::OnSizeChanged(SizeI screen) {
   const int present = OrientationOf(screen);
   if (!checkScreen || present == 0) return;
+  if (held_) {
+    turnWaiting_ = true;
+    return;
+  }
   switch (Lock()) {
     case 0:
       if (IsLandscape(present) ? !landscapeAllowed_ : !portraitAllowed_) {
@@ -59,6 +64,11 @@ void DeviceChange::OnSizeChanged(SizeI screen) {
   }
   turnWaiting_ = false;
   ScreenOrientation = nowScreen;
+  Announce(screen);
+}
+
+void DeviceChange::Announce(SizeI screen) {
+  announced_ = screen;
   OnScreenChange.Emit();
 }
 
@@ -73,10 +83,22 @@ bool DeviceChange::TurnWindowTo(int code) {
 void DeviceChange::Allow(bool portrait, bool landscape) {
   portraitAllowed_ = portrait;
   landscapeAllowed_ = landscape;
-  if (turnWaiting_ && checkScreen) {
-    const int present = OrientationOf(GetScene().ScreenSize());
-    if (IsLandscape(present) ? landscape : portrait) OnSizeChanged(GetScene().ScreenSize());
-  }
+  if (turnWaiting_ && checkScreen && !held_) OnSizeChanged(GetScene().ScreenSize());
+}
+
+void DeviceChange::HoldLayout(bool hold) {
+  held_ = hold;
+  if (!hold && turnWaiting_ && checkScreen) OnSizeChanged(GetScene().ScreenSize());
+}
+
+void DeviceChange::LockForPlay() {
+  AutoRotateSetting(false, false);
+  HoldLayout(true);
+}
+
+void DeviceChange::ReleaseAfterPlay() {
+  HoldLayout(false);
+  InitScreenRotate();
 }
 
 void DeviceChange::AutoRotateSetting(bool all, bool lockAll) {
@@ -103,9 +125,10 @@ void DeviceChange::DelayToCheck(float delay) {
     InitGameSetting();
     if (Lock() != 1 && Lock() != 2) {
       checkScreen = true;
-      // The window may have turned before the check began.
-      ScreenOrientation = nowScreen = OrientationOf(GetScene().ScreenSize());
-      OnScreenChange.Emit();
+      // The window may have changed before the check began; the layout made at the start
+      // stands otherwise.
+      const SizeI screen = GetScene().ScreenSize();
+      if (screen.width != announced_.width || screen.height != announced_.height) OnSizeChanged(screen);
       AutoRotateSetting(true, false);
     }
     co_await WaitRealSeconds(0.2);
@@ -124,7 +147,7 @@ void DeviceChange::InitGameSetting() {
   Allow(lock == 1, lock == 2);
   TurnWindowTo(code);
   ScreenOrientation = code;
-  OnScreenChange.Emit();
+  Announce(GetScene().ScreenSize());
 }
 
 }  // namespace tessaly

@@ -4,7 +4,9 @@
 // the layout must be redone. The settings' orientation lock (ScreenDirection) keeps the
 // window in the locked shape, and rotation locked during play holds a turn to the other kind
 // until it is released. On a desktop every accepted size change also changes the canvas
-// extent, so the layout is redone for it even when the orientation code stays the same.
+// extent, so the layout is redone for it even when the orientation code stays the same;
+// while play holds the rotation (the deal, the win animation) every size change waits,
+// since any new layout would move the cards in flight.
 
 #include <functional>
 
@@ -42,6 +44,12 @@ class DeviceChange : public Component {
   void InitScreenRotate();
   // With the lock off: all turns allowed, or only those within the present kind (lockAll: none).
   void AutoRotateSetting(bool all, bool lockAll);
+  // While held, every size change waits; the release lays out for the screen as it is then.
+  void HoldLayout(bool hold);
+  // The deal and the win animation: no turn to the other kind, and no new layout, until
+  // ReleaseAfterPlay.
+  void LockForPlay();
+  void ReleaseAfterPlay();
   // Fires OnScreenChange.
   void TestScreenForChange() { OnScreenChange.Emit(); }
   // The start-up check: after `delay` seconds applies the lock and starts watching size
@@ -50,8 +58,10 @@ class DeviceChange : public Component {
 
   bool PortraitAllowed() const { return portraitAllowed_; }
   bool LandscapeAllowed() const { return landscapeAllowed_; }
-  // A turn to the other kind arrived while rotation was locked and waits for the release.
+  // A size change arrived while rotation was locked and waits for the release.
   bool TurnWaiting() const { return turnWaiting_; }
+  // Play holds the layout (LockForPlay until ReleaseAfterPlay).
+  bool Held() const { return held_; }
 
  protected:
   void Awake() override;
@@ -62,10 +72,13 @@ class DeviceChange : public Component {
   // Asks the window for the locked kind when it has the other shape; true when it asked.
   bool TurnWindowTo(int code);
   void Allow(bool portrait, bool landscape);
+  void Announce(SizeI screen);
 
   bool portraitAllowed_ = true;
   bool landscapeAllowed_ = true;
   bool turnWaiting_ = false;
+  bool held_ = false;
+  SizeI announced_;  // the screen the last layout was announced for
   int resizeConnection_ = 0;
 };
 

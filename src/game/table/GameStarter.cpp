@@ -1,5 +1,7 @@
 #include "game/table/GameStarter.h"
 
+#include "game/table/DeviceChange.h"
+
 #include "game/engine/DealText.h"
 #include "game/engine/PlayTimeText.h"
 #include "game/table/CardMoves.h"
@@ -51,6 +53,8 @@ void GameStarter::StartPreparedGame(const std::vector<CardReStart>& deal, int mo
 
 void GameStarter::StartGame(bool showAd) {
   (void)showAd;  // full-screen advertisements are not shown on the desktop table
+  // A lock left by the game before (its win celebration) ends with it.
+  if (DeviceChange::Instance) DeviceChange::Instance->ReleaseAfterPlay();
   AppGameData& progress = ctx_.progress;
   if (!progress.GameContinue) ctx_.statistics.RecordPlayCount(progress.GameScoreMode);
   ctx_.statistics.OlderPlayer = true;
@@ -177,6 +181,8 @@ void GameStarter::Update(float dt) {
 
 void GameStarter::Deal54Cards() {
   if (ctx_.table.washedCardsList.size() != SpiderTable::CardTotal) return;
+  // The device may turn within its kind during the deal, not to the other one.
+  if (DeviceChange::Instance) DeviceChange::Instance->LockForPlay();
   ctx_.PlayOneShot("dealcard");
   float delay = 0;
   for (const auto& dealt : ctx_.table.Deal54Cards()) {
@@ -197,6 +203,7 @@ void GameStarter::Deal54Cards() {
 }
 
 void GameStarter::EndOpeningDeal() {
+  if (DeviceChange::Instance) DeviceChange::Instance->ReleaseAfterPlay();
   ctx_.table.EndOpeningDeal();
   ctx_.progress.Status = GameStatus::Playing;
   ctx_.nodes->SetDealMask(false);

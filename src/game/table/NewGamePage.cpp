@@ -1,5 +1,7 @@
 #include "game/table/NewGamePage.h"
 
+#include "game/table/DeviceChange.h"
+
 #include "game/engine/CardLocation.h"
 #include "game/table/CardMoves.h"
 #include "game/table/CardViews.h"
@@ -96,14 +98,22 @@ void NewGamePage::Awake() {
   dresser_->CheckStyleNumbers();
   nodes_->LoadFonts();
   Build();
-  resizeConnection_ = GetScene().onResized.Connect([this](SizeI) {
+  auto relayout = [this] {
     moves_->CancelSelectCardList(true);
     // Lay out once the new canvas size is in force.
     GetNode().StartRoutine([this]() -> Routine {
       co_await EndOfFrame();
       screen_->ChangeDevice();
     });
-  });
+  };
+  // With the orientation notifier the table follows its orientation lock and rotation
+  // locks; without one, every resize.
+  if (DeviceChange::Instance) {
+    device_ = DeviceChange::Instance;
+    screenConnection_ = device_->OnScreenChange.Connect(relayout);
+  } else {
+    resizeConnection_ = GetScene().onResized.Connect([relayout](SizeI) { relayout(); });
+  }
   screen_->ChangeDevice();
   ClearGame();
 }
@@ -121,6 +131,7 @@ void NewGamePage::Build() {
 void NewGamePage::OnDestroy() {
   dresser_->StopWaiting();
   GetScene().onResized.Disconnect(resizeConnection_);
+  if (device_ && DeviceChange::Instance == device_) device_->OnScreenChange.Disconnect(screenConnection_);
   nodes_->DestroyOverlays();
   if (Instance == this) Instance = nullptr;
 }
@@ -160,6 +171,7 @@ void NewGamePage::DragSelection(Vec3 delta) { moves_->DragSelection(delta); }
 void NewGamePage::OnPopStepRelease() { undo_->OnPopStepRelease(); }
 void NewGamePage::OnHintRelease() { hints_->OnHintRelease(); }
 
+void NewGamePage::RefreshLeftHand() { screen_->ChangeDevice(); }
 void NewGamePage::RefreshDailyRedPoint() { buttons_->RefreshDailyRedPoint(); }
 bool NewGamePage::DailyRedPointShown() const { return buttons_->DailyRedPointShown(); }
 

@@ -29,6 +29,7 @@ namespace tessaly {
 class APPGlobalSetting;
 class AppGameData;
 class ColumnLayout;
+class DeviceChange;
 class Node;
 class PokerCard;
 class Scene;
@@ -83,6 +84,8 @@ class NewGamePage : public Component {
   void OnStartGameRelease();
   // The home button: a game in play is kept to be continued, and the home panel opens.
   void OnHomeRelease();
+  // The player changed hands in the settings: the table is laid out again for the new hand.
+  void RefreshLeftHand();
   // Shows the daily reminder dot on the new-game button while TodayShowDaily is set.
   void RefreshDailyRedPoint();
   bool DailyRedPointShown() const;
@@ -185,6 +188,8 @@ class NewGamePage : public Component {
   std::unique_ptr<SuitCollector> collector_;
   std::unique_ptr<GameOutcome> outcome_;
   int resizeConnection_ = 0;
+  DeviceChange* device_ = nullptr;
+  int screenConnection_ = 0;
 
   void Build();
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/table/ColumnLayout.h"
+#include "game/table/DeviceChange.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/TableButton.h"
 #include "game/table/TableButtons.h"
@@ -12,6 +13,8 @@
 #include "game/table/TableDresser.h"
 #include "game/table/TableNodes.h"
 #include "game/table/TablePanels.h"
+#include "records/APPGlobalSetting.h"
+#include "records/AppStatisticsData.h"
 #include "scene/Canvas.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
@@ -42,19 +45,32 @@ bool ScreenLayout::UsePokerBig() const {
   return ctx_.nodes->TableCanvas().CanvasSize().x > 1100;
 }
 
+bool ScreenLayout::IsLongScreen(SizeI screen) { return ScreenRatio(screen) > 1.9f; }
+bool ScreenLayout::IsPadScreen(SizeI screen) { return ScreenRatio(screen) < 1.7f; }
+
+float ScreenLayout::ScreenRatio(SizeI screen) {
+  const float longSide = static_cast<float>(std::max(screen.width, screen.height));
+  const float shortSide = static_cast<float>(std::min(screen.width, screen.height));
+  return shortSide > 0 ? longSide / shortSide : 0;
+}
+
 void ScreenLayout::ChangeDevice() {
   SizeI screen = ctx_.page.GetScene().ScreenSize();
-  portrait_ = screen.height >= screen.width;
+  // The notifier's orientation holds while rotation is locked; without one, the shape.
+  portrait_ = DeviceChange::Instance ? !DeviceChange::IsLandscape(DeviceChange::Instance->ScreenOrientation)
+                                     : screen.height >= screen.width;
   Vec2 reference = portrait_ ? Canvas::kPortraitReference : Canvas::kLandscapeReference;
   TableNodes& nodes = *ctx_.nodes;
   nodes.TableCanvas().SetReferenceSize(reference);
   nodes.OverlayCanvas().SetReferenceSize(reference);
-  float longSide = static_cast<float>(std::max(screen.width, screen.height));
-  float shortSide = static_cast<float>(std::max(1, std::min(screen.width, screen.height)));
-  bool longScreen = longSide / shortSide > 1.9f;
+  longScreen_ = IsLongScreen(screen);
+  padScreen_ = IsPadScreen(screen);
+  leftHand_ = ctx_.settings.PlayerLeftHand;
 
-  float middleY = portrait_ ? PlacePortrait(longScreen) : PlaceLandscape();
+  float middleY = portrait_ ? PlacePortrait(longScreen_) : PlaceLandscape();
   ctx_.counters->Layout(portrait_);
+  if (leftHand_) MirrorForLeftHand();
+  ctx_.statistics.ScreenOrientation = portrait_ ? 1 : 3;
   ctx_.panels->Refit();
   float top = nodes.TableCanvas().CanvasSize().y / 2;
   nodes.MiddleUI()->SetLocalPosition({0, top + middleY, 0});
@@ -65,6 +81,30 @@ void ScreenLayout::ChangeDevice() {
                      nodes.CollectPlate()->LocalPosition(), middleY, floorClearance_);
   ctx_.layout->RefreshPositionAfterLhOrDeviceChange();
   ctx_.dresser->RefreshBackground();
+}
+
+void ScreenLayout::MirrorForLeftHand() {
+  TableNodes& nodes = *ctx_.nodes;
+  auto flipX = [](Node* node) {
+    Vec3 at = node->LocalPosition();
+    node->SetLocalPosition({-at.x, at.y, at.z});
+  };
+  Node* collect = nodes.CollectPlate();
+  if (portrait_) {
+    const float spread = UsePokerBig() ? kLandscapeColumnStep / kPortraitColumnStep : 1;
+    collect->SetLocalPosition({177.5f * spread, collect->LocalPosition().y, 0});
+  } else {
+    flipX(collect);
+    for (int i = 0; i < SpiderTable::ColumnCount; ++i) {
+      Node* plate = nodes.ColumnPlate(i);
+      plate->SetLocalPosition({-428 + kLandscapeColumnStep * static_cast<float>(i), plate->LocalPosition().y, 0});
+    }
+    flipX(nodes.TopUI());
+  }
+  flipX(nodes.StockPlate());
+  // The buttons (and what stands with them) change sides, so the row reads the other way.
+  Node* bar = nodes.BottomUI();
+  for (int i = 0; i < bar->ChildCount(); ++i) flipX(bar->Child(i));
 }
 
 float ScreenLayout::PlacePortrait(bool longScreen) {

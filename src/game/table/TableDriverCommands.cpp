@@ -9,6 +9,7 @@
 #include "game/engine/DealText.h"
 #include "game/engine/GameStatus.h"
 #include "game/table/ColumnLayout.h"
+#include "game/table/DeviceChange.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
@@ -349,6 +350,21 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
     } else {
       return "usage: style face|back|background N";
     }
+    return std::nullopt;
+  });
+
+  d->addCommand("hand", [p](const std::vector<std::string>& args) -> std::optional<std::string> {
+    if (args.size() != 1 || (args[0] != "left" && args[0] != "right")) return "usage: hand left|right";
+    p->Settings().PlayerLeftHand = args[0] == "left";
+    p->RefreshLeftHand();
+    return std::nullopt;
+  });
+
+  d->addCommand("lock", [](const std::vector<std::string>& args) -> std::optional<std::string> {
+    auto lock = args.size() == 1 ? ParseWholeNumber(args[0]) : std::nullopt;
+    if (!lock || *lock < 0 || *lock > 2) return "usage: lock 0|1|2";
+    APPGlobalSetting::Instance().ScreenDirection = *lock;
+    if (DeviceChange::Instance) DeviceChange::Instance->InitGameSetting();
     return std::nullopt;
   });
 

@@ -35,7 +35,7 @@ class TableDriverCommands {
     std::function<std::optional<std::string>(const std::vector<std::string>& args)> extraStyle;
   };
 
-  // Adds deal, tap, hold, drag, press, release, style and dump.
+  // Adds deal, tap, hold, drag, press, release, style, hand, lock and dump.
   static void Register(Driver driver, NewGamePage& page);
 
   // Starts the first game from the options "deal" (a deal text file) and "mode" (1, 2 or 4).

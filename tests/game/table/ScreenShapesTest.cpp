@@ -1,0 +1,162 @@
+// The table's places for each orientation and hand, and the orientation notifier's locks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TableHarness.h"
+#include "game/table/ColumnLayout.h"
+#include "game/table/DeviceChange.h"
+#include "game/table/NewGamePage.h"
+#include "game/table/ScreenLayout.h"
+#include "game/table/TableButton.h"
+#include "records/APPGlobalSetting.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+
+namespace tessaly {
+namespace {
+
+using test::TableHarness;
+
+Vec3 At(const NewGamePage& page, const std::string& path) {
+  Node* node = page.GetNode().Find(path);
+  EXPECT_NE(node, nullptr) << path;
+  return node ? node->LocalPosition() : Vec3{};
+}
+
+TEST(ScreenShapesTest, ScreensAreLongOrPadByTheirSides) {
+  struct Case {
+    SizeI screen;
+    bool longScreen, pad;
+  };
+  for (const Case& c : {Case{{1080, 2340}, true, false}, Case{{1536, 2048}, false, true},
+                        Case{{1080, 1920}, false, false}, Case{{2340, 1080}, true, false}}) {
+    EXPECT_EQ(ScreenLayout::IsLongScreen(c.screen), c.longScreen) << c.screen.width;
+    EXPECT_EQ(ScreenLayout::IsPadScreen(c.screen), c.pad) << c.screen.width;
+  }
+}
+
+TEST(ScreenShapesTest, PlatesStandByOrientationAndHand) {
+  struct Case {
+    SizeI screen;
+    bool leftHand;
+    float plate0, plate9, plateY, collectX, collectY, stockX, step, collectAreaY;
+  };
+  const Case cases[] = {
+      {{450, 800}, false, -319.5f, 319.5f, 415, -214, 535, 239.5f, 71, 450},
+      {{450, 800}, true, -319.5f, 319.5f, 415, 177.5f, 535, -239.5f, 71, 450},
+      {{800, 450}, false, -580, 428, 515, 580, 507, 580, 112, 550},
+      {{800, 450}, true, -428, 580, 515, -580, 507, -580, 112, 550},
+      {{540, 1170}, true, -319.5f, 319.5f, 415, 177.5f, 535, -239.5f, 71, 450},   // long phone
+      {{1536, 2048}, true, -319.5f, 319.5f, 415, 177.5f, 535, -239.5f, 71, 450},  // tablet
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height) +
+                 (c.leftHand ? " left" : " right"));
+    APPGlobalSetting::ResetInstance();
+    APPGlobalSetting::Instance().PlayerLeftHand = c.leftHand;
+    TableHarness table(c.screen);
+    NewGamePage& page = table.Page();
+    EXPECT_FLOAT_EQ(At(page, "MiddleUI/dealcardbgground0").x, c.plate0);
+    EXPECT_FLOAT_EQ(At(page, "MiddleUI/dealcardbgground9").x, c.plate9);
+    EXPECT_FLOAT_EQ(At(page, "MiddleUI/dealcardbgground0").y, c.plateY);
+    EXPECT_FLOAT_EQ(At(page, "MiddleUI/cardCollectionbgground").x, c.collectX);
+    EXPECT_FLOAT_EQ(At(page, "MiddleUI/cardCollectionbgground").y, c.collectY);
+    EXPECT_FLOAT_EQ(At(page, "MiddleUI/btnResetBackCards").x, c.stockX);
+    EXPECT_FLOAT_EQ(page.Layout().ColumnStep(), c.step);
+    EXPECT_FLOAT_EQ(page.Layout().CheckCollectAreaY(), c.collectAreaY);
+    // The buttons read the other way round for the other hand.
+    const float home = page.Button("home")->GetNode().LocalPosition().x;
+    const float undo = page.Button("undo")->GetNode().LocalPosition().x;
+    EXPECT_EQ(home < undo, !c.leftHand);
+  }
+  APPGlobalSetting::ResetInstance();
+}
+
+TEST(ScreenShapesTest, AChangeOfHandLaysTheTableOutAgain) {
+  APPGlobalSetting::ResetInstance();
+  TableHarness table({800, 450});
+  APPGlobalSetting::Instance().PlayerLeftHand = true;
+  table.Page().RefreshLeftHand();
+  EXPECT_FLOAT_EQ(At(table.Page(), "MiddleUI/cardCollectionbgground").x, -580);
+  table.Page().RefreshLeftHand();  // twice is still left-handed, not mirrored back
+  EXPECT_FLOAT_EQ(At(table.Page(), "MiddleUI/cardCollectionbgground").x, -580);
+  APPGlobalSetting::ResetInstance();
+}
+
+class DeviceChangeTest : public ::testing::Test {
+ protected:
+  DeviceChangeTest() {
+    APPGlobalSetting::ResetInstance();
+    scene.SetScreenSize({450, 800});
+    device = scene.CreateRoot("DeviceChange")->AddComponent<DeviceChange>();
+    // The window takes the size it is asked for, as a desktop window does.
+    device->requestScreenSize = [this](SizeI size) {
+      requested.push_back(size);
+      Resize(size.width, size.height);
+    };
+    device->OnScreenChange.Connect([this] { ++changes; });
+    scene.Step(1.0 / 60);
+    device->checkScreen = true;
+  }
+  ~DeviceChangeTest() override { APPGlobalSetting::ResetInstance(); }
+  void Resize(int w, int h) {
+    PlatformEvent event;
+    event.type = PlatformEvent::Type::Resized;
+    event.size = {w, h};
+    scene.HandleEvent(event);
+  }
+
+  Scene scene;
+  DeviceChange* device = nullptr;
+  std::vector<SizeI> requested;
+  int changes = 0;
+};
+
+TEST_F(DeviceChangeTest, WithoutALockEveryTurnRelaysTheTable) {
+  Resize(800, 450);
+  EXPECT_EQ(device->ScreenOrientation, 3);
+  Resize(450, 800);
+  EXPECT_EQ(device->ScreenOrientation, 1);
+  Resize(460, 800);  // the same kind, another shape
+  EXPECT_EQ(changes, 3);
+  EXPECT_TRUE(requested.empty());
+}
+
+TEST_F(DeviceChangeTest, AnOrientationLockTurnsTheWindowBack) {
+  APPGlobalSetting::Instance().ScreenDirection = 1;
+  Resize(800, 450);
+  EXPECT_EQ(device->ScreenOrientation, 1) << "never laid out for landscape";
+  ASSERT_EQ(requested.size(), 1u);
+  EXPECT_EQ(requested[0].width, 450);
+  EXPECT_EQ(requested[0].height, 800);
+  EXPECT_EQ(scene.ScreenSize().width, 450);
+
+  APPGlobalSetting::Instance().ScreenDirection = 2;
+  changes = 0;
+  device->InitGameSetting();
+  EXPECT_EQ(device->ScreenOrientation, 3) << "a landscape lock announces landscape at once";
+  EXPECT_FALSE(device->PortraitAllowed());
+  EXPECT_EQ(requested.size(), 2u) << "and turns the portrait window";
+  EXPECT_EQ(scene.ScreenSize().width, 800);
+  EXPECT_GE(changes, 1);
+}
+
+TEST_F(DeviceChangeTest, ATurnDuringPlayWaitsForTheRelease) {
+  device->LockForPlay();
+  EXPECT_TRUE(device->PortraitAllowed());
+  EXPECT_FALSE(device->LandscapeAllowed());
+  Resize(800, 450);
+  Resize(1280, 720);
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(device->TurnWaiting());
+  EXPECT_EQ(device->ScreenOrientation, 1);
+  device->ReleaseAfterPlay();
+  EXPECT_EQ(changes, 1) << "one layout for the screen as it is now";
+  EXPECT_EQ(device->ScreenOrientation, 3);
+  EXPECT_FALSE(device->TurnWaiting());
+}
+
+}  // namespace
+}  // namespace tessaly
