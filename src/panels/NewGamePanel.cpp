@@ -120,7 +120,7 @@ Node* NewGamePanel::Build(Node* parent, const PanelStyle& style) {
   name("newgame.unlimited", &unlimited->GetNode());
   Node* unlimitedLabel = sheet->CreateChild("UnlimitedText");
   unlimitedLabel->SetPivot({0, 0.5f});
-  unlimitedLabel->SetSizeDelta({220, 60});
+  unlimitedLabel->SetSizeDelta({196, 60});  // ends inside the sheet's rounded edge
   unlimitedLabel->SetLocalPosition({132, top - 196, 0});
   auto* unlimitedText = unlimitedLabel->AddComponent<Text>(UiText("NewGame.Unlimited", "Unlimited dealing"),
                                                            style.font, 24);
