@@ -3,6 +3,7 @@
 #include "daily/DailyDealStart.h"
 #include "online/WorldmapManager.h"
 #include "records/AppStatisticsData.h"
+#include "records/SaturatingCount.h"
 
 namespace tessaly {
 
@@ -15,13 +16,14 @@ void DailyWinRecords::RecordDayWon(AppStatisticsData& statistics, const DateTime
                                    const std::optional<DateTime>& networkToday) {
   if (!networkToday) return;
   statistics.GetDailyDayDictionary(dailyDay) = networkToday->DateTicks() == dailyDay.DateTicks() ? 1 : 2;
-  statistics.GetDailyMonthDailyInfoDic(dailyDay) += 1;
+  std::int32_t& month = statistics.GetDailyMonthDailyInfoDic(dailyDay);
+  month = SaturatingAdd(month, 1);
 }
 
 bool DailyWinRecords::RecordWinDate(AppStatisticsData& statistics, const DateTime& dailyDay,
                                     WorldmapManager* worldmap) {
   if (!statistics.RecordNewDailyWinDate(DailyDealStart::DateText(dailyDay))) return false;
-  statistics.DailyGameCount += 1;
+  statistics.DailyGameCount = SaturatingAdd(statistics.DailyGameCount, 1);
   if (worldmap) worldmap->UpdateTaskProcess(TaskType::DailyGame);
   return true;
 }

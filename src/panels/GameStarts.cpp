@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <utility>
 
 #include "game/engine/DealText.h"
@@ -37,11 +36,8 @@ std::vector<CardReStart> ReadBuiltInDeal(int mode, int number) {
   ResourceLoader* loader = ResourcesHelper::Loader();
   auto path = loader ? loader->Resolve("CardData/Card" + std::to_string(mode) + "/" + std::to_string(number), "")
                      : std::nullopt;
-  std::ifstream in(path ? *path : std::filesystem::path{});
-  if (!in) return {};
-  std::stringstream text;
-  text << in.rdbuf();
-  return DealText::Parse(text.str()).entries;
+  if (!path) return {};
+  return DealText::ReadFile(*path, mode).entries;
 }
 
 void StartBuiltInWinDeal(NewGamePage& page) {

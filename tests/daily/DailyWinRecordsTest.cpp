@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "online/OnlineTestBed.h"
 #include "online/WorldmapManager.h"
 #include "records/AppStatisticsData.h"
@@ -32,6 +34,18 @@ TEST(DailyWinRecordsTest, CrownsAndCountsFollowTheDayAndTheNetworkTime) {
     EXPECT_EQ(statistics.DailyGameCount, 1);
     EXPECT_EQ(statistics.DailyWinDateList, std::vector<std::string>{"20210303"});
   }
+}
+
+TEST(DailyWinRecordsTest, DailyCountsStopAtTheLimit) {
+  const std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  const DateTime march3 = *DateTime::FromParts(2021, 3, 3);
+  AppStatisticsData statistics = AppStatisticsData::CreateFresh();
+  statistics.DailyGameCount = most;
+  statistics.GetDailyMonthDailyInfoDic(march3) = most;
+  DailyWinRecords::RecordDayWon(statistics, march3, march3);
+  EXPECT_TRUE(DailyWinRecords::RecordWinDate(statistics, march3, nullptr));
+  EXPECT_EQ(statistics.DailyGameCount, most);
+  EXPECT_EQ(statistics.GetDailyMonthDailyInfoDic(march3), most);
 }
 
 }  // namespace
