@@ -9,6 +9,7 @@
 #include "game/table/TableNodes.h"
 #include "game/table/TablePanels.h"
 #include "game/table/WinSequence.h"
+#include "platform/Log.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
@@ -43,6 +44,7 @@ void GameOutcome::RunDeadEndTest() {
 void GameOutcome::LostGame() {
   if (CheckIsWin()) return;
   if (ctx_.panels->GameOverPanelShown()) return;
+  Log("no card can move and the stock is empty: the game-over panel opens");
   ctx_.panels->ShowGameOverPanel();
   ctx_.progress.GameContinue = false;
   ctx_.PlayOneShot("gamelost");

@@ -89,8 +89,6 @@ void GameStarter::StartDealtGame() {
   ClearAllDataLists();
   ctx_.counters->StartFrom(progress.GameScore, static_cast<float>(progress.GameTotalTime));
   progress.StartPlayGame = false;
-  // From here the deal is the game to come back to, even before its opening deal runs.
-  progress.Status = GameStatus::Start;
   if (progress.GameReStart) {
     if (progress.CardReStartList.size() == DealText::FullDeal) {
       Init104CardsForRestart();
@@ -102,6 +100,8 @@ void GameStarter::StartDealtGame() {
   } else {
     StartRandomCards();
   }
+  // From here the deal is the game to come back to, even before its opening deal runs.
+  progress.Status = GameStatus::Start;
 }
 
 void GameStarter::StartRandomCards() {
