@@ -5,6 +5,7 @@
 #include "app/AppConfig.h"
 #include "app/GameTableLink.h"
 #include "app/NewDayCheck.h"
+#include "app/OrientationLockAtStart.h"
 #include "app/ShareBridge.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -51,8 +52,11 @@ void AppGameRoot::Awake() {
   Instance = this;
   RecordStorage::SetPreferenceStore(&platform_.Preferences());
   LocalFileHelper::SetDataFolder(platform_.DataFolder());
-  AppConfig::SetScreenForCenter(platform_.ScreenSize());
   Scene& scene = GetScene();
+  if (FitScreenToOrientationLock(platform_, APPGlobalSetting::Instance().ScreenDirection)) {
+    scene.SetScreenSize(platform_.ScreenSize());
+  }
+  AppConfig::SetScreenForCenter(platform_.ScreenSize());
   pausedConnection_ = scene.onPaused.Connect([this] { OnPause(); });
   resumedConnection_ = scene.onResumed.Connect([this] { OnResume(); });
   quitConnection_ = scene.onQuit.Connect([this] { SaveData(); });

@@ -14,6 +14,7 @@ struct Vec2 {
 struct SizeI {
   int width = 0;
   int height = 0;
+  bool operator==(const SizeI&) const = default;
 };
 
 struct RectF {

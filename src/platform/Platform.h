@@ -47,6 +47,10 @@ class Platform {
   // change ignores it.
   virtual void RequestScreenSize(SizeI pixels) { (void)pixels; }
   virtual float ScreenDpi() const = 0;
+  // Fills the display with the game, or gives the window back its size and place. A screen
+  // that is no window ignores it.
+  virtual void SetFullScreen(bool on) { (void)on; }
+  virtual bool FullScreen() const { return false; }
 
   virtual TimePoint UtcNow() const = 0;
   // Local wall-clock time as seconds-since-epoch shifted by the local UTC offset.

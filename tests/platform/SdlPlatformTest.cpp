@@ -110,6 +110,44 @@ TEST_F(SdlPlatformTest, ClipboardReceivesTheText) {
   SDL_free(text);
 }
 
+// A few frames of the window's events, so that size and place changes arrive.
+void Settle(SdlPlatform& platform) {
+  for (int frame = 0; frame < 15; ++frame) {
+    PlatformEvent event;
+    while (platform.PollEvent(event)) {
+    }
+    platform.GetRenderer().Clear({0, 0, 0, 255});
+    platform.EndFrame();
+  }
+}
+
+TEST_F(SdlPlatformTest, TheWindowComesBackAsItWasLeft) {
+  platform_->RequestScreenSize({600, 400});
+  Settle(*platform_);
+  ASSERT_EQ(platform_->ScreenSize(), (SizeI{600, 400}));
+  platform_->SetFullScreen(true);
+  Settle(*platform_);
+  EXPECT_TRUE(platform_->FullScreen());
+  platform_.reset();
+
+  const auto saved = WindowPlacement::Load(data_ / WindowPlacement::FileName);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->size, (SizeI{600, 400})) << "the size to come back to from full screen";
+  EXPECT_TRUE(saved->fullScreen);
+
+  PlatformOptions options;
+  options.dataDir = data_.Path();
+  std::string error;
+  platform_ = SdlPlatform::Create(options, error);
+  ASSERT_TRUE(platform_) << error;
+  Settle(*platform_);
+  EXPECT_TRUE(platform_->FullScreen());
+  platform_->SetFullScreen(false);
+  Settle(*platform_);
+  EXPECT_FALSE(platform_->FullScreen());
+  EXPECT_EQ(platform_->ScreenSize(), (SizeI{600, 400}));
+}
+
 TEST_F(SdlPlatformTest, ClocksAgree) {
   const auto offset = platform_->LocalNow() - platform_->UtcNow();
   EXPECT_LE(std::chrono::abs(offset), std::chrono::hours(15));

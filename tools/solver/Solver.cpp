@@ -13,6 +13,11 @@ constexpr std::size_t kFirstAttemptBytes = std::size_t{1} << 20;
 // Attempts grow to this and no further: many restarts with varied weights find more wins
 // than a few large searches stuck on one bad ordering.
 constexpr std::size_t kMostAttemptBytes = std::size_t{4} << 20;
+// The gain searches after the plan: with two suits small ones decide the most deals the plan
+// leaves open; with more, a few sizes did about alike.
+constexpr std::size_t AfterPlanBytes(int suits) {
+  return suits == 2 ? std::size_t{512} << 10 : std::size_t{2} << 20;
+}
 // Shares of the budget by which the win-finding attempts, then the full best-first search,
 // hand over to the next search. Proving a random deal lost rarely fits any budget, so
 // finding gets most of it; small lost positions end the attempts early anyway.
@@ -86,25 +91,30 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
   const ScoreWeights base = ScoreWeights::ForSuits(suits);
 
   // Short attempts with different weights: most deals fall to one of them quickly, and a
-  // stuck attempt is not waited on. The planned ones come first. After them the weights vary
-  // at random, each attempt may use more memory than the last up to a cap, and with more
-  // than one suit the gain search takes over: the deals the plan leaves open are those that
-  // need a few rearranging moves before anything looks better.
+  // stuck attempt is not waited on. The planned ones come first.
   const std::vector<PlannedAttempt>& plan = PlannedAttempts(suits);
   const std::size_t mostMemory = std::min(kMostAttemptBytes, bestFirst_.MemoryBytes());
-  std::size_t memory = plan.empty() ? kFirstAttemptBytes : mostMemory;
+  std::size_t memory = plan.empty() ? kFirstAttemptBytes : AfterPlanBytes(suits);
   for (std::size_t attempt = 0; !won && !clock.PastShare(kFindShare); ++attempt) {
-    AttemptEnd end;
+    // Unplanned: the weights vary at random and each attempt may use more memory than the
+    // last, up to a cap.
+    bool gains = suits >= 3;
+    ScoreWeights weights = ScoreWeights::Varied(base, attempt);
+    std::size_t bytes = memory;
+    memory = std::min(gains ? memory * 2 : memory + memory / 8, mostMemory);
     if (attempt < plan.size()) {
-      end = Attempt(start, plan[attempt].gains, plan[attempt].weights,
-                    std::min(plan[attempt].memoryBytes, mostMemory), kFindShare, clock,
-                    solution);
-    } else {
-      const bool gains = suits >= 2;
-      end = Attempt(start, gains, ScoreWeights::Varied(base, attempt), memory, kFindShare,
-                    clock, solution);
-      memory = std::min(gains ? memory * 2 : memory + memory / 8, mostMemory);
+      gains = plan[attempt].gains;
+      weights = plan[attempt].weights;
+      bytes = std::min(plan[attempt].memoryBytes, mostMemory);
+    } else if (!plan.empty()) {
+      // After the plan, small gain searches, with the plan's weights once more and then at
+      // random: the deals the plan leaves open mostly need a few rearranging moves before
+      // anything scores better.
+      gains = true;
+      if (attempt - plan.size() < plan.size()) weights = plan[attempt - plan.size()].weights;
+      bytes = AfterPlanBytes(suits);
     }
+    AttemptEnd end = Attempt(start, gains, weights, bytes, kFindShare, clock, solution);
     won = end == AttemptEnd::Won;
     if (end == AttemptEnd::OutOfBudget || end == AttemptEnd::Exhausted) break;
   }

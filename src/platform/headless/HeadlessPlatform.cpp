@@ -17,6 +17,7 @@
 namespace tessaly {
 namespace {
 constexpr int kMaxScreenSide = 16384;
+constexpr SizeI kFullScreen{1920, 1080};
 }  // namespace
 
 // The offscreen picture: a software renderer drawing into a surface of the screen's size.
@@ -144,6 +145,18 @@ bool HeadlessPlatform::Resize(int width, int height) {
   resized.size = screenSize_;
   events_.push_back(resized);
   return true;
+}
+
+void HeadlessPlatform::SetFullScreen(bool on) {
+  if (on == FullScreen()) return;
+  if (on) {
+    const SizeI windowed = screenSize_;
+    if (Resize(kFullScreen.width, kFullScreen.height)) windowedSize_ = windowed;
+    return;
+  }
+  const SizeI windowed = *windowedSize_;
+  windowedSize_.reset();
+  Resize(windowed.width, windowed.height);
 }
 
 }  // namespace tessaly

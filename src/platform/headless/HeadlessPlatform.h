@@ -64,6 +64,9 @@ class HeadlessPlatform : public Platform {
   // line) for a size that cannot be a screen.
   bool Resize(int width, int height);
   void RequestScreenSize(SizeI pixels) override { Resize(pixels.width, pixels.height); }
+  // Full screen is a simulated 1920x1080 display; leaving it gives back the size before.
+  void SetFullScreen(bool on) override;
+  bool FullScreen() const override { return windowedSize_.has_value(); }
   // Makes WantsRender true until the end of this frame; draw, then save with
   // GetRenderer().SaveScreenshot before EndFrame.
   void RequestRender() { renderRequested_ = true; }
@@ -97,6 +100,8 @@ class HeadlessPlatform : public Platform {
   std::filesystem::path resourceFolder_;
   std::deque<PlatformEvent> events_;
   SizeI screenSize_;
+  // The size to go back to while full screen.
+  std::optional<SizeI> windowedSize_;
   float dpi_ = 160.0f;
   std::string language_;
   bool renderRequested_ = false;

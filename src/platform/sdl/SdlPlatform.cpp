@@ -6,6 +6,8 @@
 #include "platform/PlatformPaths.h"
 #include "platform/UrlPolicy.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
@@ -38,20 +40,51 @@ void FitToDesktop(int& width, int& height) {
   width = std::max(1, static_cast<int>(width * scale));
   height = std::max(1, static_cast<int>(height * scale));
 }
+// A place saved on a display that has since gone (a laptop off its dock) would open the window
+// out of reach; the strip of its title bar has to be on some display.
+bool TitleBarOnADisplay(int x, int y, int width) {
+  const SDL_Rect titleBar{x, y, width, 32};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds{}, overlap{};
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&titleBar, &bounds, &overlap) &&
+        overlap.w >= 64 && overlap.h >= 8) {
+      return true;
+    }
+  }
+  return false;
+}
+// The desktop matches a window to its menu entry by this name (X11 class, Wayland app id).
+void NameTheApplication() {
+  constexpr const char* kAppId = "org.tessaly.Tessaly";
+  setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Tessaly");
+}
+void SetIcon(SDL_Window* window, const std::filesystem::path& resources) {
+  const std::filesystem::path icon = resources / "Icons/hicolor/64x64/apps/tessaly.png";
+  SDL_Surface* picture = IMG_Load(icon.c_str());
+  if (!picture) {
+    Log("no window icon at " + icon.string());
+    return;
+  }
+  SDL_SetWindowIcon(window, picture);
+  SDL_FreeSurface(picture);
+}
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const PlatformOptions& options, std::string& error) {
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+  platform->dataFolder_ = ChooseDataFolder(options.dataDir, ProcessEnvironment());
+  platform->resourceFolder_ = FindResourceFolder(options.resourceDir);
   if (!platform->OpenWindow(options, error)) return nullptr;
   platform->audio_ = std::make_unique<SdlAudio>();
-  platform->dataFolder_ = ChooseDataFolder(options.dataDir, ProcessEnvironment());
   platform->preferences_ = SqlitePreferenceStore::OpenInFolder(platform->dataFolder_);
-  platform->resourceFolder_ = FindResourceFolder(options.resourceDir);
   platform->start_ = platform->frameEnd_ = Clock::now();
   return platform;
 }
 
 bool SdlPlatform::OpenWindow(const PlatformOptions& options, std::string& error) {
+  NameTheApplication();
   libraries_ = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (!libraries_->Ok()) {
     error = std::string(kNoDisplay) + " (" + libraries_->Error() + ")";
@@ -61,15 +94,32 @@ bool SdlPlatform::OpenWindow(const PlatformOptions& options, std::string& error)
     error = kNoDisplay;
     return false;
   }
+  const auto saved = WindowPlacement::Load(dataFolder_ / WindowPlacement::FileName);
   int width = options.windowSize.width > 0 ? options.windowSize.width : 450;
   int height = options.windowSize.height > 0 ? options.windowSize.height : 800;
+  if (saved) {
+    width = saved->size.width;
+    height = saved->size.height;
+  }
   FitToDesktop(width, height);
-  window_ = SDL_CreateWindow("Tessaly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int x = SDL_WINDOWPOS_CENTERED;
+  int y = SDL_WINDOWPOS_CENTERED;
+  if (saved && saved->positioned && TitleBarOnADisplay(saved->x, saved->y, width)) {
+    x = saved->x;
+    y = saved->y;
+  }
+  const Uint32 maximised = saved && saved->maximised ? SDL_WINDOW_MAXIMIZED : 0;
+  window_ = SDL_CreateWindow("Tessaly", x, y, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | maximised);
   if (!window_) {
     error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
     return false;
   }
+  SetIcon(window_, resourceFolder_);
+  windowed_.size = {width, height};
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  windowed_.positioned = true;
+  if (saved && saved->fullScreen) SetFullScreen(true);
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   bool software = false;
   if (!sdlRenderer_) {
@@ -94,6 +144,7 @@ bool SdlPlatform::OpenWindow(const PlatformOptions& options, std::string& error)
 }
 
 SdlPlatform::~SdlPlatform() {
+  if (window_) SavePlacement();
   renderer_.reset();
   audio_.reset();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
@@ -113,9 +164,12 @@ bool SdlPlatform::PollEvent(PlatformEvent& out) {
     if (event.type == SDL_WINDOWEVENT) {
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
       if (event.window.event == SDL_WINDOWEVENT_RESTORED) minimised_ = false;
+      TrackWindowedPlacement();
     }
     if (auto translated = translator_->Translate(event, CurrentMetrics())) {
       out = *translated;
+      // Going to the background is when the game saves; the window's place goes with it.
+      if (out.type == PlatformEvent::Type::Paused) SavePlacement();
       return true;
     }
   }
@@ -158,6 +212,39 @@ void SdlPlatform::RequestScreenSize(SizeI pixels) {
   const double scale = static_cast<double>(metrics.window.width) / metrics.pixels.width;
   SDL_SetWindowSize(window_, static_cast<int>(pixels.width * scale + 0.5),
                     static_cast<int>(pixels.height * scale + 0.5));
+}
+
+void SdlPlatform::SetFullScreen(bool on) {
+  if (on == FullScreen()) return;
+  if (on) TrackWindowedPlacement();
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log(std::string("cannot ") + (on ? "enter" : "leave") + " full screen: " + SDL_GetError());
+    return;
+  }
+  // Not every window manager hands the window its old size back (nor does a bare X server).
+  if (!on && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
+    SDL_SetWindowSize(window_, windowed_.size.width, windowed_.size.height);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+}
+
+bool SdlPlatform::FullScreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlPlatform::TrackWindowedPlacement() {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.size.width, &windowed_.size.height);
+}
+
+void SdlPlatform::SavePlacement() const {
+  WindowPlacement placement = windowed_;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  placement.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  placement.fullScreen = FullScreen();
+  if (EnsureFolder(dataFolder_)) placement.Save(dataFolder_ / WindowPlacement::FileName);
 }
 
 float SdlPlatform::ScreenDpi() const {

@@ -1,6 +1,8 @@
 #pragma once
 // The desktop backend: a resizable high-DPI window with an SDL renderer (vsync, or software
-// with a 60 fps cap), real clocks, the desktop's language, and sound through SDL_mixer.
+// with a 60 fps cap), real clocks, the desktop's language, and sound through SDL_mixer. The
+// window opens where, as large and as full-screen as it was last left (window.txt in the data
+// folder, written when the window closes or loses the focus).
 
 #include <SDL.h>
 
@@ -14,6 +16,7 @@
 #include "platform/Platform.h"
 #include "platform/PlatformOptions.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "platform/WindowPlacement.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlEventTranslator.h"
 #include "platform/sdl/SdlLibraries.h"
@@ -45,6 +48,8 @@ class SdlPlatform : public Platform {
   SizeI ScreenSize() const override;
   void RequestScreenSize(SizeI pixels) override;
   float ScreenDpi() const override;
+  void SetFullScreen(bool on) override;
+  bool FullScreen() const override;
 
   TimePoint UtcNow() const override;
   TimePoint LocalNow() const override;
@@ -62,6 +67,9 @@ class SdlPlatform : public Platform {
   SdlPlatform() = default;
   bool OpenWindow(const PlatformOptions& options, std::string& error);
   SdlEventTranslator::Metrics CurrentMetrics() const;
+  // Notes the window's place and size while it is an ordinary window.
+  void TrackWindowedPlacement();
+  void SavePlacement() const;
   void Pace();
 
   std::unique_ptr<SdlLibraries> libraries_;
@@ -75,6 +83,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<SdlEventTranslator> translator_;
   std::filesystem::path dataFolder_;
   std::filesystem::path resourceFolder_;
+  WindowPlacement windowed_;
   bool minimised_ = false;
   Clock::time_point start_;
   Clock::time_point frameEnd_;
