@@ -8,6 +8,7 @@
 #include "game/table/TableDriverCommands.h"
 #include "panels/AlertPopupPanel.h"
 #include "panels/BackKeyHelper.h"
+#include "panels/FirstGamePanel.h"
 #include "panels/HomePagePanel.h"
 #include "panels/LoadingPanel.h"
 #include "panels/NewGamePanel.h"
@@ -34,6 +35,8 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
                          [style](Node* parent) { return AlertPopupPanel::Build(parent, style); });
   layer.RegisterTemplate(LoadingPanel::Path,
                          [style](Node* parent) { return LoadingPanel::Build(parent, style); });
+  layer.RegisterTemplate(FirstGamePanel::Path,
+                         [style](Node* parent) { return FirstGamePanel::Build(parent, style); });
   layer.RegisterTemplate(HomePagePanel::Path,
                          [style](Node* parent) { return HomePagePanel::Build(parent, style); });
   layer.RegisterTemplate(NewGamePanel::Path,
