@@ -1,12 +1,15 @@
 #include "app/GamePanels.h"
 
 #include "app/GameCelebration.h"
+#include "app/GameKeyboard.h"
 #include "app/GameSession.h"
 #include "app/OnlineContent.h"
 #include "game/table/DeviceChange.h"
+#include "game/table/KeyboardPlay.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
 #include "panels/AlertPopupPanel.h"
+#include "panels/PanelKeyFocus.h"
 #include "panels/BackKeyHelper.h"
 #include "panels/HomePagePanel.h"
 #include "panels/LoadingPanel.h"
@@ -41,6 +44,8 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
 
   Scene& scene = session.GetScene();
   BackKeyHelper::Init->Register("NewGamePage", [&scene](const std::string&) {
+    // A run picked up from the keyboard goes back first.
+    if (KeyboardPlay::Instance && KeyboardPlay::Instance->PutBackPick()) return false;
     scene.RequestQuit();
     return false;
   });
@@ -50,6 +55,7 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
       [](nlohmann::json& dump) {
         ExtendDump(dump);
         GameCelebration::ExtendDump(dump);
+        GameKeyboard::ExtendDump(dump);
       },
       GameCelebration::Style);
 }
@@ -65,6 +71,7 @@ void GamePanels::ExtendDump(nlohmann::json& dump) {
   dump["online"] = OnlineContent::Dump();
   if (!PanelLayer::Instance) return;
   dump["screens"] = PanelLayer::Instance->Screens();
+  dump["panelFocus"] = PanelKeyFocus::Instance ? PanelKeyFocus::Instance->FocusedName() : std::string();
   dump["backKeys"] = BackKeyHelper::Init ? BackKeyHelper::Init->Keys() : std::vector<std::string>{};
   dump["popupQueue"] = PanelPopupHelper::Instance ? PanelPopupHelper::Instance->QueuedCount() : 0;
   AlertPopupPanel* alert = AlertPopupPanel::Existing();
