@@ -11,6 +11,7 @@
 #include "panels/AlertPopupPanel.h"
 #include "panels/PanelKeyFocus.h"
 #include "panels/BackKeyHelper.h"
+#include "panels/FirstGamePanel.h"
 #include "panels/HomePagePanel.h"
 #include "panels/LoadingPanel.h"
 #include "panels/NewGamePanel.h"
@@ -37,6 +38,8 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
                          [style](Node* parent) { return AlertPopupPanel::Build(parent, style); });
   layer.RegisterTemplate(LoadingPanel::Path,
                          [style](Node* parent) { return LoadingPanel::Build(parent, style); });
+  layer.RegisterTemplate(FirstGamePanel::Path,
+                         [style](Node* parent) { return FirstGamePanel::Build(parent, style); });
   layer.RegisterTemplate(HomePagePanel::Path,
                          [style](Node* parent) { return HomePagePanel::Build(parent, style); });
   layer.RegisterTemplate(NewGamePanel::Path,

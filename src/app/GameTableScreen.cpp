@@ -10,6 +10,7 @@
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
 #include "panels/AlertPopupPanel.h"
+#include "panels/BackKeyHelper.h"
 #include "panels/HomePagePanel.h"
 #include "panels/NewGamePanel.h"
 #include "platform/Log.h"
@@ -31,6 +32,16 @@ GameTableLink* ShowGameTable(GameSession& session) {
     }
   };
   services.OpenHomePanel = [] { HomePagePanel::Open(PanelFromSource::NewGamePage); };
+  services.RegisterBackKey = [](const std::string& name, std::function<void()> onBack) {
+    if (!BackKeyHelper::Init || BackKeyHelper::Init->IsRegistered(name)) return;
+    BackKeyHelper::Init->Register(name, [onBack](const std::string&) {
+      onBack();
+      return false;
+    });
+  };
+  services.UnRegisterBackKey = [](const std::string& name) {
+    if (BackKeyHelper::Init) BackKeyHelper::Init->UnRegister(name);
+  };
   services.ShowAlert = [](const std::string& key) {
     if (AlertPopupPanel* alert = AlertPopupPanel::Instance()) alert->ShowKey(key);
   };

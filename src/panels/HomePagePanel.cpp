@@ -3,6 +3,7 @@
 #include "game/table/NewGamePage.h"
 #include "game/table/TableButton.h"
 #include "language/LanguageService.h"
+#include "panels/FirstGamePanel.h"
 #include "panels/GameStarts.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
@@ -226,7 +227,8 @@ void HomePagePanel::Play() {
   if (!statistics.OlderPlayer) {
     statistics.NeedGuide = false;
     HidePanel();
-    GameStarts::StartGuidedGame(*page);
+    // The welcome starts the guided game; without it the guided game starts at once.
+    if (!FirstGamePanel::Open(PanelFromSource::HomePanel)) GameStarts::StartGuidedGame(*page);
     return;
   }
   statistics.ShowGuide = false;

@@ -11,11 +11,13 @@
 namespace tessaly {
 
 struct CurlWebClient::Transfer {
+  CurlWebClient* client = nullptr;
   std::weak_ptr<WebRequest> request;
   CURL* easy = nullptr;
   std::size_t maxBodyBytes = 0;
   std::vector<std::uint8_t> body;
   bool bodyTooLarge = false;
+  bool paused = false;  // this frame's share of received bytes is used up
   char curlError[CURL_ERROR_SIZE] = {};
   // Filled when the transfer ended.
   bool ended = false;
@@ -30,11 +32,24 @@ struct CurlWebClient::Transfer {
   }
 };
 
-namespace {
-
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* transfer = static_cast<CurlWebClient::Transfer*>(user);
+std::size_t CurlWebClient::AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
   const std::size_t bytes = size * count;
+  CurlWebClient& client = *transfer->client;
+  // Past this poll's share the transfer waits for the next frame (curl keeps the data);
+  // the first piece of a poll always goes through, so every download moves on.
+  if (client.bytesThisPoll_ > 0 && client.bytesThisPoll_ + bytes > kBytesPerPoll) {
+    transfer->paused = true;
+    return CURL_WRITEFUNC_PAUSE;
+  }
+  client.bytesThisPoll_ += bytes;
+  if (transfer->body.empty()) {
+    // The whole body's room at once rather than growing it many times.
+    curl_off_t length = -1;
+    curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length > 0 && static_cast<std::size_t>(length) <= transfer->maxBodyBytes)
+      transfer->body.reserve(static_cast<std::size_t>(length));
+  }
   if (transfer->body.size() + bytes > transfer->maxBodyBytes) {
     transfer->bodyTooLarge = true;
     return 0;  // ends the transfer with a write error
@@ -42,6 +57,8 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* us
   transfer->body.insert(transfer->body.end(), data, data + bytes);
   return bytes;
 }
+
+namespace {
 
 bool IsWebAddress(const std::string& url) {
   return url.starts_with("http://") || url.starts_with("https://");
@@ -76,6 +93,7 @@ std::shared_ptr<WebRequest> CurlWebClient::Get(const std::string& url,
                                                const WebRequestOptions& options) {
   auto request = std::make_shared<WebRequest>(url);
   auto transfer = std::make_unique<Transfer>();
+  transfer->client = this;
   transfer->request = request;
   transfer->maxBodyBytes = options.maxBodyBytes;
   transfer->sentReal = Clock::now();
@@ -179,6 +197,12 @@ void CurlWebClient::HandOver() {
 
 void CurlWebClient::Poll() {
   if (transfers_.empty()) return;
+  bytesThisPoll_ = 0;
+  for (auto& transfer : transfers_) {
+    if (!transfer->paused || !transfer->easy) continue;
+    transfer->paused = false;
+    curl_easy_pause(transfer->easy, CURLPAUSE_CONT);
+  }
   Perform();
   if (simulatedClock_) HoldSimulatedTimeBack();
   HandOver();

@@ -29,12 +29,14 @@ class CurlWebClient : public WebClient {
   void Poll() override;
   int InFlight() const override;
 
- // One transfer on its way (internal; public for libcurl's callbacks).
-  struct Transfer;
+  // Bytes of answers one poll takes in, all transfers together.
+  static constexpr std::size_t kBytesPerPoll = 256 * 1024;
 
  private:
+  struct Transfer;
   using Clock = std::chrono::steady_clock;
 
+  static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user);
   void Perform();
   void CollectFinished();
   void Finish(Transfer& transfer, int curlCode);
@@ -46,6 +48,7 @@ class CurlWebClient : public WebClient {
   void* multi_ = nullptr;  // CURLM
   std::function<double()> simulatedClock_;
   std::vector<std::unique_ptr<Transfer>> transfers_;
+  std::size_t bytesThisPoll_ = 0;
 };
 
 }  // namespace tessaly

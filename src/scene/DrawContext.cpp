@@ -31,8 +31,17 @@ void DrawContext::DrawQuad(TextureId texture, const RectI* source, const RectF& 
   RectF dest{origin.x + local.x * sx * k, origin.y - (local.y + local.h) * sy * k,
              local.w * sx * k, local.h * sy * k};
   Vec2 pivot{origin.x - dest.x, origin.y - dest.y};
+  if (OffScreen(local)) return;
   // The renderer turns clockwise on screen; the canvas turns counter-clockwise with y up.
   renderer.DrawTexture(texture, source, dest, angle == 0 ? 0 : -angle, pivot, tint.ToColor());
+}
+
+bool DrawContext::OffScreen(const RectF& local) const {
+  // Nothing is drawn outside the screen: a turned picture would cost its whole size there.
+  const RectF b = ScreenBounds(local);
+  const SizeI screen = canvas.ScreenSize();
+  return b.x >= static_cast<float>(screen.width) || b.y >= static_cast<float>(screen.height) ||
+         b.x + b.w <= 0 || b.y + b.h <= 0;
 }
 
 RectF DrawContext::ScreenBounds(const RectF& local) const {

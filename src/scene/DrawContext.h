@@ -23,6 +23,8 @@ struct DrawContext {
   void FillQuad(const RectF& local, Rgba color) const;
   // Screen-space bounding box of a local rectangle.
   RectF ScreenBounds(const RectF& local) const;
+  // Whether a local rectangle lies wholly outside the screen.
+  bool OffScreen(const RectF& local) const;
   float Scale() const;  // screen pixels per canvas unit
 };
 

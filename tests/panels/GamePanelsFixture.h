@@ -10,6 +10,7 @@
 #include "game/table/TableHarness.h"
 #include "panels/AlertPopupPanel.h"
 #include "panels/BackKeyHelper.h"
+#include "panels/FirstGamePanel.h"
 #include "panels/HomePagePanel.h"
 #include "panels/NewGamePanel.h"
 #include "panels/PanelLayer.h"

@@ -61,6 +61,27 @@ TEST_F(GamePanelsTest, TheFirstPlayStartsTheGuidedGameWhateverTheMode) {
   EXPECT_FALSE(HomePagePanel::Instance->GuideGo->ActiveSelf());
 }
 
+TEST_F(GamePanelsTest, TheWelcomeOfTheFirstGameStartsTheGuidedGame) {
+  PanelStyle style;
+  layer->RegisterTemplate(FirstGamePanel::Path, [style](Node* p) { return FirstGamePanel::Build(p, style); });
+  Statistics().OlderPlayer = false;
+  Home();
+  ASSERT_TRUE(Tap("home.play"));
+  ASSERT_NE(FirstGamePanel::Instance, nullptr);
+  EXPECT_EQ(layer->Screens(), std::vector<std::string>{"FirstGamePanel"});
+  EXPECT_TRUE(Statistics().NeedGuide);
+  Back();
+  EXPECT_NE(FirstGamePanel::Instance, nullptr) << "the back key does nothing here";
+  EXPECT_FALSE(quit);
+  ASSERT_TRUE(Tap("guide.play"));
+  table.Seconds(3);
+  EXPECT_EQ(FirstGamePanel::Instance, nullptr);
+  EXPECT_FALSE(Statistics().NeedGuide);
+  EXPECT_TRUE(Statistics().ShowGuide);
+  EXPECT_TRUE(table.Dump()["guide"]["pointer"].is_object());
+  EXPECT_EQ(layer->Screens(), std::vector<std::string>{});
+}
+
 TEST_F(GamePanelsTest, TheBackKeyDoesNothingWhileTheHomePanelIsUp) {
   Home();
   Back();

@@ -84,6 +84,18 @@ TEST_F(ImageTest, ZeroWidthInactiveAndInvisibleImagesDrawNothing) {
   EXPECT_TRUE(renderer.draws.empty());
 }
 
+TEST_F(ImageTest, PicturesWhollyOffTheScreenAreNotDrawn) {
+  Card({-390, 0})->SetRotation(30);  // reaches in over the left edge
+  Card({-460, 0})->SetRotation(30);  // wholly outside
+  Node* big = Card({0, 700});        // outside until blown up
+  scene.Render(renderer);
+  EXPECT_EQ(renderer.draws.size(), 1u);
+  big->SetLocalScale({3, 3, 1});
+  renderer.draws.clear();
+  scene.Render(renderer);
+  EXPECT_EQ(renderer.draws.size(), 2u);
+}
+
 TEST_F(ImageTest, WithoutASpriteTheRectangleIsFilledWithTheColour) {
   Node* mask = canvas->CreateChild("mask");
   mask->SetAnchors({0, 0}, {1, 1});

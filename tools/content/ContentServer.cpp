@@ -43,6 +43,11 @@ bool ContentServer::Bind(std::string& error) {
   Route();
   const int threads = options_.threads;
   server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  // Small answers go out at once instead of waiting on the client's delayed acknowledgement,
+  // and a client may keep its connection for many requests.
+  server_->set_tcp_nodelay(true);
+  server_->set_keep_alive_max_count(1000);
+  server_->set_payload_max_length(64 * 1024);
   if (options_.port == 0) {
     port_ = server_->bind_to_any_port(options_.bind);
   } else {

@@ -7,6 +7,7 @@
 #include "game/engine/ScoreRules.h"
 #include "game/table/CardViews.h"
 #include "game/table/ColumnLayout.h"
+#include "game/table/FirstGameGuide.h"
 #include "game/table/GameOutcome.h"
 #include "game/table/PokerCard.h"
 #include "game/table/RuleTiming.h"
@@ -101,6 +102,7 @@ void CardMoves::OnCardRelease(int cardColumn, int toColumn, bool click) {
   bool dragged = first->DragOrNot;
   if (cardColumn == source && !dragged) {
     AutoMoveToAvailablePlace();
+    ctx_.guide->OnSelectionReleased(first->Id());
     return;
   }
   for (int id : table.SelectedCardsList) {
@@ -125,6 +127,7 @@ void CardMoves::OnCardRelease(int cardColumn, int toColumn, bool click) {
   ctx_.layout->ResetAllowStatus();
   if (moved) CheckDeadEndAfterMove();
   ctx_.undo->EnableUndoIfNeeded();
+  ctx_.guide->OnSelectionReleased(first->Id());
 }
 
 void CardMoves::CheckDeadEndAfterMove() {
@@ -305,6 +308,7 @@ void CardMoves::ClickCardBackToOpen() {
   if (ctx_.progress.Status != GameStatus::Playing || ctx_.nodes->DealMaskOn()) return;
   ctx_.progress.StartPlayGame = true;
   CancelSelectCardList(true);
+  ctx_.guide->OnStockPressed();
   auto check = table.CanDealRow(ctx_.settings.UnlimitedDealCard);
   if (check == SpiderTable::RowDealCheck::TooFewCards) return;
   if (check == SpiderTable::RowDealCheck::EmptyColumn) {

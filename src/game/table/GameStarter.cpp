@@ -1,6 +1,7 @@
 #include "game/table/GameStarter.h"
 
 #include "game/table/DeviceChange.h"
+#include "game/table/FirstGameGuide.h"
 
 #include "game/engine/DealText.h"
 #include "game/engine/PlayTimeText.h"
@@ -53,8 +54,10 @@ void GameStarter::StartPreparedGame(const std::vector<CardReStart>& deal, int mo
 
 void GameStarter::StartGame(bool showAd) {
   (void)showAd;  // full-screen advertisements are not shown on the desktop table
-  // A lock left by the game before (its win celebration) ends with it.
+  // A lock left by the game before (its win celebration) ends with it, and so does a
+  // pointer of a guide given up.
   if (DeviceChange::Instance) DeviceChange::Instance->ReleaseAfterPlay();
+  ctx_.guide->Hide();
   AppGameData& progress = ctx_.progress;
   if (!progress.GameContinue) ctx_.statistics.RecordPlayCount(progress.GameScoreMode);
   ctx_.statistics.OlderPlayer = true;
@@ -208,6 +211,7 @@ void GameStarter::EndOpeningDeal() {
   ctx_.progress.Status = GameStatus::Playing;
   ctx_.nodes->SetDealMask(false);
   ctx_.cards->RefreshStockPresses();
+  if (ctx_.statistics.ShowGuide) ctx_.guide->GuideStep1();
 }
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "game/table/NewGamePage.h"
 
 #include "game/table/DeviceChange.h"
+#include "game/table/FirstGameGuide.h"
 
 #include "game/engine/CardLocation.h"
 #include "game/table/CardMoves.h"
@@ -65,6 +66,7 @@ NewGamePage::NewGamePage(Services services)
   hints_ = std::make_unique<HintPlayer>(ctx_);
   collector_ = std::make_unique<SuitCollector>(ctx_);
   outcome_ = std::make_unique<GameOutcome>(ctx_);
+  guide_ = std::make_unique<FirstGameGuide>(ctx_);
   ctx_.nodes = nodes_.get();
   ctx_.cards = cards_.get();
   ctx_.screen = screen_.get();
@@ -81,6 +83,7 @@ NewGamePage::NewGamePage(Services services)
   ctx_.hints = hints_.get();
   ctx_.collector = collector_.get();
   ctx_.outcome = outcome_.get();
+  ctx_.guide = guide_.get();
 }
 
 NewGamePage::~NewGamePage() {
@@ -126,6 +129,7 @@ void NewGamePage::Build() {
   nodes_->BuildOverlays();
   panels_->BuildAlert();
   panels_->BuildGameOverPanel();
+  guide_->Build();
 }
 
 void NewGamePage::OnDestroy() {

@@ -30,6 +30,7 @@ class APPGlobalSetting;
 class AppGameData;
 class ColumnLayout;
 class DeviceChange;
+class FirstGameGuide;
 class Node;
 class PokerCard;
 class Scene;
@@ -124,6 +125,8 @@ class NewGamePage : public Component {
   Vec3 StockPosition() const;
   Vec3 ColumnBase(int column) const;
   const ColumnLayout& Layout() const { return *layout_; }
+  // The first game's pointer.
+  const FirstGameGuide& Guide() const { return *guide_; }
   const CardsDealSpace& DealSpace(int column) const;
   Node* PlayArea() const;
   // Table buttons "home", "newgame" (or "startgame"), "hint", "undo"; panel buttons "gameover.replay",
@@ -187,6 +190,7 @@ class NewGamePage : public Component {
   std::unique_ptr<HintPlayer> hints_;
   std::unique_ptr<SuitCollector> collector_;
   std::unique_ptr<GameOutcome> outcome_;
+  std::unique_ptr<FirstGameGuide> guide_;
   int resizeConnection_ = 0;
   DeviceChange* device_ = nullptr;
   int screenConnection_ = 0;

@@ -5,6 +5,7 @@
 
 #include "game/table/ColumnLayout.h"
 #include "game/table/DeviceChange.h"
+#include "game/table/FirstGameGuide.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/TableButton.h"
 #include "game/table/TableButtons.h"
@@ -81,6 +82,8 @@ void ScreenLayout::ChangeDevice() {
                      nodes.CollectPlate()->LocalPosition(), middleY, floorClearance_);
   ctx_.layout->RefreshPositionAfterLhOrDeviceChange();
   ctx_.dresser->RefreshBackground();
+  // The pointer follows its card to the new place.
+  if (ctx_.statistics.ShowGuide && ctx_.progress.Status == GameStatus::Playing) ctx_.guide->GuideStep1();
 }
 
 void ScreenLayout::MirrorForLeftHand() {

@@ -17,6 +17,7 @@ class AppGameData;
 class AppStatisticsData;
 class CardMoves;
 class CardViews;
+class FirstGameGuide;
 class ColumnLayout;
 class GameOutcome;
 class GameStarter;
@@ -59,6 +60,7 @@ struct TableContext {
   HintPlayer* hints = nullptr;
   SuitCollector* collector = nullptr;
   GameOutcome* outcome = nullptr;
+  FirstGameGuide* guide = nullptr;
 
   // Sound effects by name; nothing when no player is wired.
   void PlayOneShot(const std::string& name) const {

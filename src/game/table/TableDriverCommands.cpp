@@ -10,6 +10,7 @@
 #include "game/engine/GameStatus.h"
 #include "game/table/ColumnLayout.h"
 #include "game/table/DeviceChange.h"
+#include "game/table/FirstGameGuide.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
@@ -17,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/headless/ScriptDuration.h"
 #include "records/APPGlobalSetting.h"
+#include "records/AppStatisticsData.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
@@ -68,6 +70,14 @@ nlohmann::json StyleJson() {
   return {{"face", settings.FaceCardIndex},
           {"back", settings.BackCardIndex},
           {"background", settings.CardBackgroundIndex}};
+}
+
+nlohmann::json GuideJson(const NewGamePage& page) {
+  const FirstGameGuide& guide = page.Guide();
+  const AppStatisticsData& statistics = AppStatisticsData::Instance();
+  nlohmann::json pointer = nullptr;
+  if (guide.PointerShown()) pointer = {{"x", guide.PointerPosition().x}, {"y", guide.PointerPosition().y}};
+  return {{"running", statistics.ShowGuide}, {"step", statistics.GuideIndex}, {"pointer", pointer}};
 }
 
 nlohmann::json CardList(const NewGamePage& page, const std::vector<int>& ids) {
@@ -215,6 +225,7 @@ nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
       {"hintLine", page.HintLine()},
       {"undoUsable", page.UndoUsable()},
       {"orientation", page.Portrait() ? "portrait" : "landscape"},
+      {"guide", GuideJson(page)},
       {"language", LanguageService::Instance().Language().Name},
       {"deal", DealText::Format(progress.CardReStartList)},
       {"style", StyleJson()},

@@ -146,9 +146,23 @@ void TablePanels::CloseAlert() {
 void TablePanels::ShowGameOverPanel() {
   FillStatRow(gameOverStats_);
   gameOverPanel_->Show();
+  // The back key goes back to the table, as the panel's last button does.
+  if (ctx_.services.RegisterBackKey && !backKeyRegistered_) {
+    ctx_.services.RegisterBackKey(kGameOverBackKey, [this] { HideGameOverPanel(); });
+    backKeyRegistered_ = true;
+  }
 }
 
-void TablePanels::HideGameOverPanel() { gameOverPanel_->Hide(); }
+void TablePanels::HideGameOverPanel() {
+  gameOverPanel_->Hide();
+  ReleaseBackKey();
+}
+
+void TablePanels::ReleaseBackKey() {
+  if (!backKeyRegistered_) return;
+  backKeyRegistered_ = false;
+  if (ctx_.services.UnRegisterBackKey) ctx_.services.UnRegisterBackKey(kGameOverBackKey);
+}
 
 bool TablePanels::GameOverPanelShown() const { return gameOverPanel_ && gameOverPanel_->Shown(); }
 
@@ -157,7 +171,7 @@ void TablePanels::RefreshGameOverStats() {
 }
 
 void TablePanels::HideAll() {
-  gameOverPanel_->Hide();
+  HideGameOverPanel();
   CloseAlert();
 }
 

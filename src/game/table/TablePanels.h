@@ -48,6 +48,10 @@ class TablePanels {
   std::array<Text*, 2> alertLines_{};
   std::string alertKey_;
   TablePopup* gameOverPanel_ = nullptr;
+  bool backKeyRegistered_ = false;
+  static constexpr const char* kGameOverBackKey = "GameOverPanel";
+
+  void ReleaseBackKey();
   std::array<Text*, 3> gameOverStats_{};
 };
 

@@ -37,6 +37,10 @@ struct TableServices {
   std::function<void()> OpenNewGameSheet;
   // Opens the home panel from the table's home button; empty: the button does nothing.
   std::function<void()> OpenHomePanel;
+  // Puts a table panel's back-key handler on top of the back-key stack under its name, and
+  // takes it off again; empty: the table's panels take no back key.
+  std::function<void(const std::string& name, std::function<void()> onBack)> RegisterBackKey;
+  std::function<void(const std::string& name)> UnRegisterBackKey;
   // Where the pictures come from; empty: the resources bound to ResourcesHelper, or the
   // generated stand-ins when those are missing.
   std::shared_ptr<CardArtwork> artwork;

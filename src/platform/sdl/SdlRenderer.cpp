@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tessaly {
@@ -256,6 +257,13 @@ void SdlRenderer::Clear(Color color) {
   SDL_RenderClear(renderer_);
 }
 
+namespace {
+
+// Screen pixels above which a turned picture is drawn as triangles.
+constexpr float kLargeTurnedArea = 160.0f * 160.0f;
+
+}  // namespace
+
 void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const RectF& dest, float angleDegrees,
                               Vec2 pivot, Color tint) {
   if (dest.w <= 0 || dest.h <= 0 || tint.a == 0) return;
@@ -272,11 +280,42 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
   if (angleDegrees == 0.0f) {
     // The unrotated path is much cheaper on the software renderer.
     SDL_RenderCopyF(renderer_, sdlTexture, source ? &sourceRect : nullptr, &destRect);
+  } else if (dest.w * dest.h > kLargeTurnedArea) {
+    DrawTurned(sdlTexture, source ? &sourceRect : nullptr, dest, angleDegrees, pivot, tint);
   } else {
     const SDL_FPoint center{pivot.x, pivot.y};
     SDL_RenderCopyExF(renderer_, sdlTexture, source ? &sourceRect : nullptr, &destRect, angleDegrees, &center,
                       SDL_FLIP_NONE);
   }
+}
+
+// A large turned picture as two textured triangles: drawn straight into the target and
+// clipped to it, where a turned copy would first scale and turn the whole picture into new
+// surfaces (a card blown up by a win animation costs ten times as much that way).
+void SdlRenderer::DrawTurned(SDL_Texture* texture, const SDL_Rect* source, const RectF& dest,
+                             float angleDegrees, Vec2 pivot, Color tint) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  if (width <= 0 || height <= 0) return;
+  const SDL_Rect from = source ? *source : SDL_Rect{0, 0, width, height};
+  const float u0 = static_cast<float>(from.x) / static_cast<float>(width);
+  const float v0 = static_cast<float>(from.y) / static_cast<float>(height);
+  const float u1 = static_cast<float>(from.x + from.w) / static_cast<float>(width);
+  const float v1 = static_cast<float>(from.y + from.h) / static_cast<float>(height);
+  const float radians = angleDegrees * 3.14159265358979f / 180.0f;
+  const float c = std::cos(radians), s = std::sin(radians);
+  const float cx = dest.x + pivot.x, cy = dest.y + pivot.y;
+  auto corner = [&](float x, float y, float u, float v) {
+    const float dx = x - cx, dy = y - cy;
+    return SDL_Vertex{{cx + dx * c - dy * s, cy + dx * s + dy * c}, {tint.r, tint.g, tint.b, tint.a}, {u, v}};
+  };
+  const SDL_Vertex corners[4] = {corner(dest.x, dest.y, u0, v0), corner(dest.x + dest.w, dest.y, u1, v0),
+                                 corner(dest.x + dest.w, dest.y + dest.h, u1, v1),
+                                 corner(dest.x, dest.y + dest.h, u0, v1)};
+  static const int kTriangles[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_, texture, corners, 4, kTriangles, 6);
 }
 
 void SdlRenderer::FillRect(const RectF& rect, Color color) {

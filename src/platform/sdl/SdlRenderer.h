@@ -71,6 +71,8 @@ class SdlRenderer : public Renderer {
   TextureId AddEntry(Texture entry);
   // The SDL texture of an entry, made from its taken pixels when first needed; null if none.
   SDL_Texture* Realize(TextureId id, Texture& entry);
+  void DrawTurned(SDL_Texture* texture, const SDL_Rect* source, const RectF& dest, float angleDegrees,
+                  Vec2 pivot, Color tint);
   // A font file (by its index in fontFiles_) at a pixel size and weight, opened once.
   TTF_Font* OpenFont(size_t file, int pixelSize, bool bold);
   // The font files a style draws with: its own, then its fallbacks.

@@ -1,0 +1,168 @@
+// The win fountains on the real table, drawn by the software renderer at the reference
+// screen sizes: each frame's update and drawing, worst and median over the whole animation
+// (the flow with every trail copy), beside a plain frame of a dealt table in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <unistd.h>
+#include <vector>
+
+#include "game/celebration/TableWinHooks.h"
+#include "game/celebration/WinCelebration.h"
+#include "game/celebration/fountains/CardAnimations.h"
+#include "game/table/NewGamePage.h"
+#include "platform/PlatformFactory.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "records/APPGlobalSetting.h"
+#include "records/AppGameData.h"
+#include "records/AppStatisticsData.h"
+#include "resources/ResourceLoader.h"
+#include "resources/ResourcesHelper.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+
+namespace tessaly {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A saved game one drop from the win: K..2 of spades on column 0, the ace on column 1,
+// seven suits collected.
+void SaveNearWin(AppGameData& record) {
+  record.CardOptionsList.assign(12, {});
+  auto card = [](int number) {
+    CardOptions c;
+    c.CardNumber = number;
+    c.CardSuit = CardSuit::Spade;
+    return c;
+  };
+  for (int n = 13; n >= 2; --n) record.CardOptionsList[1].push_back(card(n));
+  record.CardOptionsList[2].push_back(card(1));
+  for (int suit = 0; suit < 7; ++suit) {
+    for (int n = 1; n <= 13; ++n) record.CardOptionsList[11].push_back(card(n));
+  }
+  record.Status = GameStatus::Playing;
+  record.GameContinue = true;
+  record.GameScoreMode = 1;
+  record.GameTotalTime = 350;
+}
+
+class Stage {
+ public:
+  explicit Stage(SizeI screen) {
+    PlatformOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() /
+                      ("tessaly-fountain-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(*options.dataDir);
+    std::string error;
+    platform_ = CreateHeadlessPlatform(options, error);
+    platform_->Resize(screen.width, screen.height);
+    loader_ = std::make_unique<ResourceLoader>(*platform_);
+    ResourcesHelper::Bind(loader_.get());
+    scene_ = std::make_unique<Scene>();
+    scene_->SetScreenSize(screen);
+    NewGamePage::Services services;
+    services.renderer = &platform_->GetRenderer();
+    services.StartWinSequence = [] { WinCelebration::Instance->StartCelebration(); };
+    services.OnTableCleared = [] {
+      if (WinCelebration::Instance) WinCelebration::Instance->Cancel();
+    };
+    page_ = NewGamePage::Create(*scene_, services);
+    WinCelebration::Hooks hooks = TableWinHooks(*page_);
+    hooks.queuePopup = [](const std::string&) {};
+    hooks.seed = 11;
+    win_ = page_->GetNode().CreateChild("WinCelebration")->AddComponent<WinCelebration>(
+        hooks, APPGlobalSetting::Instance(), AppGameData::Instance(), AppStatisticsData::Instance());
+    APPGlobalSetting::Instance().ShowWinAnimation = true;
+    Frames(2, false);
+  }
+  ~Stage() {
+    scene_.reset();
+    ResourcesHelper::Bind(nullptr);
+    loader_.reset();
+    platform_.reset();
+  }
+
+  // Runs frames; with draw, each is drawn and its update plus drawing timed (milliseconds).
+  std::vector<double> Frames(int n, bool draw) {
+    std::vector<double> times;
+    for (int i = 0; i < n; ++i) times.push_back(Frame(draw));
+    return times;
+  }
+  double Frame(bool draw) {
+    if (draw) platform_->RequestRender();
+    const auto start = Clock::now();
+    scene_->RunFrame(*platform_);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
+  NewGamePage& Page() { return *page_; }
+  WinCelebration& Win() { return *win_; }
+
+ private:
+  std::unique_ptr<HeadlessPlatform> platform_;
+  std::unique_ptr<ResourceLoader> loader_;
+  std::unique_ptr<Scene> scene_;
+  NewGamePage* page_ = nullptr;
+  WinCelebration* win_ = nullptr;
+};
+
+void Report(benchmark::State& state, std::vector<double> times) {
+  if (times.empty()) return;
+  std::sort(times.begin(), times.end());
+  state.counters["frames"] = static_cast<double>(times.size());
+  state.counters["worst_ms"] = times.back();
+  state.counters["median_ms"] = times[times.size() / 2];
+}
+
+SizeI ScreenOf(benchmark::State& state) {
+  return state.range(0) == 0 ? SizeI{720, 1280} : SizeI{1280, 720};
+}
+
+void BM_PlainTableFrame(benchmark::State& state) {
+  Stage stage(ScreenOf(state));
+  stage.Page().StartNewRandomGame(4);
+  stage.Frames(150, false);
+  std::vector<double> times;
+  for (auto _ : state) times = stage.Frames(600, true);
+  Report(state, times);
+}
+
+void BM_Fountain(benchmark::State& state) {
+  Stage stage(ScreenOf(state));
+  const int number = static_cast<int>(state.range(1));
+  std::vector<double> times;
+  for (auto _ : state) {
+    SaveNearWin(AppGameData::Instance());
+    stage.Page().StartGame(true);
+    stage.Frames(30, false);
+    stage.Win().ForceNextAnimation(number);
+    stage.Page().PlayMove(1, 0, 0);
+    for (int i = 0; i < 120 && !stage.Win().PlayingAnimation(); ++i) stage.Frame(false);
+    times.clear();
+    for (int i = 0; i < 60 * 40 && stage.Win().PlayingAnimation(); ++i) times.push_back(stage.Frame(true));
+  }
+  state.SetLabel(CardAnimations::Name(number));
+  Report(state, times);
+}
+
+void Shapes(benchmark::internal::Benchmark* b) {
+  for (int shape = 0; shape < 2; ++shape) b->Args({shape});
+}
+void Fountains(benchmark::internal::Benchmark* b) {
+  for (int shape = 0; shape < 2; ++shape) {
+    for (int number = 0; number < CardAnimations::Count; ++number) b->Args({shape, number});
+  }
+}
+
+BENCHMARK(BM_PlainTableFrame)->Apply(Shapes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fountain)->Apply(Fountains)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessaly
+
+BENCHMARK_MAIN();

@@ -1,0 +1,108 @@
+#include "game/table/FirstGameGuide.h"
+
+#include "game/table/CardViews.h"
+#include "game/table/PokerCard.h"
+#include "game/table/TableContext.h"
+#include "game/table/TableNodes.h"
+#include "language/LanguageService.h"
+#include "records/AppStatisticsData.h"
+#include "scene/Image.h"
+#include "scene/Node.h"
+#include "scene/Text.h"
+
+namespace tessaly {
+
+namespace {
+constexpr Vec2 kPointerSize{96, 96};
+constexpr float kLineWidth = 300;
+}  // namespace
+
+void FirstGameGuide::Build() {
+  pointer_ = ctx_.nodes->MiddleUI()->CreateChild("GuideGo");
+  pointer_->SetSizeDelta(kPointerSize);
+  picture_ = pointer_->AddComponent<Image>(ctx_.artwork->GetSprite("NewGamePage", "guide").sprite);
+  picture_->raycastTarget = false;
+  Node* line = pointer_->CreateChild("Line");
+  line->SetSizeDelta({kLineWidth, 60});
+  line->SetLocalPosition({0, -kPointerSize.y / 2 - 30, 0});
+  auto* plate = line->AddComponent<Image>();
+  plate->color = Rgba{0.05f, 0.12f, 0.08f, 0.8f};
+  plate->raycastTarget = false;
+  Node* textNode = line->CreateChild("Text");
+  textNode->SetSizeDelta({kLineWidth - 16, 56});
+  line_ = textNode->AddComponent<Text>("", ctx_.nodes->Font(), 20);
+  line_->wrap = true;
+  line_->shrinkToFit = true;
+  line_->raycastTarget = false;
+  pointer_->SetActive(false);
+}
+
+bool FirstGameGuide::Running() const { return ctx_.statistics.ShowGuide; }
+bool FirstGameGuide::PointerShown() const { return pointer_ && pointer_->ActiveSelf(); }
+Vec3 FirstGameGuide::PointerPosition() const { return pointer_ ? pointer_->LocalPosition() : Vec3{}; }
+
+void FirstGameGuide::GuideStep1() {
+  AppStatisticsData& statistics = ctx_.statistics;
+  const SpiderTable& table = ctx_.table;
+  marked_ = -1;
+  auto exposedNumber = [&table](int column) {
+    const int id = table.ExposedCard(column);
+    return id >= 0 && !table.Card(id).IsBack ? table.Card(id).CardNumber : 0;
+  };
+  if (statistics.GuideIndex == 0 && exposedNumber(0) == 12 && exposedNumber(2) == 13) {
+    marked_ = table.ExposedCard(0);
+    SetLine("Guide.MoveCard", "Drag this card onto a card one rank higher.");
+    SetGuidePosition(ctx_.cards->View(marked_)->TargetPosByTween, true);
+  } else if (statistics.GuideIndex == 1 && !table.washedCardsList.empty()) {
+    marked_ = table.washedCardsList.back();
+    SetLine("Guide.DealRow", "No more moves? Tap the stock to deal a new row.");
+    SetGuidePosition(ctx_.cards->View(marked_)->CurrentPosition(), false);
+  } else {
+    statistics.ShowGuide = false;
+    Hide();
+  }
+}
+
+void FirstGameGuide::SetGuidePosition(Vec3 position, bool right) {
+  pointer_->SetActive(true);
+  pointer_->SetAsLastSibling();
+  const char* name = right ? "guide" : "guide1";
+  picture_->sprite = ctx_.artwork->GetSprite("NewGamePage", name).sprite;
+  const Vec3 offset = right ? Vec3{50, -40, 0} : Vec3{-50, -40, 0};
+  pointer_->SetLocalPosition(position + offset);
+  // The line stays on the table: towards the middle from the stock's corner.
+  line_->GetNode().Parent()->SetLocalPosition({right ? 80.0f : -80.0f, -kPointerSize.y / 2 - 30, 0});
+}
+
+void FirstGameGuide::OnSelectionReleased(int firstCardId) {
+  if (!Running() || marked_ < 0 || firstCardId != marked_) return;
+  marked_ = -1;
+  ctx_.statistics.GuideIndex += 1;
+  GuideStep1();
+}
+
+void FirstGameGuide::OnStockPressed() {
+  if (!Running() || ctx_.table.washedCardsList.size() < SpiderTable::ColumnCount) return;
+  AppStatisticsData& statistics = ctx_.statistics;
+  if (statistics.GuideIndex == 0) {
+    statistics.GuideIndex = 3;
+    GuideStep1();
+  }
+  if (marked_ >= 0 && marked_ == ctx_.table.washedCardsList.back()) {
+    marked_ = -1;
+    statistics.GuideIndex += 1;
+    GuideStep1();
+  }
+}
+
+void FirstGameGuide::Hide() {
+  marked_ = -1;
+  if (pointer_) pointer_->SetActive(false);
+}
+
+void FirstGameGuide::SetLine(const std::string& key, const std::string& fallback) {
+  const std::string text = LanguageService::Instance().GetStringFromFile("UI", key, fallback);
+  if (line_->GetText() != text) line_->SetText(text);
+}
+
+}  // namespace tessaly

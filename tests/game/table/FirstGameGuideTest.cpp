@@ -1,0 +1,89 @@
+// The first game's pointer on the prepared deal.
+
+#include "game/table/FirstGameGuide.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "TableHarness.h"
+#include "game/engine/DealText.h"
+#include "game/table/NewGamePage.h"
+#include "game/table/PokerCard.h"
+#include "records/AppStatisticsData.h"
+
+namespace tessaly {
+namespace {
+
+using test::TableHarness;
+
+std::vector<CardReStart> PreparedDeal() {
+  std::ifstream in(std::string(TESSALY_ASSETS_DIR) + "/CardData/Card1/4");
+  std::stringstream text;
+  text << in.rdbuf();
+  return DealText::Parse(text.str()).entries;
+}
+
+class FirstGameGuideTest : public ::testing::Test {
+ protected:
+  explicit FirstGameGuideTest(SizeI screen = {450, 800}) : table(screen) {
+    AppStatisticsData& statistics = AppStatisticsData::Instance();
+    statistics.ShowGuide = true;
+    statistics.GuideIndex = 0;
+    table.PlayDeal(PreparedDeal());
+  }
+  const FirstGameGuide& Guide() { return table.Page().Guide(); }
+  Vec3 Pointer() { return Guide().PointerPosition(); }
+  Vec3 CardAt(int id) { return table.Page().CardView(id)->CurrentPosition(); }
+  int Exposed(int column) { return table.Page().Table().ExposedCard(column); }
+  int StockTop() { return table.Page().Table().washedCardsList.back(); }
+  int Step() { return AppStatisticsData::Instance().GuideIndex; }
+
+  TableHarness table;
+};
+
+TEST_F(FirstGameGuideTest, ThePointerGoesFromTheQueenToTheStockAndThenAway) {
+  ASSERT_TRUE(Guide().PointerShown());
+  const int queen = Exposed(0);
+  EXPECT_EQ(Guide().MarkedCard(), queen);
+  EXPECT_FLOAT_EQ(Pointer().x, CardAt(queen).x + 50);
+  EXPECT_FLOAT_EQ(Pointer().y, CardAt(queen).y - 40);
+
+  // Let go anywhere, even where she cannot go: the pointer moves on to the stock.
+  const int last = static_cast<int>(table.Page().Table().Column(0).size()) - 1;
+  table.Page().PlayMove(0, last, 5);
+  table.Seconds(1);
+  EXPECT_EQ(Exposed(0), queen) << "the move did not happen";
+  EXPECT_EQ(Step(), 1);
+  EXPECT_EQ(Guide().MarkedCard(), StockTop());
+  EXPECT_FLOAT_EQ(Pointer().x, CardAt(StockTop()).x - 50);
+  EXPECT_FLOAT_EQ(Pointer().y, CardAt(StockTop()).y - 40);
+
+  table.Command("tap stock");
+  table.Seconds(2);
+  EXPECT_EQ(Step(), 2);
+  EXPECT_FALSE(AppStatisticsData::Instance().ShowGuide);
+  EXPECT_FALSE(Guide().PointerShown());
+}
+
+TEST_F(FirstGameGuideTest, DealingBeforeMovingEndsTheGuideAtOnce) {
+  table.Command("tap stock");
+  EXPECT_EQ(Step(), 3);
+  EXPECT_FALSE(AppStatisticsData::Instance().ShowGuide);
+  EXPECT_FALSE(Guide().PointerShown());
+  EXPECT_EQ(table.Dump()["guide"]["pointer"], nullptr);
+}
+
+TEST_F(FirstGameGuideTest, TurningTheScreenKeepsThePointerOnItsCard) {
+  const int queen = Exposed(0);
+  table.Platform().Resize(800, 450);
+  table.Frames(3);
+  EXPECT_EQ(Guide().MarkedCard(), queen);
+  EXPECT_FLOAT_EQ(Pointer().x, CardAt(queen).x + 50);
+  EXPECT_FLOAT_EQ(Pointer().y, CardAt(queen).y - 40);
+  EXPECT_NEAR(CardAt(queen).x, -580, 0.01f) << "laid out for landscape";
+}
+
+}  // namespace
+}  // namespace tessaly
