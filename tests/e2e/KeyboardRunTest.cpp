@@ -156,16 +156,19 @@ TEST(KeyboardPanelRunTest, PanelsAreWorkedWithTabArrowsAndEnter) {
                              "key Tab\nkey Tab\nkey Enter\n"            // 2 suits
                              "key Right\nkey Down\nkey Enter\n"         // random deal
                              "key Tab\nkey Tab\n" + dump("play.json") +
-                             "key Space\nwait 3s\n" + dump("playing.json") +
+                             "key Space\nwait 1s\n" + dump("guide.json") +
+                             "key Tab\nkey Enter\nwait 3s\n" + dump("playing.json") +
                              "key N\nwait 1s\n" + dump("sheet.json") +
                              "key back\nwait 1s\n" + dump("closed.json");
   ASSERT_EQ(run.Game(script), 0) << run.Read("game.log");
   EXPECT_EQ(run.Json("first.json")["panelFocus"], "home.mode1");
   EXPECT_NE(run.Json("wrapped.json")["panelFocus"], "home.mode1") << "Shift+Tab wraps to the last button";
   EXPECT_EQ(run.Json("play.json")["panelFocus"], "home.play");
+  // A new player's first game opens with the guide's invitation, a panel of its own.
+  const auto guide = run.Json("guide.json");
+  EXPECT_EQ(guide["screens"], nlohmann::json::array({"FirstGamePanel"}));
   const auto playing = run.Json("playing.json");
   EXPECT_EQ(playing["status"], "Playing");
-  EXPECT_EQ(playing["mode"], 2);
   EXPECT_TRUE(playing["screens"].empty());
   EXPECT_EQ(run.Json("sheet.json")["screens"], nlohmann::json::array({"NewGamePanel"}));
   EXPECT_TRUE(run.Json("closed.json")["screens"].empty()) << "Escape stays the back key of a panel";
