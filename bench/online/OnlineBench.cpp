@@ -42,7 +42,8 @@ fs::path MakeSmallFiles() {
   const fs::path root = mkdtemp(pattern.data());
   fs::create_directories(root / "WinData2" / "data1");
   for (int n = 0; n < kFiles; ++n) {
-    std::ofstream(root / "WinData2" / "data1" / std::to_string(n)) << std::string(860, 'a' + n % 26);
+    std::ofstream(root / "WinData2" / "data1" / std::to_string(n))
+        << std::string(860, 'a' + n % 26);
   }
   return root;
 }
@@ -94,7 +95,8 @@ struct PythonServer {
     if (std::system("command -v python3 >/dev/null 2>&1") != 0) return;
     port = FreePort();
     const std::string command = "cd '" + root.string() + "' && exec python3 -m http.server " +
-                                std::to_string(port) + " --bind 127.0.0.1 >/dev/null 2>&1 & echo $!";
+                                std::to_string(port) +
+                                " --bind 127.0.0.1 >/dev/null 2>&1 & echo $!";
     FILE* out = popen(command.c_str(), "r");
     if (out && std::fscanf(out, "%d", &pid) != 1) pid = 0;
     if (out) pclose(out);
@@ -126,16 +128,16 @@ void ServerBench(double seconds) {
   std::thread serving([&] { server.Run(); });
   long failures = 0;
   const double ours = MeasureRate("127.0.0.1", server.Port(), seconds, failures);
-  std::printf("tessaly-content: %8.0f requests/s (%d clients, %ld failed)   target >= 5000\n", ours, kClients,
-              failures);
+  std::printf("tessaly-content: %8.0f requests/s (%d clients, %ld failed)   target >= 5000\n", ours,
+              kClients, failures);
   server.Stop();
   serving.join();
   {
     PythonServer python(root);
     if (python.pid > 0) {
       const double plain = MeasureRate("127.0.0.1", python.port, seconds, failures);
-      std::printf("python3 http.server: %8.0f requests/s (%ld failed)   ratio %.1f x\n", plain, failures,
-                  plain > 0 ? ours / plain : 0.0);
+      std::printf("python3 http.server: %8.0f requests/s (%ld failed)   ratio %.1f x\n", plain,
+                  failures, plain > 0 ? ours / plain : 0.0);
     } else {
       std::printf("python3 http.server: not installed, no baseline\n");
     }
@@ -170,7 +172,8 @@ void FrameBench() {
   const fs::path root = mkdtemp(pattern.data());
   fs::create_directories(root / "Android" / "Theme");
   for (int location = 2; location <= 4; ++location) {
-    std::ofstream(root / "Android" / "Theme" / ("themeitem" + std::to_string(location)), std::ios::binary)
+    std::ofstream(root / "Android" / "Theme" / ("themeitem" + std::to_string(location)),
+                  std::ios::binary)
         << std::string(2 << 20, static_cast<char>('a' + location));
   }
   tessaly::testing::ContentServerProcess server(TESSALY_CONTENT_BINARY, root.string());
@@ -199,10 +202,12 @@ void FrameBench() {
   };
   const auto idle = FrameMs(web, *scene, 180, [] {});
   const auto busy = FrameMs(web, *scene, 180, keep);
-  std::printf("frame work, idle:                 mean %.3f ms, worst %.3f ms\n", idle.first, idle.second);
-  std::printf("frame work, 3 downloads running:  mean %.3f ms, worst %.3f ms (mean +%.3f ms; %ld packages "
-              "of 2 MiB arrived)   target within 1 ms\n",
-              busy.first, busy.second, busy.first - idle.first, finished);
+  std::printf("frame work, idle:                 mean %.3f ms, worst %.3f ms\n", idle.first,
+              idle.second);
+  std::printf(
+      "frame work, 3 downloads running:  mean %.3f ms, worst %.3f ms (mean +%.3f ms; %ld packages "
+      "of 2 MiB arrived)   target within 1 ms\n",
+      busy.first, busy.second, busy.first - idle.first, finished);
   downloads.clear();
   scene.reset();
   platform.reset();

@@ -20,8 +20,8 @@
 #include "panels/AlertPopupPanel.h"
 #include "panels/GameStarts.h"
 #include "panels/HomePagePanel.h"
-#include "panels/PanelLayer.h"
 #include "panels/LoadingPanel.h"
+#include "panels/PanelLayer.h"
 #include "platform/Log.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
@@ -85,7 +85,8 @@ TablePicture ThemePicture(Renderer& renderer, int location, const std::string& s
   std::string error;
   std::vector<std::uint32_t> pixels;
   if (reader.OpenBytes(std::move(*bytes), sprite, error)) {
-    pixels.resize(static_cast<std::size_t>(reader.Size().width) * static_cast<std::size_t>(reader.Size().height));
+    pixels.resize(static_cast<std::size_t>(reader.Size().width) *
+                  static_cast<std::size_t>(reader.Size().height));
     if (!reader.Decode(pixels.data(), reader.Size().width, error)) pixels.clear();
   }
   if (pixels.empty()) {
@@ -93,7 +94,8 @@ TablePicture ThemePicture(Renderer& renderer, int location, const std::string& s
     return {};
   }
   const SizeI size = reader.Size();
-  Sprite picture = Sprite::Whole(renderer.CreateTextureFromPixels(size.width, size.height, std::move(pixels)), size);
+  Sprite picture = Sprite::Whole(
+      renderer.CreateTextureFromPixels(size.width, size.height, std::move(pixels)), size);
   picture.pixelsPerUnit = kThemePixelsPerUnit;
   TablePicture result{picture, picture.NativeSize()};
   made[key] = result;
@@ -109,18 +111,19 @@ void AddDriverCommands(ScriptDriver& driver) {
     return std::nullopt;
   });
   // As the calendar's play button: daily YYYYMMDD.
-  driver.AddCommand("daily", [](const std::vector<std::string>& args) -> std::optional<std::string> {
-    if (!Parts().daily) return "no online side";
-    const std::string text = args.empty() ? "" : args[0];
-    std::optional<DateTime> date;
-    if (text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos) {
-      date = DateTime::FromParts(std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)),
-                                 std::stoi(text.substr(6, 2)), 0, 0, 0, DateTimeKind::Local);
-    }
-    if (!date) return "daily wants a date as YYYYMMDD";
-    Parts().daily->StartNewGame(*date);
-    return std::nullopt;
-  });
+  driver.AddCommand(
+      "daily", [](const std::vector<std::string>& args) -> std::optional<std::string> {
+        if (!Parts().daily) return "no online side";
+        const std::string text = args.empty() ? "" : args[0];
+        std::optional<DateTime> date;
+        if (text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos) {
+          date = DateTime::FromParts(std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)),
+                                     std::stoi(text.substr(6, 2)), 0, 0, 0, DateTimeKind::Local);
+        }
+        if (!date) return "daily wants a date as YYYYMMDD";
+        Parts().daily->StartNewGame(*date);
+        return std::nullopt;
+      });
 }
 
 }  // namespace
@@ -147,7 +150,8 @@ void OnlineContent::Attach(GameSession& session, NewGamePage& page) {
   time.realTime = [&platform] { return platform.RealTimeSinceStart(); };
   time.deviceNow = [&platform] { return ToLocalDateTime(platform.LocalNow()); };
   time.localOffsetSeconds = [&platform](std::int64_t) {
-    return std::chrono::duration_cast<std::chrono::seconds>(platform.LocalNow() - platform.UtcNow()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(platform.LocalNow() - platform.UtcNow())
+        .count();
   };
   time.statistics = []() -> AppStatisticsData& { return AppStatisticsData::Instance(); };
   parts.time = parts.node->AddComponent<TimeHelper>(time);
@@ -165,7 +169,9 @@ void OnlineContent::Attach(GameSession& session, NewGamePage& page) {
   config.server = ServerLink(platform);
   config.settings = []() -> APPGlobalSetting& { return APPGlobalSetting::Instance(); };
   config.worldmap = [] { return Parts().worldmap; };
-  config.loadTextResource = [&platform](const std::string& name) { return ReadResourceText(platform, name); };
+  config.loadTextResource = [&platform](const std::string& name) {
+    return ReadResourceText(platform, name);
+  };
   parts.config = parts.node->AddComponent<ServerConfigSync>(config);
 
   const auto loading = [](bool on) {
@@ -216,7 +222,8 @@ void OnlineContent::Attach(GameSession& session, NewGamePage& page) {
   // The home panel up; with no home panel at all the player gets a fresh game of the mode
   // rather than an empty table.
   daily.showHome = [&page] {
-    if (!HomePagePanel::Open(PanelFromSource::NewGamePage)) page.StartNewRandomGame(page.PlayMode());
+    if (!HomePagePanel::Open(PanelFromSource::NewGamePage))
+      page.StartNewRandomGame(page.PlayMode());
   };
   daily.showAlert = [](const std::string& name) {
     if (AlertPopupPanel* alert = AlertPopupPanel::Instance()) alert->ShowKey(name);

@@ -53,10 +53,8 @@ void DailyDealStart::StartNewDailyGame(const std::string& date) {
 
 void DailyDealStart::LoadDailyChallenge(const std::string& date) {
   const int mode = services_.playMode();
-  const int suitIndex = mode == 4 ? 3 : mode == 2 ? 2 : 1;
-  const int count = services_.serverCounts[static_cast<std::size_t>(suitIndex - 1)];
-  const int n = count > 0 ? services_.random(count) : 0;
-  const std::string path = "WinData2/data" + std::to_string(suitIndex) + "/" + std::to_string(n);
+  const std::string path =
+      DealAnswer::RandomServerPath(mode, services_.serverCounts, services_.random);
   WebRequestOptions options;
   options.timeoutSeconds = kDownloadTimeoutSeconds;
   auto request = services_.server.web->Get(services_.server.Url(path), options);

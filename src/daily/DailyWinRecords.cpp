@@ -15,7 +15,8 @@ bool DailyWinRecords::FirstWinOfDay(AppStatisticsData& statistics, const DateTim
 void DailyWinRecords::RecordDayWon(AppStatisticsData& statistics, const DateTime& dailyDay,
                                    const std::optional<DateTime>& networkToday) {
   if (!networkToday) return;
-  statistics.GetDailyDayDictionary(dailyDay) = networkToday->DateTicks() == dailyDay.DateTicks() ? 1 : 2;
+  statistics.GetDailyDayDictionary(dailyDay) =
+      networkToday->DateTicks() == dailyDay.DateTicks() ? 1 : 2;
   std::int32_t& month = statistics.GetDailyMonthDailyInfoDic(dailyDay);
   month = SaturatingAdd(month, 1);
 }

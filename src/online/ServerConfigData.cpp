@@ -15,7 +15,8 @@ const XmlFieldTable<TaskItem>& TaskItem::XmlFields() {
 }
 
 const XmlFieldTable<ServerTasks>& ServerTasks::XmlFields() {
-  static const auto table = XmlFieldTable<ServerTasks>().Element("TaskItem", &ServerTasks::TaskItem);
+  static const auto table =
+      XmlFieldTable<ServerTasks>().Element("TaskItem", &ServerTasks::TaskItem);
   return table;
 }
 

@@ -104,7 +104,8 @@ void ServerConfigSync::LoadThemeThumbNail() {
     ServerGameConfigHelper& helper = ServerGameConfigHelper::Instance();
     helper.ReleaseThumbnails();
     helper.ThemeThumbNailAB = std::move(package);
-    if (helper.NewConfigData) services_.settings().ResrouceVersion = helper.NewConfigData->ResrouceVersion;
+    if (helper.NewConfigData)
+      services_.settings().ResrouceVersion = helper.NewConfigData->ResrouceVersion;
     LocalFileHelper::SaveGlobalAssetBundle(kThumbnailFile, request->Bytes());
     if (services_.thumbnailsChanged) services_.thumbnailsChanged();
     if (helper.NewConfigData) HandTasksOn(*helper.NewConfigData);
@@ -112,7 +113,8 @@ void ServerConfigSync::LoadThemeThumbNail() {
 }
 
 void ServerConfigSync::GetServerConfigLocal() {
-  auto text = services_.loadTextResource ? services_.loadTextResource("CardData/themeconfig") : std::nullopt;
+  auto text = services_.loadTextResource ? services_.loadTextResource("CardData/themeconfig")
+                                         : std::nullopt;
   if (!text) {
     Log("Error");
     return;
@@ -131,7 +133,8 @@ void ServerConfigSync::GetServerConfigLocal() {
 void ServerConfigSync::HandTasksOn(const ServerConfigData& config) {
   WorldmapManager* worldmap = services_.worldmap ? services_.worldmap() : nullptr;
   if (!worldmap) return;
-  worldmap->InitTaskItems(config.ServerTasks ? config.ServerTasks->TaskItem : std::vector<TaskItem>{});
+  worldmap->InitTaskItems(config.ServerTasks ? config.ServerTasks->TaskItem
+                                             : std::vector<TaskItem>{});
 }
 
 }  // namespace tessaly

@@ -17,12 +17,18 @@ enum class TaskType : std::int32_t {
 
 inline std::string TaskTypeName(TaskType type) {
   switch (type) {
-    case TaskType::None: return "None";
-    case TaskType::LoginLine: return "LoginLine";
-    case TaskType::ChallengeWinCount: return "ChallengeWinCount";
-    case TaskType::GameWinCount: return "GameWinCount";
-    case TaskType::Share: return "Share";
-    case TaskType::DailyGame: return "DailyGame";
+    case TaskType::None:
+      return "None";
+    case TaskType::LoginLine:
+      return "LoginLine";
+    case TaskType::ChallengeWinCount:
+      return "ChallengeWinCount";
+    case TaskType::GameWinCount:
+      return "GameWinCount";
+    case TaskType::Share:
+      return "Share";
+    case TaskType::DailyGame:
+      return "DailyGame";
   }
   return std::to_string(static_cast<std::int32_t>(type));
 }

@@ -84,7 +84,8 @@ void TimeHelper::StartSequence() {
       Complete(false, {});
     } else {
       baseRealTime_ = services_.realTime();
-      const std::int64_t offset = services_.localOffsetSeconds ? services_.localOffsetSeconds(seconds) : 0;
+      const std::int64_t offset =
+          services_.localOffsetSeconds ? services_.localOffsetSeconds(seconds) : 0;
       Complete(true, LocalFromUnixSeconds(seconds, offset));
     }
   });

@@ -15,11 +15,6 @@ int BuiltInDealCount(int mode) { return mode == 2 ? 10 : mode == 4 ? 1 : 6; }
 
 }  // namespace
 
-int WinnableDealStart::SuitIndex() const {
-  const int mode = services_.playMode();
-  return mode == 4 ? 3 : mode == 2 ? 2 : 1;
-}
-
 void WinnableDealStart::StartWinDealGame(bool showAd) {
   if (services_.clearTable) services_.clearTable();
   download_.Stop();
@@ -30,10 +25,8 @@ void WinnableDealStart::StartWinDealGame(bool showAd) {
 }
 
 Routine WinnableDealStart::LoadRandomWinningDeal(bool showAd) {
-  const int suitIndex = SuitIndex();
-  const int count = services_.serverCounts[static_cast<std::size_t>(suitIndex - 1)];
-  const int n = count > 0 ? services_.random(count) : 0;
-  lastPath_ = "WinData2/data" + std::to_string(suitIndex) + "/" + std::to_string(n);
+  lastPath_ =
+      DealAnswer::RandomServerPath(services_.playMode(), services_.serverCounts, services_.random);
   if (services_.showLoading) services_.showLoading(true);
   auto request = services_.server.web->Get(services_.server.Url(lastPath_));
   co_await WaitForRequest(request);
@@ -52,7 +45,8 @@ Routine WinnableDealStart::StopLoadRandomWinningDeal() {
   co_await WaitSeconds(kWatchdogSeconds);
   if (startWinDeal_) co_return;
   startWinDeal_ = true;
-  Log("winnable deal took longer than " + std::to_string(kWatchdogSeconds) + " s; playing a built-in deal");
+  Log("winnable deal took longer than " + std::to_string(kWatchdogSeconds) +
+      " s; playing a built-in deal");
   download_.Stop();
   PlayWinDeal("", true);
 }
@@ -66,7 +60,8 @@ void WinnableDealStart::PlayWinDeal(const std::string& resetList, bool showAd) {
   lastSource_ = "server";
   if (!resetList.empty()) {
     deal = DealAnswer::ReadDeal(resetList, mode, error);
-    if (!deal) Log("the server's winnable deal does not read (" + error + "); playing a built-in deal");
+    if (!deal)
+      Log("the server's winnable deal does not read (" + error + "); playing a built-in deal");
   }
   if (!deal) {
     lastSource_ = "built-in";
@@ -74,7 +69,8 @@ void WinnableDealStart::PlayWinDeal(const std::string& resetList, bool showAd) {
                              std::to_string(services_.random(BuiltInDealCount(mode)));
     const auto text = services_.loadTextResource ? services_.loadTextResource(path) : std::nullopt;
     if (text && !text->empty()) deal = DealAnswer::ReadDeal(*text, mode, error);
-    if (!deal) Log("built-in deal " + path + " is missing or does not read; playing a random shuffle");
+    if (!deal)
+      Log("built-in deal " + path + " is missing or does not read; playing a random shuffle");
   }
   if (!deal) lastSource_ = "random";
   services_.playDeal(deal.value_or(std::vector<CardReStart>{}), mode);

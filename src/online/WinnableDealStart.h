@@ -55,7 +55,6 @@ class WinnableDealStart : public Component {
  private:
   Routine LoadRandomWinningDeal(bool showAd);
   Routine StopLoadRandomWinningDeal();
-  int SuitIndex() const;
 
   Services services_;
   bool startWinDeal_ = true;

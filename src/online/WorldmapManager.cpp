@@ -105,8 +105,9 @@ void WorldmapManager::InitTaskItems(const std::vector<TaskItem>& taskItems) {
     const TaskItem& item = taskItems[i];
     if (item.TaskIndex >= 0 && item.TaskIndex < static_cast<int>(TaskItemList.size())) {
       // Replaces the entry at the place the entry now at i names (i itself when in order).
-      const std::size_t at = i < TaskItemList.size() ? static_cast<std::size_t>(TaskItemList[i].TaskIndex)
-                                                      : static_cast<std::size_t>(item.TaskIndex);
+      const std::size_t at = i < TaskItemList.size()
+                                 ? static_cast<std::size_t>(TaskItemList[i].TaskIndex)
+                                 : static_cast<std::size_t>(item.TaskIndex);
       TaskItemList[std::min(at, TaskItemList.size() - 1)] = item;
     } else {
       TaskItemList.push_back(item);
@@ -119,7 +120,8 @@ void WorldmapManager::InitTaskItems(const std::vector<TaskItem>& taskItems) {
     LastLocationId = std::max(LastLocationId, entry.LocationIndex);
     const int location = entry.LocationIndex;
     if (location < kLocalWorldmapCount || LoadingThemeFinishedDict.contains(location) ||
-        std::find(LoadBundleQueue.begin(), LoadBundleQueue.end(), location) != LoadBundleQueue.end())
+        std::find(LoadBundleQueue.begin(), LoadBundleQueue.end(), location) !=
+            LoadBundleQueue.end())
       continue;
     if (CheckThemeResourceNew(location)) {
       LoadingThemeFinishedDict[location] = true;
@@ -149,7 +151,8 @@ Routine WorldmapManager::LoadQueue() {
       loadCount_ = 1;
     }
     curLoadBundle_ = LoadBundleQueue.front();
-    Log("try load bundle: " + std::to_string(curLoadBundle_) + " count " + std::to_string(loadCount_));
+    Log("try load bundle: " + std::to_string(curLoadBundle_) + " count " +
+        std::to_string(loadCount_));
     isLoadingBundle_ = true;
     LoadThemeBundle(curLoadBundle_);
     co_await NextFrame();

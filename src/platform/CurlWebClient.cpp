@@ -112,8 +112,7 @@ std::shared_ptr<WebRequest> CurlWebClient::Get(const std::string& url,
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "Tessaly");
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
                    static_cast<long>(std::max(1.0, options.timeoutSeconds * 1000.0)));
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                   static_cast<curl_off_t>(options.maxBodyBytes));
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->curlError);
@@ -209,9 +208,8 @@ void CurlWebClient::Poll() {
 }
 
 int CurlWebClient::InFlight() const {
-  return static_cast<int>(std::count_if(transfers_.begin(), transfers_.end(), [](const auto& t) {
-    return !t->request.expired();
-  }));
+  return static_cast<int>(std::count_if(transfers_.begin(), transfers_.end(),
+                                        [](const auto& t) { return !t->request.expired(); }));
 }
 
 }  // namespace tessaly

@@ -27,7 +27,9 @@ struct DailyRun {
     services.statistics = [&bed]() -> AppStatisticsData& { return bed.statistics; };
     services.clearTable = [this] { ++cleared; };
     services.showLoading = [this](bool on) { loading = on; };
-    services.playDeal = [this](const std::vector<CardReStart>& deal, int) { played.push_back(deal); };
+    services.playDeal = [this](const std::vector<CardReStart>& deal, int) {
+      played.push_back(deal);
+    };
     services.showHome = [this] { ++homeShown; };
     services.showAlert = [this](const std::string& name) { alerts.push_back(name); };
     daily = bed.node->AddComponent<DailyDealStart>(services);
@@ -125,8 +127,9 @@ TEST(DailyDealStartTest, TheCalendarStartMarksADailyGame) {
   EXPECT_EQ(run.progress.DailyDay, *DateTime::FromParts(2025, 11, 5));
   EXPECT_FALSE(bed.statistics.ShowGuide);
   EXPECT_EQ(run.uppers.front(), 3);
-  EXPECT_EQ(DailyDealStart::StoreKey(DailyDealStart::DateText(*DateTime::FromParts(2025, 11, 5)), 4),
-            "SpiderDaily/202511054");
+  EXPECT_EQ(
+      DailyDealStart::StoreKey(DailyDealStart::DateText(*DateTime::FromParts(2025, 11, 5)), 4),
+      "SpiderDaily/202511054");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <sys/wait.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -31,7 +31,8 @@ std::string ReadText(const fs::path& path) {
 // The deal texts the tree holds for a suit index, with any line end trimmed.
 std::set<std::string> TreeDeals(int suitIndex) {
   std::set<std::string> deals;
-  for (const auto& entry : fs::directory_iterator(kTree / "WinData2" / ("data" + std::to_string(suitIndex))))
+  for (const auto& entry :
+       fs::directory_iterator(kTree / "WinData2" / ("data" + std::to_string(suitIndex))))
     deals.insert(ReadText(entry.path()));
   return deals;
 }
@@ -47,19 +48,19 @@ class OnlineRunTest : public ::testing::Test {
   // Runs the game on a script against baseUrl (no server: a closed port) and returns the dump
   // the script's last line wrote. The player first picks `mode` in the new-game panel, as the
   // daily challenge plays the player's mode (the --mode option only chooses the first game).
-  nlohmann::json Play(const std::string& baseUrl, const std::string& script, const std::string& mode = "1") {
+  nlohmann::json Play(const std::string& baseUrl, const std::string& script,
+                      const std::string& mode = "1") {
     const fs::path dumpFile = folder / "dump.json";
     fs::remove(dumpFile);
-    std::ofstream(folder / "script.txt")
-        << "wait 3s\ntap newgame\nwait 0.6s\ntap newgame.mode" << mode
-        << "\ntap newgame.close\nwait 0.6s\n"
-        << script << "\ndump " << dumpFile.string() << "\n";
+    std::ofstream(folder / "script.txt") << "wait 3s\ntap newgame\nwait 0.6s\ntap newgame.mode"
+                                         << mode << "\ntap newgame.close\nwait 0.6s\n"
+                                         << script << "\ndump " << dumpFile.string() << "\n";
     const std::string url = baseUrl.empty() ? "http://127.0.0.1:9/" : baseUrl;
-    const std::string command = "TESSALY_CONTENT_SERVER=" + url + " TESSALY_TIME_SERVER=" + url +
-                                "time TESSALY_WIN_DATA_COUNT=3,3,3 " + TESSALY_BINARY +
-                                " --headless --data-dir " + (folder / "data").string() + " --mode " + mode +
-                                " --script " + (folder / "script.txt").string() + " > " +
-                                (folder / "log.txt").string() + " 2>&1";
+    const std::string command =
+        "TESSALY_CONTENT_SERVER=" + url + " TESSALY_TIME_SERVER=" + url +
+        "time TESSALY_WIN_DATA_COUNT=3,3,3 " + TESSALY_BINARY + " --headless --data-dir " +
+        (folder / "data").string() + " --mode " + mode + " --script " +
+        (folder / "script.txt").string() + " > " + (folder / "log.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WEXITSTATUS(status), 0) << ReadText(folder / "log.txt");
     try {
@@ -90,7 +91,8 @@ TEST_F(OnlineRunTest, TheWatchdogDecidesAtThreeSeconds) {
     ContentServerProcess server(TESSALY_CONTENT_BINARY, kTree.string(), {"--test-delay", c.delay});
     const auto dump = Play(server.BaseUrl(), "windeal\nwait 8s");
     EXPECT_EQ(dump["online"]["winnableSource"], c.source) << c.delay;
-    EXPECT_EQ(TreeDeals(1).contains(dump["deal"].get<std::string>()), c.source == "server") << c.delay;
+    EXPECT_EQ(TreeDeals(1).contains(dump["deal"].get<std::string>()), c.source == "server")
+        << c.delay;
     EXPECT_EQ(dump["status"], "Playing") << c.delay;
   }
 }
@@ -112,13 +114,15 @@ TEST_F(OnlineRunTest, ADailyDealIsKeptAndReplayedAfterARestart) {
 }
 
 TEST_F(OnlineRunTest, AFailingDailyDownloadShowsTheAlertAndKeepsNothing) {
-  ContentServerProcess failing(TESSALY_CONTENT_BINARY, kTree.string(), {"--test-fail-first", "/WinData2=100"});
+  ContentServerProcess failing(TESSALY_CONTENT_BINARY, kTree.string(),
+                               {"--test-fail-first", "/WinData2=100"});
   const auto dump = Play(failing.BaseUrl(), "daily 20240105\nwait 5s");
   EXPECT_EQ(dump["alert"], "Alert.DailyDataErrorAlert");
   EXPECT_FALSE(dump["online"]["dailyLoading"]);
   // Back on the home panel, no game dealt.
   EXPECT_EQ(dump["screens"][0], "AlertPopupPanel");
-  EXPECT_NE(std::find(dump["screens"].begin(), dump["screens"].end(), "HomePagePanel"), dump["screens"].end());
+  EXPECT_NE(std::find(dump["screens"].begin(), dump["screens"].end(), "HomePagePanel"),
+            dump["screens"].end());
   EXPECT_EQ(dump["status"], "LevelClear");
   // Nothing was kept: with the server well again the day downloads.
   ContentServerProcess server(TESSALY_CONTENT_BINARY, kTree.string());

@@ -28,7 +28,8 @@ class OnlineTestBed {
  public:
   // shared: a data folder another bed made (a restart of the game), kept when this one ends.
   explicit OnlineTestBed(const std::filesystem::path& shared = {}) : ownsFolder_(shared.empty()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-online-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tessaly-online-XXXXXX").string();
     folder = shared.empty() ? std::filesystem::path(mkdtemp(pattern.data())) : shared;
     PlatformOptions options;
     options.dataDir = folder;
@@ -48,7 +49,8 @@ class OnlineTestBed {
 
   // Starts the real server over the test tree with these test options.
   std::string StartServer(const std::vector<std::string>& options = {}) {
-    server = std::make_unique<ContentServerProcess>(TESSALY_CONTENT_BINARY, ContentTree().string(), options);
+    server = std::make_unique<ContentServerProcess>(TESSALY_CONTENT_BINARY, ContentTree().string(),
+                                                    options);
     EXPECT_FALSE(server->BaseUrl().empty());
     return server->BaseUrl();
   }

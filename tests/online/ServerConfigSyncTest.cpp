@@ -39,7 +39,8 @@ class ServerConfigSyncTest : public ::testing::Test {
     sync = node->AddComponent<ServerConfigSync>(services);
     sync->LoadLocalServerConfig();
     sync->GetServerConfig();
-    EXPECT_TRUE(bed.RunUntil([&] { return sync->FetchesDone() == 1 && !sync->ThumbnailLoading(); }));
+    EXPECT_TRUE(
+        bed.RunUntil([&] { return sync->FetchesDone() == 1 && !sync->ThumbnailLoading(); }));
   }
   std::string Cache() const {
     std::ifstream in(bed.folder / ServerConfigSync::kCacheFile);
@@ -84,7 +85,8 @@ TEST_F(ServerConfigSyncTest, ABrokenOrMissingDownloadKeepsTheGoodCache) {
 
   const fs::path tree = bed.folder / "tree";
   fs::copy(ContentTree(), tree, fs::copy_options::recursive);
-  std::ofstream(tree / "Android" / "config", std::ios::trunc) << "<ServerConfigData><NoAdGameTime>x";
+  std::ofstream(tree / "Android" / "config", std::ios::trunc)
+      << "<ServerConfigData><NoAdGameTime>x";
   bed.server = std::make_unique<ContentServerProcess>(TESSALY_CONTENT_BINARY, tree.string());
   for (const std::string& url : {bed.server->BaseUrl(), std::string("http://127.0.0.1:9/")}) {
     ServerGameConfigHelper::ResetInstance();

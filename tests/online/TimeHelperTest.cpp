@@ -21,15 +21,15 @@ constexpr std::int64_t kOffset = 5 * 3600 + 1800;
 TimeHelper* CreateTimeHelper(OnlineTestBed& bed, const std::string& timeUrl) {
   bed.platform->SetUtcOffset(seconds(kOffset));
   TimeHelper::Services services;
-    services.web = &bed.platform->Web();
-    services.timeUrl = timeUrl;
-    services.realTime = [&bed] { return bed.platform->RealTimeSinceStart(); };
-    services.deviceNow = [&bed] {
-      return TimeHelper::LocalFromUnixSeconds(UnixSeconds(bed.platform->UtcNow()), kOffset);
-    };
-    services.localOffsetSeconds = [](std::int64_t) { return kOffset; };
-    services.statistics = [&bed]() -> AppStatisticsData& { return bed.statistics; };
-    return bed.node->AddComponent<TimeHelper>(services);
+  services.web = &bed.platform->Web();
+  services.timeUrl = timeUrl;
+  services.realTime = [&bed] { return bed.platform->RealTimeSinceStart(); };
+  services.deviceNow = [&bed] {
+    return TimeHelper::LocalFromUnixSeconds(UnixSeconds(bed.platform->UtcNow()), kOffset);
+  };
+  services.localOffsetSeconds = [](std::int64_t) { return kOffset; };
+  services.statistics = [&bed]() -> AppStatisticsData& { return bed.statistics; };
+  return bed.node->AddComponent<TimeHelper>(services);
 }
 
 class TimeHelperTest : public ::testing::Test {
@@ -44,13 +44,16 @@ TEST_F(TimeHelperTest, TheNetworkTimeIsTheTrustedInstantInLocalTime) {
   TimeHelper* time = Create(bed.StartServer() + "time");
   EXPECT_TRUE(bed.RunUntil([&] { return time->SyncComplete(); }));
   ASSERT_TRUE(time->Sync());
-  const DateTime expected = TimeHelper::LocalFromUnixSeconds(UnixSeconds(system_clock::now()), kOffset);
-  EXPECT_NEAR(static_cast<double>(time->Now().Ticks - expected.Ticks) / DateTime::TicksPerSecond, 0, 5);
+  const DateTime expected =
+      TimeHelper::LocalFromUnixSeconds(UnixSeconds(system_clock::now()), kOffset);
+  EXPECT_NEAR(static_cast<double>(time->Now().Ticks - expected.Ticks) / DateTime::TicksPerSecond, 0,
+              5);
   // It moves on with real time, even with the game's time stopped.
   const DateTime before = time->Now();
   bed.scene->Time().timeScale = 0;
   bed.RunFrames(120);
-  EXPECT_NEAR(static_cast<double>(time->Now().Ticks - before.Ticks) / DateTime::TicksPerSecond, 2.0, 0.05);
+  EXPECT_NEAR(static_cast<double>(time->Now().Ticks - before.Ticks) / DateTime::TicksPerSecond, 2.0,
+              0.05);
 }
 
 TEST_F(TimeHelperTest, FailuresLeaveTheDeviceClock) {
@@ -67,7 +70,8 @@ TEST_F(TimeHelperTest, FailuresLeaveTheDeviceClock) {
     TimeHelper* time = CreateTimeHelper(bed, bed.StartServer(c.serverOptions) + c.path);
     EXPECT_TRUE(bed.RunUntil([&] { return time->SyncComplete(); })) << c.path;
     EXPECT_FALSE(time->Sync()) << c.path;
-    const DateTime device = TimeHelper::LocalFromUnixSeconds(UnixSeconds(bed.platform->UtcNow()), kOffset);
+    const DateTime device =
+        TimeHelper::LocalFromUnixSeconds(UnixSeconds(bed.platform->UtcNow()), kOffset);
     EXPECT_EQ(time->Now(), device) << c.path;
   }
 }
@@ -87,7 +91,13 @@ TEST(TimeHelperPruneTest, KeepsThePreviousMonthOnAndThisYearsMonths) {
     std::vector<std::pair<int, int>> keptDays, goneDays;  // (month offset from Y, day)
     std::vector<std::string> keptMonths, goneMonths;
   } cases[] = {
-      {2031, 3, 15, {{2, 1}, {3, 14}}, {{1, 31}, {0, 5}}, {"20313", "20311", "203012"}, {"203011", "20291"}},
+      {2031,
+       3,
+       15,
+       {{2, 1}, {3, 14}},
+       {{1, 31}, {0, 5}},
+       {"20313", "20311", "203012"},
+       {"203011", "20291"}},
       {2031, 1, 10, {{0, 1}, {1, 9}}, {{-1, 30}}, {"20311", "203012"}, {"203011", "20301"}},
   };
   for (const Case& c : cases) {
@@ -111,16 +121,20 @@ TEST(TimeHelperPruneTest, KeepsThePreviousMonthOnAndThisYearsMonths) {
     TimeHelper::PruneDailyTables(statistics, *DateTime::FromParts(c.year, c.month, c.day, 9));
     for (auto day : c.keptDays) EXPECT_TRUE(statistics.DailyDayDictionary.Contains(dayOf(day)));
     for (auto day : c.goneDays) {
-      EXPECT_FALSE(statistics.DailyDayDictionary.Contains(dayOf(day))) << day.first << "/" << day.second;
+      EXPECT_FALSE(statistics.DailyDayDictionary.Contains(dayOf(day)))
+          << day.first << "/" << day.second;
       EXPECT_FALSE(statistics.DailyDayGameModeDictionary.Contains(dayOf(day)));
     }
-    for (const auto& key : c.keptMonths) EXPECT_TRUE(statistics.DailyMonthDailyInfoDic.Contains(key)) << key;
-    for (const auto& key : c.goneMonths) EXPECT_FALSE(statistics.DailyMonthDailyInfoDic.Contains(key)) << key;
+    for (const auto& key : c.keptMonths)
+      EXPECT_TRUE(statistics.DailyMonthDailyInfoDic.Contains(key)) << key;
+    for (const auto& key : c.goneMonths)
+      EXPECT_FALSE(statistics.DailyMonthDailyInfoDic.Contains(key)) << key;
   }
 }
 
 TEST(TimeHelperPruneTest, ZeroSecondsIsTheStartOf1970) {
-  EXPECT_EQ(TimeHelper::LocalFromUnixSeconds(0, 0), (DateTime{DateTime::FromParts(1970, 1, 1)->Ticks, DateTimeKind::Local}));
+  EXPECT_EQ(TimeHelper::LocalFromUnixSeconds(0, 0),
+            (DateTime{DateTime::FromParts(1970, 1, 1)->Ticks, DateTimeKind::Local}));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class WorldmapManagerTest : public ::testing::Test {
  protected:
   WorldmapManager* Create(const std::string& baseUrl) {
     WorldmapManager::Services services;
-    services.server = {&bed.platform->Web(), baseUrl, [] { return std::int64_t{638000000000000000}; }};
+    services.server = {&bed.platform->Web(), baseUrl,
+                       [] { return std::int64_t{638000000000000000}; }};
     services.statistics = [this]() -> AppStatisticsData& { return bed.statistics; };
     services.config = [this]() -> const std::optional<ServerConfigData>& { return config; };
     services.now = [] { return *DateTime::FromParts(2031, 3, 7, 20); };
@@ -152,8 +153,9 @@ TEST_F(WorldmapManagerTest, ATaskWaitsForItsThemeAndDescribesItself) {
   bed.statistics.TaskCurrentIndex = 2;
   bed.statistics.DailyGameCount = 1000;
   EXPECT_FALSE(manager->UpdateTaskProcess(TaskType::DailyGame));
-  EXPECT_EQ(manager->GetTaskInfo(2), "Win " + std::to_string(config->ServerTasks->TaskItem[2].TaskValue) +
-                                         " daily challenges");
+  EXPECT_EQ(
+      manager->GetTaskInfo(2),
+      "Win " + std::to_string(config->ServerTasks->TaskItem[2].TaskValue) + " daily challenges");
   EXPECT_EQ(manager->GetTaskTarget(1), 5);
 }
 

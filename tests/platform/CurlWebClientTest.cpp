@@ -72,7 +72,8 @@ TEST(CurlWebClientTest, AnswersAndFailuresReadAsTheCallerNeedsThem) {
     EXPECT_FALSE(request->IsDone()) << c.path;
     PollUntilDone(client, *request);
     ASSERT_TRUE(request->IsDone()) << c.path;
-    EXPECT_TRUE(request->Error().starts_with(c.error) && (c.error.empty() == request->Error().empty()))
+    EXPECT_TRUE(request->Error().starts_with(c.error) &&
+                (c.error.empty() == request->Error().empty()))
         << c.path << ": " << request->Error();
     EXPECT_EQ(request->Text(), c.body) << c.path;
   }
@@ -129,7 +130,8 @@ TEST(CurlWebClientTest, SimulatedClockHandsAnswersOverAfterTheirRealTime) {
       simulated += frame;
       client.Poll();
     }
-    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+    const double real =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
     ASSERT_TRUE(request->Succeeded()) << request->Error();
     EXPECT_GE(simulated - sent, delayMs / 1000.0);
     // Handed over within a frame of the real time it took (plus the poll's own slack).

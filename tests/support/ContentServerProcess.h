@@ -40,7 +40,8 @@ class ContentServerProcess {
     if (out && fgets(line, sizeof line, out)) {
       std::string text(line);
       const std::string prefix = "listening on ";
-      if (text.starts_with(prefix)) baseUrl_ = text.substr(prefix.size(), text.find('\n') - prefix.size());
+      if (text.starts_with(prefix))
+        baseUrl_ = text.substr(prefix.size(), text.find('\n') - prefix.size());
     }
     if (out) fclose(out);
   }

@@ -68,7 +68,8 @@ void ContentServer::Run() {
 
 void ContentServer::Stop() {
   // The loop ignores a stop that comes before it got going.
-  while (running_ && !server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (running_ && !server_->is_running())
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   server_->stop();
 }
 
@@ -113,7 +114,8 @@ void ContentServer::Route() {
     std::string body;
     if (found.status != 200 || !ReadWholeFile(found.file, body)) {
       res.status = found.status == 400 ? 400 : 404;
-      res.set_content(res.status == 400 ? "bad path\n" : "not found\n", "text/plain; charset=utf-8");
+      res.set_content(res.status == 400 ? "bad path\n" : "not found\n",
+                      "text/plain; charset=utf-8");
       return;
     }
     res.set_content(std::move(body), ContentTypeFor(req.path));

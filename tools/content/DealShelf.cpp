@@ -90,37 +90,39 @@ bool FillOneSuitIndex(const DealShelfOptions& options, int suitIndex, SolverPool
     fs::path path = DealFile(options.root, suitIndex, n);
     if (!HoldsDeal(path, mode)) missing.push_back(std::move(path));
   }
-  ProgressBar progress("data" + std::to_string(suitIndex), (end - first) - static_cast<long>(missing.size()),
-                       end - first, options.progress);
+  ProgressBar progress("data" + std::to_string(suitIndex),
+                       (end - first) - static_cast<long>(missing.size()), end - first,
+                       options.progress);
   std::atomic<bool> enough{missing.empty()};
   const Budget budget{options.secondsPerDeal, 0, &enough};
   std::mutex mutex;
   std::size_t written = 0;
   long tried = 0;
   bool failed = false;
-  pool.RunUntil([&] {
-    std::lock_guard<std::mutex> lock(mutex);
-    return written < missing.size() && !failed;
-  },
-                [&](std::size_t job, Solver& solver) {
-                  std::mt19937_64 random(seed + job * 0x9e3779b97f4a7c15ULL);
-                  const DealList deal = Deck::Shuffled(mode, random);
-                  const SolveResult result = solver.Solve(Position::FromDeal(deal), budget);
-                  std::lock_guard<std::mutex> lock(mutex);
-                  ++tried;
-                  if (result.verdict == Verdict::Winnable && written < missing.size() && !failed) {
-                    if (!WriteAtomically(missing[written], DealText::Format(deal))) {
-                      Log("tessaly-content: cannot write " + missing[written].string());
-                      failed = true;
-                      enough = true;
-                      return;
-                    }
-                    ++written;
-                    progress.Add();
-                    if (written == missing.size()) enough = true;
-                  }
-                  progress.Show(tried, false);
-                });
+  pool.RunUntil(
+      [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return written < missing.size() && !failed;
+      },
+      [&](std::size_t job, Solver& solver) {
+        std::mt19937_64 random(seed + job * 0x9e3779b97f4a7c15ULL);
+        const DealList deal = Deck::Shuffled(mode, random);
+        const SolveResult result = solver.Solve(Position::FromDeal(deal), budget);
+        std::lock_guard<std::mutex> lock(mutex);
+        ++tried;
+        if (result.verdict == Verdict::Winnable && written < missing.size() && !failed) {
+          if (!WriteAtomically(missing[written], DealText::Format(deal))) {
+            Log("tessaly-content: cannot write " + missing[written].string());
+            failed = true;
+            enough = true;
+            return;
+          }
+          ++written;
+          progress.Add();
+          if (written == missing.size()) enough = true;
+        }
+        progress.Show(tried, false);
+      });
   progress.Show(tried, true);
   return !failed;
 }
@@ -134,7 +136,8 @@ bool FillDealShelf(const DealShelfOptions& options) {
   if (seed == 0) seed = (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
   SolverPool pool(options.threads, Solver::kDefaultMemoryBytes);
   for (int suitIndex = 1; suitIndex <= 3; ++suitIndex) {
-    if (!FillOneSuitIndex(options, suitIndex, pool, seed + static_cast<std::uint64_t>(suitIndex) * 1000003))
+    if (!FillOneSuitIndex(options, suitIndex, pool,
+                          seed + static_cast<std::uint64_t>(suitIndex) * 1000003))
       return false;
   }
   return true;

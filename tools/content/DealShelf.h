@@ -12,8 +12,8 @@ namespace tessaly::content {
 struct DealShelfOptions {
   std::filesystem::path root;
   std::array<long, 3> counts{13754, 6858, 404};  // deals per suit index 1, 2, 3
-  long first = 0;     // numbers first .. first+count-1 of every suit index ...
-  long count = -1;    // ... -1: all of them
+  long first = 0;   // numbers first .. first+count-1 of every suit index ...
+  long count = -1;  // ... -1: all of them
   int threads = 1;
   double secondsPerDeal = 10;  // solver budget for one shuffle
   std::uint64_t seed = 0;      // 0: a fresh seed
@@ -26,7 +26,8 @@ int ModeOfSuitIndex(int suitIndex);
 // Makes every missing deal of the range; false (logged) when a file cannot be written.
 bool FillDealShelf(const DealShelfOptions& options);
 
-// How many deals of a suit index are there, counted from 0 without a gap: what the game may ask for.
+// How many deals of a suit index are there, counted from 0 without a gap: what the game may ask
+// for.
 long CountDealsHeld(const std::filesystem::path& root, int suitIndex);
 
 }  // namespace tessaly::content

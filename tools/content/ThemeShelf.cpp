@@ -50,7 +50,8 @@ bool WriteZip(const fs::path& out, const std::vector<std::pair<fs::path, std::st
   }
   for (const auto& [file, name] : entries) {
     zip_source_t* source = zip_source_file(archive, file.string().c_str(), 0, -1);
-    const zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE) : -1;
+    const zip_int64_t index =
+        source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE) : -1;
     if (index < 0) {
       if (source) zip_source_free(source);
       error = "cannot add " + file.string() + ": " + zip_strerror(archive);
@@ -115,7 +116,8 @@ ServerConfigData MakeServerConfig(const std::vector<int>& locations, const fs::p
   int target = kFirstTarget;
   for (int location : locations) {
     const auto index = static_cast<std::int32_t>(tasks.TaskItem.size());
-    tasks.TaskItem.push_back({location, index, kTaskDailyGame, target, VersionOf(ThemePackage(root, location))});
+    tasks.TaskItem.push_back(
+        {location, index, kTaskDailyGame, target, VersionOf(ThemePackage(root, location))});
     target += kTargetStep;
   }
   config.ServerTasks = std::move(tasks);
@@ -132,7 +134,8 @@ bool WriteThemeShelf(const fs::path& art, const fs::path& root, std::string& err
   for (int location : locations) {
     const fs::path folder = art / "ServerThemes" / ("theme" + std::to_string(location));
     if (!WriteZip(ThemePackage(root, location),
-                  {{folder / "vertical.png", "vertical.png"}, {folder / "horizontal.png", "horizontal.png"}},
+                  {{folder / "vertical.png", "vertical.png"},
+                   {folder / "horizontal.png", "horizontal.png"}},
                   error))
       return false;
     const std::string name = "themeindex" + std::to_string(location) + ".png";

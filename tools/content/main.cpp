@@ -106,7 +106,8 @@ int Build(const fs::path& root, Options& options) {
   DealShelfOptions deals;
   deals.root = root;
   const double small = options.Number("--small", 0, 1, 1e6);
-  if (small > 0) deals.counts = {static_cast<long>(small), static_cast<long>(small), static_cast<long>(small)};
+  if (small > 0)
+    deals.counts = {static_cast<long>(small), static_cast<long>(small), static_cast<long>(small)};
   const unsigned cores = std::thread::hardware_concurrency();
   deals.threads = static_cast<int>(options.Number("--threads", cores ? cores : 1, 1, 1024));
   deals.first = static_cast<long>(options.Number("--first", 0, 0, 1e8));
@@ -120,7 +121,8 @@ int Build(const fs::path& root, Options& options) {
   std::error_code made;
   fs::create_directories(root, made);
   std::string error;
-  if (!WriteThemeShelf(art ? fs::path(*art) : tessaly::FindResourceFolder(std::nullopt), root, error)) {
+  if (!WriteThemeShelf(art ? fs::path(*art) : tessaly::FindResourceFolder(std::nullopt), root,
+                       error)) {
     std::fprintf(stderr, "tessaly-content: %s\n", error.c_str());
     return 1;
   }
@@ -138,7 +140,8 @@ int Serve(const fs::path& root, Options& options) {
   if (auto bind = options.Text("--bind")) serve.bind = *bind;
   for (const std::string& text : options.All("--test-delay")) {
     ServeOptions::Delay delay;
-    if (!SplitPathValue(text, delay.prefix, delay.seconds)) return Fail("--test-delay wants PATH=SECONDS");
+    if (!SplitPathValue(text, delay.prefix, delay.seconds))
+      return Fail("--test-delay wants PATH=SECONDS");
     serve.delays.push_back(delay);
   }
   for (const std::string& text : options.All("--test-fail-first")) {

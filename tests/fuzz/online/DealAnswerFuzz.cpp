@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& card : *deal) ++suits[static_cast<std::size_t>(card.CardSuit)];
     if (mode == 1 && suits[0] != 104) std::abort();
     if (mode == 2 && (suits[0] != 52 || suits[1] != 52)) std::abort();
-    const auto again = tessaly::DealAnswer::ReadDeal(tessaly::CardReStart::JoinDealText(*deal), mode, error);
+    const auto again =
+        tessaly::DealAnswer::ReadDeal(tessaly::CardReStart::JoinDealText(*deal), mode, error);
     if (!again || *again != *deal) std::abort();
   }
   return 0;

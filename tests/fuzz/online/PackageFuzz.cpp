@@ -10,15 +10,18 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string error;
-  auto package = tessaly::ResourcePackage::OpenFromBytes(std::vector<std::uint8_t>(data, data + size), &error);
+  auto package =
+      tessaly::ResourcePackage::OpenFromBytes(std::vector<std::uint8_t>(data, data + size), &error);
   if (!package) return 0;
   for (const std::string& name : package->EntryNames()) {
     auto bytes = package->LoadEntry(name);
     if (!bytes) continue;
     tessaly::PngReader reader;
-    if (!reader.OpenBytes(std::vector<unsigned char>(bytes->begin(), bytes->end()), name, error)) continue;
+    if (!reader.OpenBytes(std::vector<unsigned char>(bytes->begin(), bytes->end()), name, error))
+      continue;
     // Large pictures are legal; decoding them here only costs time.
-    const auto pixels = static_cast<std::size_t>(reader.Size().width) * static_cast<std::size_t>(reader.Size().height);
+    const auto pixels = static_cast<std::size_t>(reader.Size().width) *
+                        static_cast<std::size_t>(reader.Size().height);
     if (pixels > 4'000'000) continue;
     std::vector<std::uint32_t> out(pixels);
     reader.Decode(out.data(), reader.Size().width, error);

@@ -24,7 +24,8 @@ fs::path MakeTree() {
   fs::create_directories(root / "Android" / "Theme");
   std::ofstream(root / "WinData2" / "data1" / "0") << "1|Spade_2|Spade";
   std::ofstream(root / "Android" / "config") << "<ServerConfigData />";
-  std::ofstream(root / "Android" / "Theme" / "themeitem2", std::ios::binary) << std::string(300000, 'z');
+  std::ofstream(root / "Android" / "Theme" / "themeitem2", std::ios::binary)
+      << std::string(300000, 'z');
   std::ofstream(root.parent_path() / (root.filename().string() + "-secret")) << "outside";
   fs::create_symlink("/etc/hostname", root / "Android" / "link");
   return root;
@@ -72,7 +73,8 @@ TEST_F(ContentServerTest, ServesFilesWithTheirTypesAndLengths) {
     std::string type, body;
   } cases[] = {
       {"GET", "/WinData2/data1/0", 200, "text/plain; charset=utf-8", "1|Spade_2|Spade"},
-      {"GET", "/WinData2/data1/0?t=638000000000000000", 200, "text/plain; charset=utf-8", "1|Spade_2|Spade"},
+      {"GET", "/WinData2/data1/0?t=638000000000000000", 200, "text/plain; charset=utf-8",
+       "1|Spade_2|Spade"},
       {"GET", "/Android/config?t=1", 200, "application/xml", "<ServerConfigData />"},
       {"HEAD", "/Android/config", 200, "application/xml", ""},
       {"GET", "/WinData2/data1/1", 404, "", "not found\n"},
@@ -91,19 +93,24 @@ TEST_F(ContentServerTest, ServesFilesWithTheirTypesAndLengths) {
   const auto head = Request(server.Port(), "/Android/Theme/themeitem2", "HEAD");
   EXPECT_EQ(test::HeaderValue(head, "Content-Length"), "300000");
   EXPECT_EQ(test::HeaderValue(head, "Content-Type"), "application/zip");
-  EXPECT_EQ(Request(server.Port(), "/Android/config", "POST").head.find("Allow: GET, HEAD") != std::string::npos, true);
+  EXPECT_EQ(Request(server.Port(), "/Android/config", "POST").head.find("Allow: GET, HEAD") !=
+                std::string::npos,
+            true);
 }
 
 TEST_F(ContentServerTest, NoPathReachesOutsideTheTree) {
   RunningServer server(Options());
   const std::string secret = "/" + root.filename().string() + "-secret";
-  for (const std::string& target : std::vector<std::string>{"/../" + secret.substr(1), "/WinData2/../../" + secret.substr(1), "/%2e%2e/" + secret.substr(1),
-        "/%2E%2E%2F" + secret.substr(1), "/WinData2%2F..%2F..%2F" + secret.substr(1),
-        "/..%5c" + secret.substr(1), "/WinData2\\..\\data1\\0", "/WinData2/data1/0%00",
-        "/WinData2//data1/0", "/./WinData2/data1/0", "//etc/passwd", "/etc/passwd", "/Android/link",
-        "/%2Fetc%2Fpasswd", "http://127.0.0.1/../etc/passwd"}) {
+  for (const std::string& target : std::vector<std::string>{
+           "/../" + secret.substr(1), "/WinData2/../../" + secret.substr(1),
+           "/%2e%2e/" + secret.substr(1), "/%2E%2E%2F" + secret.substr(1),
+           "/WinData2%2F..%2F..%2F" + secret.substr(1), "/..%5c" + secret.substr(1),
+           "/WinData2\\..\\data1\\0", "/WinData2/data1/0%00", "/WinData2//data1/0",
+           "/./WinData2/data1/0", "//etc/passwd", "/etc/passwd", "/Android/link",
+           "/%2Fetc%2Fpasswd", "http://127.0.0.1/../etc/passwd"}) {
     const auto answer = Request(server.Port(), target);
-    EXPECT_TRUE(answer.status == 400 || answer.status == 404) << target << " gave " << answer.status;
+    EXPECT_TRUE(answer.status == 400 || answer.status == 404)
+        << target << " gave " << answer.status;
     EXPECT_EQ(answer.body.find("outside"), std::string::npos) << target;
     EXPECT_EQ(answer.body.find("root:"), std::string::npos) << target;
   }
@@ -114,7 +121,8 @@ TEST_F(ContentServerTest, TimeIsSecondsSince1970) {
   const auto answer = Request(server.Port(), "/time?t=5");
   ASSERT_EQ(answer.status, 200);
   const long long now = std::chrono::duration_cast<std::chrono::seconds>(
-                            std::chrono::system_clock::now().time_since_epoch()).count();
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
   EXPECT_EQ(answer.body.find_first_not_of("0123456789"), std::string::npos) << answer.body;
   EXPECT_NEAR(std::stoll(answer.body), now, 5);
 }
@@ -139,7 +147,8 @@ TEST_F(ContentServerTest, SurvivesManyClientsAndClientsThatHangUp) {
   // Clients that ask for a large file and hang up before reading it, or send half a request.
   for (int i = 0; i < 50; ++i) {
     const int fd = test::ConnectLoopback(server.Port());
-    const std::string request = i % 2 ? "GET /Android/Theme/themeitem2 HTTP/1.1\r\nHost: x\r\n\r\n" : "GET /Andr";
+    const std::string request =
+        i % 2 ? "GET /Android/Theme/themeitem2 HTTP/1.1\r\nHost: x\r\n\r\n" : "GET /Andr";
     send(fd, request.data(), request.size(), MSG_NOSIGNAL);
     close(fd);
   }

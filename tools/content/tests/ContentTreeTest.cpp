@@ -33,13 +33,15 @@ class ContentTreeTest : public ::testing::Test {
 TEST_F(ContentTreeTest, HoldsWinnableDealsOfEachModeAndSaysHowMany) {
   for (int suitIndex = 1; suitIndex <= 3; ++suitIndex) {
     for (int n = 0; n < 3; ++n) {
-      const auto path = root / "WinData2" / ("data" + std::to_string(suitIndex)) / std::to_string(n);
+      const auto path =
+          root / "WinData2" / ("data" + std::to_string(suitIndex)) / std::to_string(n);
       const auto deal = solver::DealText::Parse(ReadText(path), ModeOfSuitIndex(suitIndex));
       EXPECT_TRUE(deal.ok) << path << ": " << deal.error.Describe();
     }
     EXPECT_EQ(CountDealsHeld(root, suitIndex), 3);
   }
-  EXPECT_NE(ReadText(root / "deployment.env").find("\nTESSALY_WIN_DATA_COUNT=3,3,3\n"), std::string::npos);
+  EXPECT_NE(ReadText(root / "deployment.env").find("\nTESSALY_WIN_DATA_COUNT=3,3,3\n"),
+            std::string::npos);
 }
 
 TEST_F(ContentTreeTest, PackagesAndConfigurationMatch) {
@@ -49,7 +51,8 @@ TEST_F(ContentTreeTest, PackagesAndConfigurationMatch) {
   ASSERT_TRUE(config->ServerTasks);
   const auto& tasks = config->ServerTasks->TaskItem;
   ASSERT_GE(tasks.size(), 3u);
-  auto thumbnails = ResourcePackage::OpenFromFile((root / "Android" / "themethumbnail").string(), &error);
+  auto thumbnails =
+      ResourcePackage::OpenFromFile((root / "Android" / "themethumbnail").string(), &error);
   ASSERT_TRUE(thumbnails) << error;
   for (std::size_t i = 0; i < tasks.size(); ++i) {
     EXPECT_EQ(tasks[i].TaskIndex, static_cast<int>(i));
@@ -85,7 +88,8 @@ TEST_F(ContentTreeTest, AnInterruptedBuildFillsOnlyWhatIsMissing) {
   options.progress = false;
   ASSERT_TRUE(FillDealShelf(options));
   EXPECT_EQ(ReadText(copy / "WinData2" / "data2" / "0"), kept);
-  for (int suitIndex = 1; suitIndex <= 3; ++suitIndex) EXPECT_EQ(CountDealsHeld(copy, suitIndex), 3);
+  for (int suitIndex = 1; suitIndex <= 3; ++suitIndex)
+    EXPECT_EQ(CountDealsHeld(copy, suitIndex), 3);
   fs::remove_all(copy);
 }
 

@@ -37,7 +37,8 @@ inline RawAnswer SendRaw(int port, const std::string& request) {
   send(fd, request.data(), request.size(), MSG_NOSIGNAL);
   std::string all;
   char buffer[65536];
-  for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) all.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;)
+    all.append(buffer, static_cast<std::size_t>(n));
   close(fd);
   const auto split = all.find("\r\n\r\n");
   answer.head = all.substr(0, split);
