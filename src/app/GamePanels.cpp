@@ -4,6 +4,7 @@
 #include "app/GameKeyboard.h"
 #include "app/GameSession.h"
 #include "app/OnlineContent.h"
+#include "app/SettingsPanels.h"
 #include "game/table/DeviceChange.h"
 #include "game/table/KeyboardPlay.h"
 #include "game/table/NewGamePage.h"
@@ -53,12 +54,14 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
     return false;
   });
   GameCelebration::AttachTable(session, page, style);
+  SettingsPanels::AttachTable(session, page, style);
   RegisterTableDriverCommands(
       session.Driver(), page, FindTarget,
       [](nlohmann::json& dump) {
         ExtendDump(dump);
         GameCelebration::ExtendDump(dump);
         GameKeyboard::ExtendDump(dump);
+        SettingsPanels::ExtendDump(dump);
       },
       GameCelebration::Style);
 }
