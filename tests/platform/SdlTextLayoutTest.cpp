@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "LogCapture.h"
 #include "PngPicture.h"
 #include "TempFolder.h"
 #include "platform/PlatformFactory.h"
@@ -137,6 +139,18 @@ TEST_F(SdlTextLayoutTest, WrappedLinesBreakAtSpacesOrBetweenCjkAndAlignToTheirSt
   const int lastLineTop = size.height * 2 / 3;
   EXPECT_GT(inkIn(size.width - 40, size.width, lastLineTop, size.height),
             inkIn(0, 40, lastLineTop, size.height));
+}
+
+TEST_F(SdlTextLayoutTest, ACharacterNoFontDrawsIsReportedOnce) {
+  LogCapture log;
+  R().SetFontFallbacks(latin_, {});
+  EXPECT_NE(R().RenderText("Tip \u2EE0", {latin_, 20, false, 0}), 0u);  // a CJK radical
+  EXPECT_NE(R().RenderText("\u2EE0", {latin_, 24, false, 0}), 0u);
+  EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                          [](const std::string& line) {
+                            return line.find("no font draws U+2EE0") != std::string::npos;
+                          }),
+            1);
 }
 
 TEST_F(SdlTextLayoutTest, BrokenUtf8AndBlankTextDoNotBreakTheLabel) {

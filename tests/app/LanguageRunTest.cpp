@@ -1,0 +1,83 @@
+// Plays the real binary in every shipped language through the table, its game-over panel,
+// the new-game sheet and the home panel, in both orientations: every text must find its key
+// and every character a font that draws it.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string RunGame(const std::string& arguments, int& status) {
+  const std::string command = std::string(TESSALY_BINARY) + " " + arguments + " 2>&1";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return output;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  const int raw = pclose(pipe);
+  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return output;
+}
+
+class LanguageRunTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  fs::path folder = fs::temp_directory_path() /
+                    ("tessaly-language-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                     GetParam());
+  void SetUp() override {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+};
+
+// Screenshots draw the screen, so each one renders the texts on it.
+std::string BothOrientations(const fs::path& folder, const std::string& name) {
+  return "screenshot " + (folder / (name + "_p.png")).string() + "\nresize 800 450\nwait 1s\nscreenshot " +
+         (folder / (name + "_l.png")).string() + "\nresize 450 800\nwait 1s\n";
+}
+
+TEST_P(LanguageRunTest, EveryScreenFindsItsTextsAndGlyphs) {
+  std::ostringstream script;
+  script << "wait 3s\ntap hint\nwait 10\n" << BothOrientations(folder, "table");
+  for (int row = 0; row < 5; ++row) script << "tap stock\nwait 0.5s\n";
+  script << "wait 1s\n" << BothOrientations(folder, "lost");
+  script << "tap gameover.continue\nwait 0.5s\n";
+  script << "tap newgame\nwait 1.5s\n" << BothOrientations(folder, "newgame");
+  script << "key back\nwait 1.5s\ntap home\nwait 1.5s\n" << BothOrientations(folder, "home");
+  script << "dump " << (folder / "dump.json").string() << "\n";
+  std::ofstream(folder / "script.txt") << script.str();
+
+  int status = -1;
+  const std::string output =
+      RunGame(std::string("--headless --language ") + GetParam() + " --deal " + TESSALY_APP_TESTS_DIR +
+                  "/../e2e/deals/deadend.txt --data-dir " + (folder / "data").string() + " --script " +
+                  (folder / "script.txt").string(),
+              status);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_EQ(output.find("no font draws"), std::string::npos) << output;
+  EXPECT_EQ(output.find("Localization"), std::string::npos) << output;
+  std::ifstream dumpFile(folder / "dump.json");
+  const auto dump = nlohmann::json::parse(dumpFile, nullptr, false);
+  ASSERT_TRUE(dump.is_object()) << output;
+  EXPECT_EQ(dump["language"], GetParam());
+  for (const char* shot : {"lost_p", "lost_l", "table_p", "table_l", "newgame_p", "newgame_l", "home_p", "home_l"}) {
+    EXPECT_TRUE(fs::exists(folder / (std::string(shot) + ".png"))) << shot;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageRunTest,
+                         ::testing::Values("English", "French", "German", "Spanish", "Italian", "Portuguese", "Dutch",
+                                           "Polish", "Russian", "Turkish", "Japanese", "Korean", "Chinese", "Arabic"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
