@@ -57,6 +57,6 @@ std::string AppGameHelper::SupportMailUrl() {
   return MailtoUrl(AppConfig::Deployment().SupportMail, subject, "");
 }
 
-void AppGameHelper::ContactUs(Platform& platform) { platform.OpenUrl(SupportMailUrl()); }
+void AppGameHelper::ContactUs(Platform& platform) { platform.Device().OpenMail(SupportMailUrl()); }
 
 }  // namespace tessaly

@@ -27,7 +27,11 @@ namespace tessaly {
 
 void GamePanels::CreateLayer(GameSession& session) {
   Scene& scene = session.GetScene();
-  PanelLayer::Create(scene);
+  PanelLayer* layer = PanelLayer::Create(scene);
+  Platform& platform = session.GetPlatform();
+  layer->StatusBar().onVisibilityChanged = [&platform](bool visible) {
+    platform.Device().SetStatusBarVisible(visible);
+  };
   GameAdvertising::Create(scene);
   auto* device = scene.CreateRoot("DeviceChange")->AddComponent<DeviceChange>();
   device->requestScreenSize = [&session](SizeI size) { session.RequestScreenSize(size); };

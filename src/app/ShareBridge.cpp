@@ -5,7 +5,7 @@
 namespace tessaly {
 
 void ShareBridge::Share(const std::string& text) {
-  platform_.SetClipboard(text);
+  platform_.Device().Share(text);
   if (onSuccess_) onSuccess_("clipboard");
 }
 

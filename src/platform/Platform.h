@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Audio.h"
+#include "platform/DeviceBridge.h"
 #include "platform/PlatformEvent.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Renderer.h"
@@ -62,6 +63,15 @@ class Platform {
 
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void SetClipboard(const std::string& text) = 0;
+
+  // The desktop's device services, over OpenUrl and SetClipboard.
+  DesktopDeviceBridge& Device() {
+    if (!device_) device_ = std::make_unique<DesktopDeviceBridge>(*this);
+    return *device_;
+  }
+
+ private:
+  std::unique_ptr<DesktopDeviceBridge> device_;
 };
 
 }  // namespace tessaly

@@ -169,6 +169,26 @@ TEST_F(HeadlessPlatformTest, UrlsAndClipboardAreRecorded) {
   EXPECT_EQ(platform_->Clipboard(), "second \xe2\x99\xa5");
 }
 
+TEST_F(HeadlessPlatformTest, TheDeviceBridgeWorksThroughClipboardAndUrlsAndIsRecorded) {
+  DeviceBridge& device = platform_->Device();
+  device.Share("Come and play");
+  device.OpenStorePage("org.example.game");
+  device.OpenMail("mailto:help@example.com?subject=Hi&body=");
+  device.OpenWebPage("https://example.com/privacy.html");
+  EXPECT_TRUE(device.RequestNotificationPermission());
+  device.SetStatusBarVisible(true);
+  EXPECT_EQ(platform_->Clipboard(), "Come and play");
+  EXPECT_EQ(platform_->OpenedUrls(),
+            (std::vector<std::string>{"market://details?id=org.example.game",
+                                      "mailto:help@example.com?subject=Hi&body=",
+                                      "https://example.com/privacy.html"}));
+  EXPECT_EQ(platform_->DeviceCalls(),
+            (std::vector<std::string>{"Share Come and play", "OpenStorePage org.example.game",
+                                      "OpenMail mailto:help@example.com?subject=Hi&body=",
+                                      "OpenWebPage https://example.com/privacy.html",
+                                      "RequestNotificationPermission", "SetStatusBarVisible true"}));
+}
+
 TEST_F(HeadlessPlatformTest, SoundsAreRecordedByNameAndMissingFilesLogged) {
   { std::ofstream(data_ / "deal.wav") << "RIFF"; }
   Audio& audio = platform_->GetAudio();

@@ -30,7 +30,11 @@ struct HeadlessPlatform::Screen {
   }
 };
 
-HeadlessPlatform::HeadlessPlatform() = default;
+HeadlessPlatform::HeadlessPlatform() {
+  Device().onCall = [this](const std::string& call, const std::string& argument) {
+    deviceCalls_.push_back(argument.empty() ? call : call + " " + argument);
+  };
+}
 
 HeadlessPlatform::~HeadlessPlatform() {
   renderer_.reset();  // its textures live on the screen's renderer

@@ -83,6 +83,8 @@ class HeadlessPlatform : public Platform {
   // Addresses passed to OpenUrl, oldest first, and the last clipboard text.
   const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
   const std::string& Clipboard() const { return clipboard_; }
+  // Every call to the device bridge as "Call argument", oldest first.
+  const std::vector<std::string>& DeviceCalls() const { return deviceCalls_; }
 
  private:
   struct Screen;
@@ -111,6 +113,7 @@ class HeadlessPlatform : public Platform {
   std::optional<std::chrono::seconds> utcOffset_;
   std::vector<std::string> openedUrls_;
   std::string clipboard_;
+  std::vector<std::string> deviceCalls_;
 };
 
 }  // namespace tessaly
