@@ -36,6 +36,7 @@ int PresentOneFrame() {
 
 // Milliseconds from fork to exit of the command, or a negative number when it failed.
 double TimeProcess(const std::vector<std::string>& command, const std::filesystem::path& log) {
+  std::fflush(stdout);  // or the child writes this program's pending lines again
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
