@@ -4,11 +4,13 @@
 #include "app/AppGameRoot.h"
 #include "app/GameSession.h"
 #include "app/NewDayCheck.h"
+#include "app/OnlineContent.h"
 #include "game/celebration/TableWinHooks.h"
 #include "game/celebration/WinCelebration.h"
 #include "game/celebration/WinPanel.h"
 #include "game/celebration/fountains/BaseCardAnimation.h"
 #include "game/celebration/fountains/CardAnimations.h"
+#include "panels/GameStarts.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
 #include "platform/Log.h"
@@ -27,6 +29,7 @@ WinPanel::Services PanelServices(GameSession& session, NewGamePage& page) {
   services.clearGame = [&page] { page.ClearGame(); };
   services.addScore = [&page](int bonus) { page.AddScore(bonus); };
   services.startGame = [&page](bool show) { page.StartGame(show); };
+  services.startWinDealGame = [&page](bool show) { GameStarts::StartWinDealGame(page, show); };
   services.share = [] {
     if (AppGameRoot::Instance) AppGameHelper::ShareApp(AppGameRoot::Instance->Share());
   };
@@ -49,7 +52,16 @@ void GameCelebration::PrepareTable(NewGamePage::Services& services) {
 
 void GameCelebration::AttachTable(GameSession& session, NewGamePage& page, const PanelStyle& style) {
   Node* node = page.GetNode().CreateChild("WinCelebration");
-  node->AddComponent<WinCelebration>(TableWinHooks(page), APPGlobalSetting::Instance(),
+  WinCelebration::Hooks hooks = TableWinHooks(page);
+  // Until the calendar shows its own win view, a daily deal's first win is recorded here and
+  // the ordinary win panel follows.
+  if (!hooks.showDailyWin) {
+    hooks.showDailyWin = [](const DateTime& day) {
+      OnlineContent::RecordDailyWin(day);
+      return false;
+    };
+  }
+  node->AddComponent<WinCelebration>(std::move(hooks), APPGlobalSetting::Instance(),
                                      AppGameData::Instance(), AppStatisticsData::Instance());
   if (PanelLayer* layer = PanelLayer::Instance) {
     WinPanel::Services services = PanelServices(session, page);
