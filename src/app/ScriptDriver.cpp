@@ -3,6 +3,9 @@
 #include "platform/ProcessMemory.h"
 #include "platform/headless/ScriptDuration.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -98,6 +101,37 @@ std::optional<std::string> ScriptDriver::Pointer(PlatformEvent::Type type,
   return std::nullopt;
 }
 
+std::optional<std::string> ScriptDriver::Swipe(const std::vector<std::string>& args) {
+  if (args.size() != 5) return std::string("usage: swipe X1 Y1 X2 Y2 Ss");
+  std::optional<float> at[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    at[i] = ParseNumber(args[i]);
+    if (!at[i]) return std::string("X1 Y1 X2 Y2 must be numbers");
+  }
+  const auto frames = ParseDuration(args[4]);
+  if (!frames) return "bad duration '" + args[4] + "'";
+  const Vec2 from{*at[0], *at[1]};
+  const Vec2 to{*at[2], *at[3]};
+  const int steps = std::max(1, *frames);
+  PlatformEvent event;
+  event.type = PlatformEvent::Type::PointerDown;
+  event.position = from;
+  host_.pushEvent(event);
+  RunFrames(1);
+  event.type = PlatformEvent::Type::PointerMove;
+  for (int step = 1; step <= steps && !quit_; ++step) {
+    const float t = static_cast<float>(step) / static_cast<float>(steps);
+    event.position = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    host_.pushEvent(event);
+    RunFrames(1);
+  }
+  event.type = PlatformEvent::Type::PointerUp;
+  event.position = to;
+  host_.pushEvent(event);
+  RunFrames(1);
+  return std::nullopt;
+}
+
 void ScriptDriver::AddBaseCommands() {
   using Type = PlatformEvent::Type;
   AddCommand("down", [this](const auto& args) { return Pointer(Type::PointerDown, args); });
@@ -107,10 +141,30 @@ void ScriptDriver::AddBaseCommands() {
     if (auto error = Pointer(Type::PointerDown, args)) return error;
     return Pointer(Type::PointerUp, args);
   });
+  // "key back" (or Escape) is the back key; any other name a key press, with "Ctrl+" and
+  // "Shift+" in front for the modifiers: key Left, key Enter, key Ctrl+Z, key Shift+Tab.
   AddCommand("key", [this](const auto& args) -> std::optional<std::string> {
-    if (args.size() != 1 || args[0] != "back") return std::string("usage: key back");
+    if (auto error = ExpectArgs(args, 1, "key NAME")) return error;
     PlatformEvent event;
-    event.type = Type::Back;
+    std::string name = args[0];
+    for (bool more = true; more;) {
+      more = false;
+      for (auto [prefix, flag] : {std::pair{"Ctrl+", &event.ctrl}, std::pair{"Shift+", &event.shift}}) {
+        if (name.size() > std::strlen(prefix) && name.starts_with(prefix)) {
+          *flag = true;
+          name.erase(0, std::strlen(prefix));
+          more = true;
+        }
+      }
+    }
+    if (name == "back" || name == "Escape") {
+      event.type = Type::Back;
+    } else {
+      event.type = Type::Key;
+      // Single letters as the keyboard names them, whatever case the script wrote.
+      if (name.size() == 1) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+      event.key = name;
+    }
     host_.pushEvent(event);
     RunFrames(1);
     return std::nullopt;
@@ -162,6 +216,7 @@ void ScriptDriver::AddBaseCommands() {
       return std::nullopt;
     });
   }
+  AddCommand("swipe", [this](const auto& args) { return Swipe(args); });
   AddCommand("quit", [this](const auto& args) -> std::optional<std::string> {
     if (auto error = ExpectArgs(args, 0, "quit")) return error;
     PlatformEvent event;
