@@ -2,19 +2,23 @@
 // as the table in tools/solver/AttemptPlan.cpp.
 //
 //   solver_plan --mode 2|4 [--deals N] [--seed S] [--candidates N] [--kib 512,1024]
-//               [--spread X] [--entries N] [--threads N] [--matrix FILE]
+//               [--spread X] [--entries N] [--min-gain N] [--threads N]
+//               [--matrix FILE | --join FILE,FILE...]
 //
 // Every deal first gets the mode's base weights at the first size. Each deal that resists
 // them is tried once with every candidate (the base weights and `--candidates` − 1 random
 // variations of them, each weight scaled by up to 2^spread either way) at every size; the nodes each try took and whether it won are kept,
 // in `--matrix` when given (and read back from there when it exists). Then attempts are
 // picked one at a time: each is the try that wins the most deals still open per node it
-// costs them, until `--entries` are picked or none wins another deal.
+// costs them, until `--entries` are picked or none wins another deal. Only the picks that won
+// at least `--min-gain` deals (default 2) are printed: the others fit single deals. `--join`
+// plans over several stored matrices at once (deals of several seeds).
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
@@ -40,9 +44,11 @@ struct Options {
   int candidates = 128;
   std::vector<int> kib{512, 1024};
   int entries = 48;
+  int minGain = 2;
   double spread = 1.0;
   int threads = 4;
   std::string matrix;
+  std::vector<std::string> join;
 };
 
 std::vector<int> NumberList(const char* text) {
@@ -78,8 +84,16 @@ Options ReadOptions(int argc, char** argv) {
       o.entries = std::max(1, std::atoi(value));
     } else if (name == "--threads") {
       o.threads = std::max(1, std::atoi(value));
+    } else if (name == "--min-gain") {
+      o.minGain = std::max(1, std::atoi(value));
     } else if (name == "--matrix") {
       o.matrix = value;
+    } else if (name == "--join") {
+      for (const char* p = value; *p;) {
+        const char* comma = std::strchr(p, ',');
+        o.join.emplace_back(p, comma ? comma : p + std::strlen(p));
+        p = comma ? comma + 1 : p + std::strlen(p);
+      }
     } else {
       std::fprintf(stderr, "unknown option %s\n", name.c_str());
       std::exit(2);
@@ -134,13 +148,16 @@ Matrix Evaluate(const Options& o) {
   return tries;
 }
 
+// Appends the stored matrix's deals to `tries`.
 bool ReadMatrix(const std::string& path, Matrix& tries) {
   std::ifstream in(path);
   if (!in) return false;
   std::size_t deals = 0;
   in >> deals;
-  tries.assign(deals, {});
-  for (auto& row : tries) {
+  const std::size_t first = tries.size();
+  tries.resize(first + deals);
+  for (std::size_t d = first; d < tries.size(); ++d) {
+    auto& row = tries[d];
     std::size_t n = 0;
     in >> n;
     row.resize(n);
@@ -181,7 +198,7 @@ void Plan(const Options& o, const Matrix& tries) {
       if (t.won) open[d] = false, ++won;
     }
     left -= won;
-    PrintEntry(o, config, won, left, nodes);
+    if (won >= o.minGain || config == 0) PrintEntry(o, config, won, left, nodes);
   };
   pick(0);
   for (int entry = 1; entry < o.entries && left > 0; ++entry) {
@@ -209,7 +226,14 @@ void Plan(const Options& o, const Matrix& tries) {
 int main(int argc, char** argv) {
   Options o = ReadOptions(argc, argv);
   Matrix tries;
-  if (o.matrix.empty() || !ReadMatrix(o.matrix, tries)) {
+  for (const std::string& path : o.join) {
+    if (!ReadMatrix(path, tries)) {
+      std::fprintf(stderr, "solver_plan: cannot read %s\n", path.c_str());
+      return 1;
+    }
+  }
+  if (o.join.empty() && (o.matrix.empty() || !ReadMatrix(o.matrix, tries))) {
+    tries.clear();
     tries = Evaluate(o);
     if (!o.matrix.empty()) WriteMatrix(o.matrix, tries);
   }

@@ -23,7 +23,7 @@ const XmlFieldTable<ServerTasks>& ServerTasks::XmlFields() {
 const XmlFieldTable<ServerConfigData>& ServerConfigData::XmlFields() {
   static const auto table = XmlFieldTable<ServerConfigData>()
                                 .Element("NoAdGameTime", &ServerConfigData::NoAdGameTime)
-                                .Element("ResrouceVersion", &ServerConfigData::ResrouceVersion)
+                                .Element("ResrouceVersion", &ServerConfigData::ResourceVersion)
                                 .Element("ServerTasks", &ServerConfigData::ServerTasks);
   return table;
 }

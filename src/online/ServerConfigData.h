@@ -35,7 +35,7 @@ struct ServerTasks {
 struct ServerConfigData {
   static constexpr const char* XmlName = "ServerConfigData";
   std::int32_t NoAdGameTime = 0;
-  std::int32_t ResrouceVersion = 0;
+  std::int32_t ResourceVersion = 0;
   std::optional<tessaly::ServerTasks> ServerTasks;  // absent when the document has none
   bool operator==(const ServerConfigData&) const = default;
   static const XmlFieldTable<ServerConfigData>& XmlFields();

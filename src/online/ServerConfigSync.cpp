@@ -71,7 +71,7 @@ bool ServerConfigSync::LoadServerConfig(const std::string& text, std::string& er
 void ServerConfigSync::DiffServerConfig() {
   ServerGameConfigHelper& helper = ServerGameConfigHelper::Instance();
   const ServerConfigData& config = *helper.NewConfigData;
-  if (services_.settings().ResrouceVersion == config.ResrouceVersion) {
+  if (services_.settings().ResourceVersion == config.ResourceVersion) {
     helper.ReleaseThumbnails();
     helper.ThemeThumbNailAB = LocalFileHelper::LoadGlobalAssetBundle(kThumbnailFile);
     if (helper.ThemeThumbNailAB) {
@@ -105,7 +105,7 @@ void ServerConfigSync::LoadThemeThumbNail() {
     helper.ReleaseThumbnails();
     helper.ThemeThumbNailAB = std::move(package);
     if (helper.NewConfigData)
-      services_.settings().ResrouceVersion = helper.NewConfigData->ResrouceVersion;
+      services_.settings().ResourceVersion = helper.NewConfigData->ResourceVersion;
     LocalFileHelper::SaveGlobalAssetBundle(kThumbnailFile, request->Bytes());
     if (services_.thumbnailsChanged) services_.thumbnailsChanged();
     if (helper.NewConfigData) HandTasksOn(*helper.NewConfigData);

@@ -34,7 +34,7 @@ const XmlFieldTable<APPGlobalSetting>& APPGlobalSetting::XmlFields() {
                                 .Element("RateUs", &S::RateUs)
                                 .Element("TimeFixed", &S::TimeFixed)
                                 .Element("UtcBaseOffset", &S::UtcBaseOffset)
-                                .Element("ResrouceVersion", &S::ResrouceVersion);
+                                .Element("ResrouceVersion", &S::ResourceVersion);
   return table;
 }
 
@@ -55,7 +55,7 @@ APPGlobalSetting APPGlobalSetting::CreateFresh() {
   s.FaceCardIndex = 1;
   s.NotificationOn = true;
   s.NewPlayerNoAd = 5;
-  s.ResrouceVersion = -1;
+  s.ResourceVersion = -1;
   return s;
 }
 

@@ -34,7 +34,7 @@ class APPGlobalSetting {
   bool RateUs = false;
   bool TimeFixed = false;
   std::int64_t UtcBaseOffset = 0;
-  std::int32_t ResrouceVersion = 0;
+  std::int32_t ResourceVersion = 0;
 
   bool operator==(const APPGlobalSetting&) const = default;
   static const XmlFieldTable<APPGlobalSetting>& XmlFields();

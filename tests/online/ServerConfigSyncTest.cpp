@@ -56,12 +56,12 @@ class ServerConfigSyncTest : public ::testing::Test {
 };
 
 TEST_F(ServerConfigSyncTest, FirstStartFetchesEverythingAndTheSecondReusesThePackage) {
-  settings.ResrouceVersion = -1;
+  settings.ResourceVersion = -1;
   Start(bed.StartServer());
   auto& config = ServerGameConfigHelper::Instance().NewConfigData;
   ASSERT_TRUE(config);
   EXPECT_EQ(settings.NewPlayerNoAd, config->NoAdGameTime);
-  EXPECT_EQ(settings.ResrouceVersion, config->ResrouceVersion);
+  EXPECT_EQ(settings.ResourceVersion, config->ResourceVersion);
   EXPECT_NE(Cache().find("<ServerConfigData>"), std::string::npos);
   EXPECT_TRUE(fs::exists(bed.folder / "global" / ServerConfigSync::kThumbnailFile));
   EXPECT_TRUE(ServerGameConfigHelper::Instance().ThemeThumbNailAB->HasPicture("themeindex2"));
@@ -102,9 +102,9 @@ TEST_F(ServerConfigSyncTest, ADamagedThumbnailPackageIsRefused) {
   fs::copy(ContentTree(), tree, fs::copy_options::recursive);
   std::ofstream(tree / "Android" / "themethumbnail", std::ios::trunc) << "not a zip";
   bed.server = std::make_unique<ContentServerProcess>(TESSALY_CONTENT_BINARY, tree.string());
-  settings.ResrouceVersion = -1;
+  settings.ResourceVersion = -1;
   Start(bed.server->BaseUrl());
-  EXPECT_EQ(settings.ResrouceVersion, -1);
+  EXPECT_EQ(settings.ResourceVersion, -1);
   EXPECT_FALSE(fs::exists(bed.folder / "global" / ServerConfigSync::kThumbnailFile));
   EXPECT_FALSE(ServerGameConfigHelper::Instance().ThemeThumbNailAB);
   EXPECT_EQ(thumbnailChanges, 0);

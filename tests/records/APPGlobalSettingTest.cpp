@@ -49,7 +49,7 @@ TEST_F(APPGlobalSettingTest, ANewPlayerGetsTheDefaultsAndNothingIsStoredYet) {
   EXPECT_EQ(s.ScreenDirection, 0);
   EXPECT_TRUE(s.NotificationOn);
   EXPECT_TRUE(s.ShowWinAnimation);
-  EXPECT_EQ(s.ResrouceVersion, -1);
+  EXPECT_EQ(s.ResourceVersion, -1);
   EXPECT_EQ(s.NewPlayerNoAd, 5);
   EXPECT_EQ(store.writes, 0);
   EXPECT_EQ(&APPGlobalSetting::Instance(), &s);
@@ -95,7 +95,7 @@ TEST_F(APPGlobalSettingTest, ReversedOrderAndUnknownElementsReadToTheSameRecord)
   ASSERT_TRUE(fresh && read);
   EXPECT_EQ(*read, *fresh);
   EXPECT_EQ(read->PlayCardMode, 1);
-  EXPECT_EQ(read->ResrouceVersion, -1);
+  EXPECT_EQ(read->ResourceVersion, -1);
 }
 
 TEST_F(APPGlobalSettingTest, UnreadableStoredSettingsGiveAFreshRecordAndStayStored) {

@@ -108,7 +108,7 @@ std::vector<int> ThemeLocations(const fs::path& art) {
 ServerConfigData MakeServerConfig(const std::vector<int>& locations, const fs::path& root) {
   ServerConfigData config;
   config.NoAdGameTime = kNoAdGameTime;
-  config.ResrouceVersion = VersionOf(ThumbnailPackage(root));
+  config.ResourceVersion = VersionOf(ThumbnailPackage(root));
   ServerTasks tasks;
   // The two themes that ship with the game keep their built-in tasks.
   tasks.TaskItem.push_back({0, 0, kTaskDailyGame, 2, 1});

@@ -32,7 +32,6 @@ class ColumnLayout {
   float RunGap() const { return dealcardAreaIntervalY_; }
   // A drop above this height counts only for the columns under the stock's side.
   float CheckCollectAreaY() const { return checkCollectAreaY_; }
-  float MiddleY() const { return middleLocalpositionY_; }
   Vec3 StockPosition() const { return initCardPos_; }
   // Card k of the stock (bottom first): piles of ten, side by side.
   Vec3 StockSlot(int k) const;

@@ -24,7 +24,6 @@ class RuleTiming {
   void AfterRuleStep(float seconds, bool realTime, std::function<void()> fn);
   // Runs every waiting rule step now, soonest first, and the steps they start in turn.
   void FinishPendingSteps();
-  bool StepsPending() const { return !pending_.empty(); }
   // A new game: pending continuations lapse and no collection holds input.
   void NewGame();
 

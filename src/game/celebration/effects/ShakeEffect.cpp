@@ -16,7 +16,7 @@ void ShakeEffect::Update(float dt) {
     return;
   }
   Node& node = GetNode();
-  node.SetLocalScale({ScaleIntial, ScaleIntial, ScaleIntial});
+  node.SetLocalScale({ScaleInitial, ScaleInitial, ScaleInitial});
   if (IsRotate) {
     TweenManager& tweens = GetScene().Tweens();
     wobble_.Kill();

@@ -13,7 +13,7 @@ class ShakeEffect : public Component {
   float DelayMax = 6;
   float DelayMin = 4;
   bool IsRotate = true;
-  float ScaleIntial = 1;
+  float ScaleInitial = 1;
   float ScaleTar = 1;
   int status = -1;  // -1 waiting to arm, 0 armed: wobble when the delay is over
   float delaytime = 0;
