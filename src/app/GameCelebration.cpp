@@ -4,6 +4,7 @@
 #include "app/AppGameRoot.h"
 #include "app/GameSession.h"
 #include "app/NewDayCheck.h"
+#include "app/OnlineContent.h"
 #include "game/celebration/TableWinHooks.h"
 #include "game/celebration/WinCelebration.h"
 #include "game/celebration/WinPanel.h"
@@ -49,7 +50,16 @@ void GameCelebration::PrepareTable(NewGamePage::Services& services) {
 
 void GameCelebration::AttachTable(GameSession& session, NewGamePage& page, const PanelStyle& style) {
   Node* node = page.GetNode().CreateChild("WinCelebration");
-  node->AddComponent<WinCelebration>(TableWinHooks(page), APPGlobalSetting::Instance(),
+  WinCelebration::Hooks hooks = TableWinHooks(page);
+  // Until the calendar shows its own win view, a daily deal's first win is recorded here and
+  // the ordinary win panel follows.
+  if (!hooks.showDailyWin) {
+    hooks.showDailyWin = [](const DateTime& day) {
+      OnlineContent::RecordDailyWin(day);
+      return false;
+    };
+  }
+  node->AddComponent<WinCelebration>(std::move(hooks), APPGlobalSetting::Instance(),
                                      AppGameData::Instance(), AppStatisticsData::Instance());
   if (PanelLayer* layer = PanelLayer::Instance) {
     WinPanel::Services services = PanelServices(session, page);

@@ -11,6 +11,7 @@
 #include "app/NewDayCheck.h"
 #include "app/ScriptDriver.h"
 #include "daily/DailyDealStart.h"
+#include "daily/DailyWinRecords.h"
 #include "game/table/NewGamePage.h"
 #include "online/ServerConfigSync.h"
 #include "online/ServerGameConfigHelper.h"
@@ -246,6 +247,15 @@ void OnlineContent::AfterTableShown() {
   if (Parts().config) Parts().config->GetServerConfig();
 }
 
+void OnlineContent::RecordDailyWin(const DateTime& day) {
+  AppStatisticsData& statistics = AppStatisticsData::Instance();
+  TimeHelper* time = Parts().time;
+  const std::optional<DateTime> today =
+      time && time->Sync() ? std::optional<DateTime>(time->Now()) : std::nullopt;
+  DailyWinRecords::RecordDayWon(statistics, day, today);
+  DailyWinRecords::RecordWinDate(statistics, day, Parts().worldmap);
+}
+
 WinnableDealStart* OnlineContent::WinnableDeals() { return Parts().winnable; }
 DailyDealStart* OnlineContent::DailyDeals() { return Parts().daily; }
 ServerConfigSync* OnlineContent::ConfigSync() { return Parts().config; }
@@ -270,6 +280,9 @@ nlohmann::json OnlineContent::Dump() {
   dump["dailyGame"] = AppGameData::Instance().IsDailyGame;
   if (NewGamePage::Instance) dump["dailyReminder"] = NewGamePage::Instance->DailyRedPointShown();
   dump["winningDeal"] = AppGameData::Instance().GameWinDeal;
+  const AppStatisticsData& statistics = AppStatisticsData::Instance();
+  dump["dailyWins"] = statistics.DailyGameCount;
+  dump["taskCurrentIndex"] = statistics.TaskCurrentIndex;
   return dump;
 }
 

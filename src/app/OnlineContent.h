@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/table/TableServices.h"
+#include "records/DateTime.h"
 
 namespace tessaly {
 
@@ -32,6 +33,10 @@ class OnlineContent {
   static WinnableDealStart* WinnableDeals();
   static DailyDealStart* DailyDeals();
   static ServerConfigSync* ConfigSync();
+
+  // A daily deal won for the first time: the day's crown and month count (with network time
+  // only), the won date, the daily count and the daily-game task.
+  static void RecordDailyWin(const DateTime& day);
 
   // "online" fields for the table dump.
   static nlohmann::json Dump();

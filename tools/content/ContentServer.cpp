@@ -104,7 +104,6 @@ void ContentServer::Route() {
       res.set_content("failing on purpose\n", "text/plain; charset=utf-8");
       return;
     }
-    res.set_header("Cache-Control", "no-cache");
     if (req.path == "/time") {
       res.set_header("Cache-Control", "no-store");
       res.set_content(SecondsSince1970(), "text/plain; charset=utf-8");
@@ -118,7 +117,8 @@ void ContentServer::Route() {
                       "text/plain; charset=utf-8");
       return;
     }
-    res.set_content(std::move(body), ContentTypeFor(req.path));
+    res.set_header("Cache-Control", "no-cache");
+    res.set_content(body, ContentTypeFor(req.path));
   });
   const auto refuse = [](const httplib::Request&, httplib::Response& res) {
     res.status = 405;
