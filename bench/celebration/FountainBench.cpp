@@ -16,6 +16,7 @@
 #include "game/celebration/WinCelebration.h"
 #include "game/celebration/fountains/CardAnimations.h"
 #include "game/table/NewGamePage.h"
+#include "game/table/TableHarness.h"
 #include "platform/PlatformFactory.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "records/APPGlobalSetting.h"
@@ -30,27 +31,6 @@ namespace tessaly {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A saved game one drop from the win: K..2 of spades on column 0, the ace on column 1,
-// seven suits collected.
-void SaveNearWin(AppGameData& record) {
-  record.CardOptionsList.assign(12, {});
-  auto card = [](int number) {
-    CardOptions c;
-    c.CardNumber = number;
-    c.CardSuit = CardSuit::Spade;
-    return c;
-  };
-  for (int n = 13; n >= 2; --n) record.CardOptionsList[1].push_back(card(n));
-  record.CardOptionsList[2].push_back(card(1));
-  for (int suit = 0; suit < 7; ++suit) {
-    for (int n = 1; n <= 13; ++n) record.CardOptionsList[11].push_back(card(n));
-  }
-  record.Status = GameStatus::Playing;
-  record.GameContinue = true;
-  record.GameScoreMode = 1;
-  record.GameTotalTime = 350;
-}
 
 class Stage {
  public:
@@ -137,7 +117,7 @@ void BM_Fountain(benchmark::State& state) {
   const int number = static_cast<int>(state.range(1));
   std::vector<double> times;
   for (auto _ : state) {
-    SaveNearWin(AppGameData::Instance());
+    test::SaveNearWin(AppGameData::Instance());
     stage.Page().StartGame(true);
     stage.Frames(30, false);
     stage.Win().ForceNextAnimation(number);

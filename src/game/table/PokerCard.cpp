@@ -1,5 +1,7 @@
 #include "game/table/PokerCard.h"
 
+#include "game/celebration/effects/ScaleAdjust.h"
+#include "game/celebration/effects/ScaleEffect1.h"
 #include "game/engine/CardLocation.h"
 #include "game/table/CardArtwork.h"
 #include "game/engine/CardSuit.h"
@@ -26,6 +28,11 @@ void PokerCard::Initialize(CardSuit suit, int number) {
   Node& node = GetNode();
   node.SetName(CardName(suit, number));
   node.SetLocalScale({1, 1, 1});
+  // The settle after a landing, and the pulse the win animations switch on.
+  if (!scaleAdjust_) {
+    scaleAdjust_ = node.AddComponent<ScaleAdjust>();
+    node.AddComponent<ScaleEffect1>()->Initialize(0.8f, 0.7f, 0.2f, false);
+  }
   content_ = node.CreateChild("Content");
   shadow_ = content_->CreateChild("shadow");
   TablePicture shadow = page_.GetGameScreenSprite("card_shadow");
@@ -256,19 +263,13 @@ void PokerCard::CompleteGlide() {
   if (glide_.IsActive()) glide_.Complete();
 }
 
+void PokerCard::SetScaleToScale() {
+  if (scaleAdjust_) scaleAdjust_->SetScaleToScale();
+}
+
 void PokerCard::SetParentToColumn() {
   Node* container = page_.ContainerFor(page_.Table().Card(id_).CardColumn);
   if (container && GetNode().Parent() != container) GetNode().SetParent(container, true);
-}
-
-void PokerCard::Update(float) {
-  if (totalupdate_ == 0) {
-    GetNode().SetLocalScale({1.01f, 1.01f, 1});
-    totalupdate_ = 1;
-  } else if (totalupdate_ == 1) {
-    GetNode().SetLocalScale({1, 1, 1});
-    totalupdate_ = 2;
-  }
 }
 
 // --- touches ---------------------------------------------------------------------------------

@@ -21,6 +21,8 @@ class NewGamePage;
 class PointerTarget;
 struct PointerEvent;
 
+class ScaleAdjust;
+
 class PokerCard : public Component {
  public:
   static constexpr float SmallWidth = 66;
@@ -100,9 +102,6 @@ class PokerCard : public Component {
   float DrawnHeight() const { return size_.y; }
   float DrawnWidth() const { return size_.x; }
 
- protected:
-  void Update(float dt) override;
-
  private:
   NewGamePage& page_;
   int id_;
@@ -127,10 +126,10 @@ class PokerCard : public Component {
   bool dragComponent_ = true;  // off while gliding: no touches reach the card at all
   bool backtoopen_ = false;
   bool shakeornot_ = false;
-  int totalupdate_ = 2;  // scale nudge: 0 grow, 1 back, 2 idle
+  ScaleAdjust* scaleAdjust_ = nullptr;  // the settle after a landing
   Vec2 lastDragCanvas_;
 
-  void SetScaleToScale() { totalupdate_ = 0; }
+  void SetScaleToScale();
   void OnFaceDown(const PointerEvent& event);
   void OnFaceDrag(const PointerEvent& event);
   void OnFaceUp(const PointerEvent& event);
