@@ -10,6 +10,7 @@
 #include "game/celebration/WinPanel.h"
 #include "game/celebration/fountains/BaseCardAnimation.h"
 #include "game/celebration/fountains/CardAnimations.h"
+#include "panels/GameStarts.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
 #include "platform/Log.h"
@@ -28,6 +29,7 @@ WinPanel::Services PanelServices(GameSession& session, NewGamePage& page) {
   services.clearGame = [&page] { page.ClearGame(); };
   services.addScore = [&page](int bonus) { page.AddScore(bonus); };
   services.startGame = [&page](bool show) { page.StartGame(show); };
+  services.startWinDealGame = [&page](bool show) { GameStarts::StartWinDealGame(page, show); };
   services.share = [] {
     if (AppGameRoot::Instance) AppGameHelper::ShareApp(AppGameRoot::Instance->Share());
   };
