@@ -3,6 +3,7 @@
 #include "app/GameCelebration.h"
 #include "app/GameSession.h"
 #include "app/OnlineContent.h"
+#include "app/SettingsPanels.h"
 #include "game/table/DeviceChange.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
@@ -48,11 +49,13 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
     return false;
   });
   GameCelebration::AttachTable(session, page, style);
+  SettingsPanels::AttachTable(session, page, style);
   RegisterTableDriverCommands(
       session.Driver(), page, FindTarget,
       [](nlohmann::json& dump) {
         ExtendDump(dump);
         GameCelebration::ExtendDump(dump);
+        SettingsPanels::ExtendDump(dump);
       },
       GameCelebration::Style);
 }

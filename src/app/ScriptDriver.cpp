@@ -1,5 +1,7 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
+
 #include "platform/headless/ScriptDuration.h"
 
 #include <charconv>
@@ -96,6 +98,37 @@ std::optional<std::string> ScriptDriver::Pointer(PlatformEvent::Type type,
   return std::nullopt;
 }
 
+std::optional<std::string> ScriptDriver::Swipe(const std::vector<std::string>& args) {
+  if (args.size() != 5) return std::string("usage: swipe X1 Y1 X2 Y2 Ss");
+  std::optional<float> at[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    at[i] = ParseNumber(args[i]);
+    if (!at[i]) return std::string("X1 Y1 X2 Y2 must be numbers");
+  }
+  const auto frames = ParseDuration(args[4]);
+  if (!frames) return "bad duration '" + args[4] + "'";
+  const Vec2 from{*at[0], *at[1]};
+  const Vec2 to{*at[2], *at[3]};
+  const int steps = std::max(1, *frames);
+  PlatformEvent event;
+  event.type = PlatformEvent::Type::PointerDown;
+  event.position = from;
+  host_.pushEvent(event);
+  RunFrames(1);
+  event.type = PlatformEvent::Type::PointerMove;
+  for (int step = 1; step <= steps && !quit_; ++step) {
+    const float t = static_cast<float>(step) / static_cast<float>(steps);
+    event.position = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    host_.pushEvent(event);
+    RunFrames(1);
+  }
+  event.type = PlatformEvent::Type::PointerUp;
+  event.position = to;
+  host_.pushEvent(event);
+  RunFrames(1);
+  return std::nullopt;
+}
+
 void ScriptDriver::AddBaseCommands() {
   using Type = PlatformEvent::Type;
   AddCommand("down", [this](const auto& args) { return Pointer(Type::PointerDown, args); });
@@ -148,6 +181,7 @@ void ScriptDriver::AddBaseCommands() {
       return std::nullopt;
     });
   }
+  AddCommand("swipe", [this](const auto& args) { return Swipe(args); });
   AddCommand("quit", [this](const auto& args) -> std::optional<std::string> {
     if (auto error = ExpectArgs(args, 0, "quit")) return error;
     PlatformEvent event;

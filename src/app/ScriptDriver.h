@@ -58,6 +58,9 @@ class ScriptDriver {
   void AddBaseCommands();
   std::optional<std::string> Pointer(PlatformEvent::Type type,
                                      const std::vector<std::string>& args);
+  // Pointer down at the first point, moved in a straight line a frame at a time for the
+  // duration, up at the second point.
+  std::optional<std::string> Swipe(const std::vector<std::string>& args);
 
   DriverHost host_;
   std::map<std::string, Handler> commands_;

@@ -33,6 +33,25 @@ struct FakeGame {
   }
 };
 
+TEST(ScriptDriverTest, SwipeMovesAStepAFrameAndEndsOnItsSecondPoint) {
+  FakeGame game;
+  ScriptDriver driver(game.Host());
+  std::string error;
+  ASSERT_TRUE(driver.RunScript("swipe 100 200 40 200 4\n", error)) << error;
+  using T = PlatformEvent::Type;
+  ASSERT_EQ(game.events.size(), 6u);
+  EXPECT_EQ(game.events.front().type, T::PointerDown);
+  EXPECT_EQ(game.events.back().type, T::PointerUp);
+  EXPECT_FLOAT_EQ(game.events[1].position.x, 85);
+  EXPECT_FLOAT_EQ(game.events[4].position.x, 40);
+  EXPECT_FLOAT_EQ(game.events.back().position.x, 40);
+  EXPECT_EQ(game.frames, 6);
+  for (const char* bad : {"swipe 1 2 3 4\n", "swipe 1 2 x 4 1s\n", "swipe 1 2 3 4 -1\n"}) {
+    ScriptDriver other(game.Host());
+    EXPECT_FALSE(other.RunScript(bad, error)) << bad;
+  }
+}
+
 TEST(ScriptDriverTest, BaseCommandsDriveTheGame) {
   FakeGame game;
   ScriptDriver driver(game.Host());

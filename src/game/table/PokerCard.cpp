@@ -173,7 +173,7 @@ void PokerCard::MoveToForCollect(Vec3 targetPos, float time, float delay, bool r
   sequence.AppendInterval(delay);
   sequence.AppendCallback([this, selection] { GetNode().SetParent(selection, true); });
   sequence.Append(GetScene().Tweens().MoveLocal(&GetNode(), targetPos, time).SetEase(Ease::OutQuad));
-  sequence.SetUpdate(true).SetLink(&GetNode()).OnComplete([this, targetPos, resetParent, press] {
+  sequence.SetUpdate(true).SetLink(&GetNode()).SetTarget(&GetNode()).OnComplete([this, targetPos, resetParent, press] {
     facePress_ = press;
     SetCurrentAndTargetPosition(targetPos);
     SetScaleToScale();

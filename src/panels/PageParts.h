@@ -1,0 +1,43 @@
+#pragma once
+// The pieces the settings, statistics and help pages are made of: a full-screen page that
+// dims the table and takes every touch, its title bar with a close button, framed blocks,
+// labels and switch rows.
+
+#include <string>
+
+#include "platform/Geometry.h"
+#include "platform/Renderer.h"
+#include "scene/Rgba.h"
+
+namespace tessaly {
+
+class Image;
+class Node;
+class TableButton;
+class Text;
+struct PanelStyle;
+
+namespace PageParts {
+
+inline constexpr Rgba kPageDim{0.02f, 0.10f, 0.06f, 0.93f};
+inline constexpr Rgba kBarColor{0.16f, 0.36f, 0.70f, 1};
+inline constexpr Rgba kValueColor{0.12f, 0.20f, 0.36f, 1};
+inline constexpr float kBarHeight = 110;
+
+// A full-screen node under parent with a dimming image that swallows touches.
+Node* Page(Node* parent, const std::string& name, Rgba dim = kPageDim);
+// A framed block (the settings frame picture, or a plain light box) of the given size.
+Node* Block(Node* parent, const std::string& name, Vec2 size, const PanelStyle& style);
+// The title bar: a header ribbon of the given width carrying the title; returns the bar.
+Node* TitleBar(Node* parent, const std::string& title, float width, const PanelStyle& style);
+// The round close button at the right end of a bar of that width.
+TableButton* CloseButton(Node* bar, float barWidth, const PanelStyle& style);
+// A label on a rect node, shrinking to its box when the text is long.
+Text* Label(Node* parent, const std::string& name, const std::string& text, Vec2 at, Vec2 box,
+            float size, FontId font, Rgba color);
+// The UI text of a key.
+std::string Ui(const char* key, const char* fallback);
+
+}  // namespace PageParts
+
+}  // namespace tessaly

@@ -1,0 +1,249 @@
+#include "panels/StatisticsPanel.h"
+
+#include "game/table/TableButton.h"
+#include "game/table/TablePopup.h"
+#include "panels/PageParts.h"
+#include "panels/PanelLayer.h"
+#include "panels/PanelStyle.h"
+#include "records/APPGlobalSetting.h"
+#include "records/AppGameData.h"
+#include "records/AppStatisticsData.h"
+#include "scene/Image.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+#include "scene/Text.h"
+
+namespace tessaly {
+
+StatisticsPanel* StatisticsPanel::Instance = nullptr;
+
+namespace {
+
+using PageParts::Ui;
+
+constexpr int kModes[3] = {1, 2, 4};
+constexpr Vec2 kRowSize{440, 76};
+
+int ModeOfTab(int tab) { return kModes[tab]; }
+
+// A figure row: the caption on the left, the value on the right, in a light well.
+Text* FigureRow(Node* parent, const char* key, const char* fallback, Node*& row,
+                const PanelStyle& style) {
+  row = parent->CreateChild(key);
+  row->SetSizeDelta(kRowSize);
+  const Sprite well = style.SpriteOf("Setting", "tab_off");
+  auto* image = row->AddComponent<Image>(well);
+  image->sliced = well.HasBorders();
+  image->color = well.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.90f, 0.93f, 0.96f, 1};
+  image->raycastTarget = false;
+  Text* caption = PageParts::Label(row, "Caption", Ui(key, fallback), {-75, 0}, {260, 50}, 26,
+                                   style.font, TablePopup::TextColor);
+  caption->hAlign = Text::HAlign::Left;
+  Text* value = PageParts::Label(row, "Value", "0", {135, 0}, {150, 50}, 30, style.titleFont,
+                                 PageParts::kValueColor);
+  value->hAlign = Text::HAlign::Right;
+  return value;
+}
+
+}  // namespace
+
+Node* StatisticsPanel::Build(Node* parent, const PanelStyle& style) {
+  Node* node = PageParts::Page(parent, "StatisticsPanel");
+  auto* panel = node->AddComponent<StatisticsPanel>();
+  PanelLayer* layer = PanelLayer::Instance;
+  auto name = [layer](const std::string& target, Node* button) {
+    if (layer) layer->NameTarget(target, button);
+  };
+
+  panel->TopbgRectTransform = PageParts::TitleBar(node, Ui("Statistics.Title", "Statistics"), 720, style);
+  TableButton* close = PageParts::CloseButton(panel->TopbgRectTransform, 720, style);
+  close->onRelease = [panel] { panel->OnClick(kClose); };
+  name("statistics.close", &close->GetNode());
+
+  Node* content = PageParts::Block(node, "ScrollView", {720, 900}, style);
+  panel->ScrollViewRectTransform = content;
+  panel->modes_ = GameChoices::BuildRow(content, "Mode", GameChoices::ModeLabels(), {-170, 0, 170},
+                                        0, {158, 68}, style);
+  const char* tabNames[3] = {"statistics.mode1", "statistics.mode2", "statistics.mode4"};
+  for (int i = 0; i < 3; ++i) {
+    TableButton* tab = panel->modes_.buttons[static_cast<std::size_t>(i)];
+    tab->onRelease = [panel, i] { panel->OnClick(kModeTab + i); };
+    name(tabNames[i], &tab->GetNode());
+  }
+  panel->WonText = FigureRow(content, "Statistics.Won", "Games won", panel->rows_[0], style);
+  panel->LostText = FigureRow(content, "Statistics.Lost", "Games lost", panel->rows_[1], style);
+  panel->ShortWinTimeText = FigureRow(content, "Statistics.FastestWin", "Fastest win", panel->rows_[2], style);
+  panel->FewWinMoveText = FigureRow(content, "Statistics.FewestMoves", "Fewest moves", panel->rows_[3], style);
+  panel->HighStandardScoreText = FigureRow(content, "Statistics.HighScore", "High score", panel->rows_[4], style);
+  panel->LongWinStreakText =
+      FigureRow(content, "Statistics.LongestStreak", "Longest win streak", panel->rows_[5], style);
+
+  auto* reset = TableButton::CreatePill(content, "BtnReset", Ui("Statistics.Reset", "Reset statistics"),
+                                        style.SpriteOf("Setting", "btn_red"), style.titleFont, {0, 0},
+                                        {360, 96});
+  reset->onRelease = [panel] { panel->OnClick(kReset); };
+  name("statistics.reset", &reset->GetNode());
+
+  // The confirmation box over its own dimming layer.
+  panel->MessagePanelMask = PageParts::Page(node, "MessageMask", {0, 0, 0, 0.55f});
+  panel->MessagePanelTransform = PageParts::Block(node, "MessagePanel", {640, 360}, style);
+  Node* box = panel->MessagePanelTransform;
+  Text* ask = PageParts::Label(box, "Ask", Ui("Statistics.ResetAsk", "Reset all statistics? This cannot be undone."),
+                               {0, 70}, {560, 150}, 30, style.font, TablePopup::TextColor);
+  ask->wrap = true;
+  auto* confirm = TableButton::CreatePill(box, "BtnConfirm", Ui("Statistics.Reset", "Reset statistics"),
+                                          style.SpriteOf("Setting", "btn_red"), style.titleFont,
+                                          {-150, -100}, {280, 90});
+  confirm->onRelease = [panel] { panel->OnClick(kConfirm); };
+  name("statistics.confirm", &confirm->GetNode());
+  auto* cancel = TableButton::CreatePill(box, "BtnCancel", Ui("Common.Cancel", "Cancel"),
+                                         style.SpriteOf("Setting", "btn_blue"), style.titleFont,
+                                         {150, -100}, {280, 90});
+  cancel->onRelease = [panel] { panel->OnClick(kCancel); };
+  name("statistics.cancel", &cancel->GetNode());
+
+  node->SetActive(false);
+  Instance = panel;
+  return node;
+}
+
+StatisticsPanel* StatisticsPanel::Open(PanelFromSource from) {
+  if (!Instance && PanelLayer::Instance) {
+    PanelLayer::Instance->CreateFromTemplate(Path, PanelLayer::Instance->UiParent());
+  }
+  if (!Instance) return nullptr;
+  Instance->FromSource = from;
+  Instance->Show();
+  return Instance;
+}
+
+void StatisticsPanel::Show() {
+  GetNode().SetAsLastSibling();
+  const int mode = APPGlobalSetting::Instance().PlayCardMode;
+  shownMode_ = mode == 2 || mode == 4 ? mode : 1;
+  Refresh();
+  RegisterBackKey("StatisticsPanel");
+  SetScreenChangeEvent();
+  if (!statusBarAsked_ && PanelLayer::Instance) {
+    PanelLayer::Instance->StatusBar().Show();
+    statusBarAsked_ = true;
+  }
+}
+
+void StatisticsPanel::HidePanel() {
+  CancelScreenChangeEvent();
+  GetNode().SetActive(false);
+  ClearFromSource();
+  GetNode().Destroy();  // the destruction unregisters the back key and the status bar
+}
+
+bool StatisticsPanel::OnBackKeyPressed(const std::string&) {
+  if (ConfirmShown()) {
+    ShowConfirm(false);
+  } else {
+    HidePanel();
+  }
+  return false;
+}
+
+void StatisticsPanel::OnClick(int index) {
+  PlayBtnClick();
+  switch (index) {
+    case kClose: HidePanel(); break;
+    case kReset: ShowConfirm(true); break;
+    case kConfirm:
+      ShowConfirm(false);
+      StatisticsFigures::Reset(AppStatisticsData::Instance(), AppGameData::Instance());
+      AppStatisticsData::Instance().SaveData();
+      Refresh();
+      break;
+    case kCancel: ShowConfirm(false); break;
+    default:
+      if (index >= kModeTab && index < kModeTab + 3) {
+        shownMode_ = ModeOfTab(index - kModeTab);
+        Refresh();
+      }
+      break;
+  }
+}
+
+void StatisticsPanel::Refresh() {
+  figures_ = StatisticsFigures::Of(AppStatisticsData::Instance(), AppGameData::Instance(), shownMode_);
+  GameChoices::Mark(modes_, GameChoices::ModeSlot(shownMode_));
+  WonText->SetText(figures_.WonText());
+  LostText->SetText(std::to_string(figures_.lost));
+  ShortWinTimeText->SetText(figures_.ShortestTimeText());
+  FewWinMoveText->SetText(std::to_string(figures_.fewestMoves));
+  HighStandardScoreText->SetText(std::to_string(figures_.bestScore));
+  LongWinStreakText->SetText(std::to_string(figures_.streak));
+}
+
+bool StatisticsPanel::ConfirmShown() const { return MessagePanelTransform->ActiveSelf(); }
+
+void StatisticsPanel::ShowConfirm(bool show) {
+  MessagePanelMask->SetActive(show);
+  MessagePanelTransform->SetActive(show);
+  if (!show) return;
+  MessagePanelMask->SetAsLastSibling();
+  MessagePanelTransform->SetAsLastSibling();
+  MessagePanelTransform->SetLocalScale({0, 0, 1});
+  GetScene().Tweens().Scale(MessagePanelTransform, 1, ConfirmGrowSeconds).SetUpdate(true)
+      .SetEase(Ease::OutBack).SetLink(MessagePanelTransform);
+}
+
+void StatisticsPanel::SetScreenChangeEvent() {
+  BasePopupPanel::SetScreenChangeEvent();
+  ShowConfirm(false);
+}
+
+void StatisticsPanel::DeviceChangeOnOnScreenChange() {
+  BasePopupPanel::DeviceChangeOnOnScreenChange();
+  const bool landscape = Landscape();
+  const float width = landscape ? 990 : 720;
+  const float height = landscape ? 560 : 860;
+  const float top = landscape ? 360 : 640;
+  TopbgRectTransform->SetSizeDelta({width, PageParts::kBarHeight});
+  TopbgRectTransform->SetLocalPosition({0, top - PageParts::kBarHeight / 2 - 20, 0});
+  if (Node* close = TopbgRectTransform->Find("BtnClose")) close->SetLocalPosition({width / 2 - 60, 0, 0});
+  ScrollViewRectTransform->SetSizeDelta({width, height});
+  const float contentTop = top - PageParts::kBarHeight - 30;
+  ScrollViewRectTransform->SetLocalPosition({0, contentTop - height / 2, 0});
+  const float half = height / 2;
+  for (TableButton* tab : modes_.buttons) {
+    Vec3 at = tab->GetNode().LocalPosition();
+    tab->GetNode().SetLocalPosition({at.x, half - 70, at.z});
+  }
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (landscape) {
+      const float x = i < 3 ? -235.0f : 235.0f;
+      rows_[i]->SetLocalPosition({x, half - 170 - 92.0f * static_cast<float>(i % 3), 0});
+    } else {
+      rows_[i]->SetLocalPosition({0, half - 170 - 96.0f * static_cast<float>(i), 0});
+    }
+  }
+  if (Node* reset = ScrollViewRectTransform->Find("BtnReset")) {
+    reset->SetLocalPosition({0, -half + 75, 0});
+  }
+}
+
+nlohmann::json StatisticsPanel::Dump() const {
+  return {{"mode", shownMode_},
+          {"played", figures_.played},
+          {"won", figures_.won},
+          {"lost", figures_.lost},
+          {"winRate", WonText->GetText()},
+          {"bestScore", figures_.bestScore},
+          {"shortestTime", figures_.ShortestTimeText()},
+          {"fewestMoves", figures_.fewestMoves},
+          {"streak", figures_.streak},
+          {"bestStreak", figures_.streak},
+          {"confirm", ConfirmShown()}};
+}
+
+void StatisticsPanel::OnDestroy() {
+  if (statusBarAsked_ && PanelLayer::Instance) PanelLayer::Instance->StatusBar().Hide();
+  BasePopupPanel::OnDestroy();
+  if (Instance == this) Instance = nullptr;
+}
+
+}  // namespace tessaly
