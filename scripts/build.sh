@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds Tessaly into build/ (or $TESSALY_BUILD_DIR). Arguments are passed on to
-# the configure step (for example -DTESSALY_WERROR=ON).
+# the configure step (for example -DTESSALY_WARNINGS_AS_ERRORS=ON).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TESSALY_BUILD_DIR:-$root/build}

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TESSALY_BUILD_DIR:-$root/build}
 release=${TESSALY_RELEASE_BUILD_DIR:-$build/release}
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" -DTESSALY_WERROR=ON
-TESSALY_BUILD_DIR=$release CMAKE_BUILD_TYPE=Release "$root/scripts/build.sh" -DTESSALY_WERROR=ON
+"$root/scripts/build.sh" -DTESSALY_WARNINGS_AS_ERRORS=ON
+TESSALY_BUILD_DIR=$release CMAKE_BUILD_TYPE=Release "$root/scripts/build.sh" -DTESSALY_WARNINGS_AS_ERRORS=ON
 cd "$build"
 ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"

@@ -1,13 +1,16 @@
 #include "app/GamePanels.h"
 
 #include "app/GameCelebration.h"
+#include "app/GameKeyboard.h"
 #include "app/GameSession.h"
 #include "app/OnlineContent.h"
 #include "app/SettingsPanels.h"
 #include "game/table/DeviceChange.h"
+#include "game/table/KeyboardPlay.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/TableDriverCommands.h"
 #include "panels/AlertPopupPanel.h"
+#include "panels/PanelKeyFocus.h"
 #include "panels/BackKeyHelper.h"
 #include "panels/FirstGamePanel.h"
 #include "panels/HomePagePanel.h"
@@ -45,6 +48,8 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
 
   Scene& scene = session.GetScene();
   BackKeyHelper::Init->Register("NewGamePage", [&scene](const std::string&) {
+    // A run picked up from the keyboard goes back first.
+    if (KeyboardPlay::Instance && KeyboardPlay::Instance->PutBackPick()) return false;
     scene.RequestQuit();
     return false;
   });
@@ -55,6 +60,7 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
       [](nlohmann::json& dump) {
         ExtendDump(dump);
         GameCelebration::ExtendDump(dump);
+        GameKeyboard::ExtendDump(dump);
         SettingsPanels::ExtendDump(dump);
       },
       GameCelebration::Style);
@@ -71,6 +77,7 @@ void GamePanels::ExtendDump(nlohmann::json& dump) {
   dump["online"] = OnlineContent::Dump();
   if (!PanelLayer::Instance) return;
   dump["screens"] = PanelLayer::Instance->Screens();
+  dump["panelFocus"] = PanelKeyFocus::Instance ? PanelKeyFocus::Instance->FocusedName() : std::string();
   dump["backKeys"] = BackKeyHelper::Init ? BackKeyHelper::Init->Keys() : std::vector<std::string>{};
   dump["popupQueue"] = PanelPopupHelper::Instance ? PanelPopupHelper::Instance->QueuedCount() : 0;
   AlertPopupPanel* alert = AlertPopupPanel::Existing();

@@ -2,6 +2,7 @@
 
 #include "app/AppGameRoot.h"
 #include "app/GameCelebration.h"
+#include "app/GameKeyboard.h"
 #include "app/GamePanels.h"
 #include "app/GameSession.h"
 #include "app/NewGamePageLink.h"
@@ -49,6 +50,7 @@ GameTableLink* ShowGameTable(GameSession& session) {
   OnlineContent::FillTableServices(session, services);
   NewGamePage* page = NewGamePage::Create(session.GetScene(), std::move(services));
   GamePanels::AttachTable(session, *page);
+  GameKeyboard::AttachTable(session, *page);
   OnlineContent::Attach(session, *page);
   AppGameData& record = AppGameData::Instance();
   NewGamePage::CheckStoredProgress(record);

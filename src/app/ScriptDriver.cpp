@@ -4,6 +4,8 @@
 
 #include "platform/headless/ScriptDuration.h"
 
+#include <cctype>
+#include <cstring>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -138,10 +140,30 @@ void ScriptDriver::AddBaseCommands() {
     if (auto error = Pointer(Type::PointerDown, args)) return error;
     return Pointer(Type::PointerUp, args);
   });
+  // "key back" (or Escape) is the back key; any other name a key press, with "Ctrl+" and
+  // "Shift+" in front for the modifiers: key Left, key Enter, key Ctrl+Z, key Shift+Tab.
   AddCommand("key", [this](const auto& args) -> std::optional<std::string> {
-    if (args.size() != 1 || args[0] != "back") return std::string("usage: key back");
+    if (auto error = ExpectArgs(args, 1, "key NAME")) return error;
     PlatformEvent event;
-    event.type = Type::Back;
+    std::string name = args[0];
+    for (bool more = true; more;) {
+      more = false;
+      for (auto [prefix, flag] : {std::pair{"Ctrl+", &event.ctrl}, std::pair{"Shift+", &event.shift}}) {
+        if (name.size() > std::strlen(prefix) && name.starts_with(prefix)) {
+          *flag = true;
+          name.erase(0, std::strlen(prefix));
+          more = true;
+        }
+      }
+    }
+    if (name == "back" || name == "Escape") {
+      event.type = Type::Back;
+    } else {
+      event.type = Type::Key;
+      // Single letters as the keyboard names them, whatever case the script wrote.
+      if (name.size() == 1) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+      event.key = name;
+    }
     host_.pushEvent(event);
     RunFrames(1);
     return std::nullopt;

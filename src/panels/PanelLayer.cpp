@@ -1,6 +1,7 @@
 #include "panels/PanelLayer.h"
 
 #include "panels/BackKeyHelper.h"
+#include "panels/PanelKeyFocus.h"
 #include "panels/PanelPopupHelper.h"
 #include "platform/Log.h"
 #include "scene/Canvas.h"
@@ -16,6 +17,7 @@ PanelLayer* PanelLayer::Create(Scene& scene) {
   auto* layer = root->AddComponent<PanelLayer>();
   root->AddComponent<BackKeyHelper>();
   root->AddComponent<PanelPopupHelper>();
+  root->AddComponent<PanelKeyFocus>();
   return layer;
 }
 
@@ -68,6 +70,14 @@ Node* PanelLayer::FindTarget(const std::string& name) const {
   auto node = it->second.lock();
   if (!node || node->IsDestroying() || !node->ActiveInHierarchy()) return nullptr;
   return node.get();
+}
+
+std::vector<std::pair<std::string, Node*>> PanelLayer::TargetsOnScreen() const {
+  std::vector<std::pair<std::string, Node*>> onScreen;
+  for (const auto& entry : targets_) {
+    if (Node* node = FindTarget(entry.first)) onScreen.emplace_back(entry.first, node);
+  }
+  return onScreen;
 }
 
 std::vector<std::string> PanelLayer::Screens() const {

@@ -58,6 +58,8 @@ class PanelLayer : public Component {
   // built. FindTarget answers only while the button is on screen.
   void NameTarget(const std::string& name, Node* node);
   Node* FindTarget(const std::string& name) const;
+  // Every named button on screen now, by name.
+  std::vector<std::pair<std::string, Node*>> TargetsOnScreen() const;
 
   // The panels on screen, top first, by their back-key names (the table's own is left out).
   std::vector<std::string> Screens() const;

@@ -1,6 +1,8 @@
 #pragma once
 // What the outside world tells the game between frames.
 
+#include <string>
+
 #include "platform/Geometry.h"
 
 namespace tessaly {
@@ -15,10 +17,16 @@ struct PlatformEvent {
     Paused,   // minimised or focus lost
     Resumed,  // restored or focus regained
     Quit,     // the window is closing or a termination signal arrived
+    Key,      // a key other than Escape went down (or repeats, for the arrows and Tab)
   };
   Type type = Type::PointerMove;
   Vec2 position;  // pointer events: screen pixels
   SizeI size;     // Resized
+  // Key: "Left", "Right", "Up", "Down", "Enter", "Space", "Tab", "Backspace", "F11", a capital
+  // letter or digit, or the desktop's own name for any other key; with the modifiers held.
+  std::string key;
+  bool ctrl = false;
+  bool shift = false;
 };
 
 }  // namespace tessaly

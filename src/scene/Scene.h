@@ -54,6 +54,8 @@ class Scene {
   RoutineScheduler& Routines() { return routines_; }
 
   Signal<> onBack;
+  // A key other than the back key (the event's key name and modifiers).
+  Signal<const PlatformEvent&> onKey;
   Signal<SizeI> onResized;
   Signal<> onPaused;
   Signal<> onResumed;

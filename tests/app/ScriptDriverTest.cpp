@@ -99,7 +99,8 @@ TEST(ScriptDriverTest, FailuresNameTheLine) {
       {"wait 5184001\n", "line 1: wait: bad duration"},
       {"wait 1\n\nscreenshot \"my shot.png\n", "line 3: a quote is not closed"},
       {"resize 0 100\n", "line 1: resize:"},
-      {"key home\n", "line 1: key: usage"},
+      {"key\n", "line 1: key: usage"},
+      {"key Ctrl+Z Enter\n", "line 1: key: usage"},
       {"pause now\n", "line 1: pause: usage"},
       {"screenshot /unwritable.png\n", "line 1: screenshot: could not write"},
   };

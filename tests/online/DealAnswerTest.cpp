@@ -40,8 +40,11 @@ TEST(DealAnswerTest, OnlyAWholeDealOfTheModeReads) {
     const auto deal = DealAnswer::ReadDeal(c.text, c.mode, error);
     EXPECT_EQ(deal.has_value(), c.reads)
         << c.text.substr(0, 30) << " mode " << c.mode << ": " << error;
-    if (deal) EXPECT_EQ(deal->size(), 104u);
-    if (!deal) EXPECT_FALSE(error.empty());
+    if (deal) {
+      EXPECT_EQ(deal->size(), 104u);
+    } else {
+      EXPECT_FALSE(error.empty());
+    }
   }
 }
 

@@ -116,6 +116,45 @@ TEST(SdlEventTranslatorTest, BackKeys) {
                {{Type::Back}, {Type::Back}});
 }
 
+TEST(SdlEventTranslatorTest, KeysByTheirNamesWithModifiers) {
+  struct Case {
+    SDL_Keycode sym;
+    Uint16 mod;
+    Uint8 repeat;
+    const char* name;  // nullptr: no event
+    bool ctrl;
+    bool shift;
+  };
+  const Case cases[] = {
+      {SDLK_LEFT, 0, 0, "Left", false, false},
+      {SDLK_DOWN, 0, 1, "Down", false, false},  // arrows repeat while held
+      {SDLK_RETURN, 0, 0, "Enter", false, false},
+      {SDLK_KP_ENTER, 0, 0, "Enter", false, false},
+      {SDLK_RETURN, 0, 1, nullptr, false, false},  // Enter does not repeat a drop
+      {SDLK_SPACE, 0, 0, "Space", false, false},
+      {SDLK_z, KMOD_LCTRL, 0, "Z", true, false},
+      {SDLK_TAB, KMOD_RSHIFT, 0, "Tab", false, true},
+      {SDLK_BACKSPACE, 0, 0, "Backspace", false, false},
+      {SDLK_F11, 0, 0, "F11", false, false},
+      {SDLK_d, 0, 1, nullptr, false, false},
+  };
+  for (const auto& c : cases) {
+    SDL_Event e = Key(SDL_SCANCODE_UNKNOWN, c.repeat);
+    e.key.keysym.sym = c.sym;
+    e.key.keysym.mod = c.mod;
+    const auto out = Translated({e});
+    if (!c.name) {
+      EXPECT_TRUE(out.empty()) << c.sym;
+      continue;
+    }
+    ASSERT_EQ(out.size(), 1u) << c.name;
+    EXPECT_EQ(out[0].type, Type::Key);
+    EXPECT_EQ(out[0].key, c.name);
+    EXPECT_EQ(out[0].ctrl, c.ctrl) << c.name;
+    EXPECT_EQ(out[0].shift, c.shift) << c.name;
+  }
+}
+
 TEST(SdlEventTranslatorTest, PauseAndResumeOnlyOnTransitions) {
   const std::vector<std::pair<std::vector<Uint8>, std::vector<Type>>> cases = {
       {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}, {Type::Paused}},

@@ -16,6 +16,38 @@ PlatformEvent Simple(PlatformEvent::Type type) {
 }
 
 float Scale(int pixels, int window) { return window > 0 ? static_cast<float>(pixels) / window : 1.0f; }
+
+// Our names for the keys the game reads; letters and digits as capitals; others by SDL's name.
+std::string KeyName(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_LEFT: return "Left";
+    case SDLK_RIGHT: return "Right";
+    case SDLK_UP: return "Up";
+    case SDLK_DOWN: return "Down";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return "Enter";
+    case SDLK_SPACE: return "Space";
+    case SDLK_TAB: return "Tab";
+    case SDLK_BACKSPACE: return "Backspace";
+    default: break;
+  }
+  if (code >= SDLK_a && code <= SDLK_z) return std::string(1, static_cast<char>('A' + (code - SDLK_a)));
+  return SDL_GetKeyName(code);
+}
+
+std::optional<PlatformEvent> Key(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  const bool repeats = code == SDLK_LEFT || code == SDLK_RIGHT || code == SDLK_UP ||
+                       code == SDLK_DOWN || code == SDLK_TAB;
+  if (key.repeat && !repeats) return std::nullopt;
+  PlatformEvent event;
+  event.type = PlatformEvent::Type::Key;
+  event.key = KeyName(code);
+  if (event.key.empty()) return std::nullopt;
+  event.ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+  event.shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+  return event;
+}
 }  // namespace
 
 std::optional<PlatformEvent> SdlEventTranslator::Translate(const SDL_Event& event, const Metrics& metrics) {
@@ -33,7 +65,7 @@ std::optional<PlatformEvent> SdlEventTranslator::Translate(const SDL_Event& even
           (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
         return Simple(PlatformEvent::Type::Back);
       }
-      return std::nullopt;
+      return Key(event.key);
     case SDL_WINDOWEVENT:
       return Window(event, metrics);
     case SDL_APP_DIDENTERBACKGROUND:
