@@ -1,8 +1,8 @@
 #pragma once
 // The first win-finding attempts the solver makes, per number of suits: weight sets and
 // attempt sizes chosen by `solver_plan` from solved random deals, so that together they
-// decide the most deals in the fewest nodes. After them the solver varies the weights at
-// random.
+// decide the most deals in the fewest nodes. After them the solver goes on with small gain
+// searches, with these weights once more and then at random.
 
 #include <cstddef>
 #include <vector>
