@@ -84,6 +84,8 @@ AppDeployment AppDeployment::FromEnvironment(const EnvLookup& env) {
   Apply(env, "TESSALY_BANNER_AD_UNIT", d.BannerAdUnit, IsIdentifier);
   Apply(env, "TESSALY_INTERSTITIAL_AD_UNIT", d.InterstitialAdUnit, IsIdentifier);
   Apply(env, "TESSALY_VIDEO_AD_UNIT", d.VideoAdUnit, IsIdentifier);
+  Apply(env, "TESSALY_VIDEO_AD_LOAD_PLACEMENT", d.VideoAdLoadPlacement, IsIdentifier);
+  Apply(env, "TESSALY_VIDEO_AD_PLAY_PLACEMENT", d.VideoAdPlayPlacement, IsIdentifier);
   return d;
 }
 

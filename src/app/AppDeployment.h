@@ -24,9 +24,13 @@ struct AppDeployment {
   std::string APPTermsUrl = "http://127.0.0.1:8765/terms.html";
   std::string SupportMail = "support@example.com";
   std::string StorePackageName = "org.tessaly.spider";
+  // The advertising identifiers; the game ships with no advertising network, so they stay
+  // empty unless a deployment brings one.
   std::string BannerAdUnit;
   std::string InterstitialAdUnit;
-  std::string VideoAdUnit;
+  std::string VideoAdUnit;  // the video network's application identifier
+  std::string VideoAdLoadPlacement;
+  std::string VideoAdPlayPlacement;
 
   // The defaults with every setting the environment gives applied. A value that is not a
   // usable address or identifier keeps the default, with a log line.

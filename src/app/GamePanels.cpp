@@ -1,5 +1,6 @@
 #include "app/GamePanels.h"
 
+#include "app/GameAdvertising.h"
 #include "app/GameCelebration.h"
 #include "app/GameKeyboard.h"
 #include "app/GameSession.h"
@@ -27,6 +28,7 @@ namespace tessaly {
 void GamePanels::CreateLayer(GameSession& session) {
   Scene& scene = session.GetScene();
   PanelLayer::Create(scene);
+  GameAdvertising::Create(scene);
   auto* device = scene.CreateRoot("DeviceChange")->AddComponent<DeviceChange>();
   device->requestScreenSize = [&session](SizeI size) { session.RequestScreenSize(size); };
   device->DelayToCheck(0.1f);
@@ -75,6 +77,7 @@ std::optional<Vec2> GamePanels::FindTarget(const std::string& name) {
 
 void GamePanels::ExtendDump(nlohmann::json& dump) {
   dump["online"] = OnlineContent::Dump();
+  dump["ads"] = GameAdvertising::Dump();
   if (!PanelLayer::Instance) return;
   dump["screens"] = PanelLayer::Instance->Screens();
   dump["panelFocus"] = PanelKeyFocus::Instance ? PanelKeyFocus::Instance->FocusedName() : std::string();

@@ -1,13 +1,14 @@
 #include "app/ScriptDriver.h"
 
-#include <algorithm>
-
+#include "platform/ProcessMemory.h"
 #include "platform/headless/ScriptDuration.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -188,6 +189,18 @@ void ScriptDriver::AddBaseCommands() {
   AddCommand("screenshot", [this](const auto& args) -> std::optional<std::string> {
     if (auto error = ExpectArgs(args, 1, "screenshot PATH")) return error;
     if (!host_.saveScreenshot(args[0])) return "could not write screenshot '" + args[0] + "'";
+    return std::nullopt;
+  });
+  // "memory LABEL...": one line on standard output with the resident memory now and at its peak.
+  AddCommand("memory", [](const auto& args) -> std::optional<std::string> {
+    auto memory = ProcessMemory::Read();
+    if (!memory) return std::string("this system does not report the process's memory");
+    std::string label;
+    for (const std::string& word : args) label += " " + word;
+    constexpr double kMiB = 1024.0 * 1024.0;
+    std::printf("memory%s: resident %.1f MB, peak %.1f MB\n", label.c_str(), memory->residentBytes / kMiB,
+                memory->peakResidentBytes / kMiB);
+    std::fflush(stdout);
     return std::nullopt;
   });
   // The game going to the background and coming back, as minimising the window does.

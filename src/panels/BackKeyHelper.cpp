@@ -25,6 +25,7 @@ std::string BackKeyHelper::Register(const std::string& panelName, BackKeyRelease
   if (IsRegistered(name)) throw DuplicateBackKeyError(name);
   PanelStack.push_back({std::move(func), ispop, name, timeScale});
   GetScene().Time().timeScale = timeScale;
+  onPanelChange.Emit(name, true);
   return name;
 }
 
@@ -33,6 +34,7 @@ void BackKeyHelper::UnRegister(const std::string& panelName) {
   for (int i = static_cast<int>(PanelStack.size()) - 1; i >= 0; --i) {
     if (PanelStack[static_cast<std::size_t>(i)].Key == panelName) {
       PanelStack.erase(PanelStack.begin() + i);
+      onPanelChange.Emit(panelName, false);
       break;
     }
   }

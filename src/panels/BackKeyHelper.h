@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "scene/Component.h"
+#include "scene/Signal.h"
 
 namespace tessaly {
 
@@ -45,6 +46,8 @@ class BackKeyHelper : public Component {
   // it does with a back key that arrives meanwhile. Empty: no advertisement ever shows.
   std::function<bool()> FullScreenAdVisible;
   std::function<void(int)> RefreshFullAd;
+  // A panel registered (true) or unregistered (false): the banner follows the panels.
+  Signal<const std::string&, bool> onPanelChange;
 
   // Puts a handler on top and applies its time scale; returns the name used ("DefaultName"
   // and a number for an empty one). Throws DuplicateBackKeyError when the name is taken.

@@ -56,6 +56,16 @@ Sprite ResourceLoader::LoadSprite(std::string_view name) {
   return sprite;
 }
 
+void ResourceLoader::ReleaseSprite(std::string_view name) {
+  auto cached = sprites_.find(name);
+  if (cached == sprites_.end()) return;
+  if (TextureId texture = cached->second.texture) {
+    platform_.GetRenderer().DestroyTexture(texture);
+    std::erase(textures_, texture);
+  }
+  sprites_.erase(cached);
+}
+
 TextureId ResourceLoader::MakeTexture(SizeI size, const std::uint32_t* pixels) {
   TextureId texture = platform_.GetRenderer().CreateTexture(size.width, size.height, pixels);
   if (texture) textures_.push_back(texture);

@@ -41,6 +41,9 @@ class ResourceLoader {
 
   // One picture, sized in canvas units; an invalid sprite (logged) when it cannot be read.
   Sprite LoadSprite(std::string_view name);
+  // Destroys the texture of a picture LoadSprite gave (full-screen pictures are large); the
+  // next LoadSprite of the name reads it again. Sprites still holding it draw nothing.
+  void ReleaseSprite(std::string_view name);
   // Every PNG of a folder, by file name; damaged pictures are logged and left out. The
   // first load of a folder is kept, so asking again costs nothing.
   const SpriteGroup& LoadSpriteGroup(std::string_view folder, GroupPacking packing = GroupPacking::SeparateTextures);

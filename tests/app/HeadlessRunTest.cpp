@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,7 +39,7 @@ RunResult RunGame(const std::string& arguments) {
 class HeadlessRunTest : public ::testing::Test {
  protected:
   fs::path folder = fs::temp_directory_path() /
-                    ("tessaly-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                    ("tessaly-run-" + std::to_string(::getpid()) +
                      "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override {
     fs::remove_all(folder);

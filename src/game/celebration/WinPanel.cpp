@@ -1,5 +1,6 @@
 #include "game/celebration/WinPanel.h"
 
+#include "ads/ADController.h"
 #include "game/celebration/WinCelebration.h"
 #include "game/celebration/effects/ColorAlphaEffect.h"
 #include "game/celebration/effects/RotateEffect.h"
@@ -156,7 +157,7 @@ void WinPanel::ShowPanel() {
   ShowCrown();
   figures_ = WinRecords::SettleWin(progress, AppStatisticsData::Instance(), services_.addScore);
   FillLabels();
-  videoAd = false;  // the advertising schedule shows nothing on the desktop
+  videoAd = ADController::Init && ADController::Init->OnWinPanelOpened();
   RegisterBackKey("WinPanel");
   ShareBtn->SetActive(false);
 }

@@ -27,6 +27,8 @@ class CardArtwork {
   virtual TablePicture GetSprite(std::string_view group, std::string_view name) = 0;
   // A full-screen picture by resource path; invalid (and logged) when there is none.
   virtual TablePicture GetPicture(std::string_view path) = 0;
+  // Lets go of a picture GetPicture gave once it is no longer shown; asking again reloads it.
+  virtual void ReleasePicture(std::string_view /*path*/) {}
 };
 
 }  // namespace tessaly

@@ -1,5 +1,7 @@
 #include "game/table/GameStarter.h"
 
+#include "ads/ADController.h"
+
 #include "game/table/DeviceChange.h"
 #include "game/table/FirstGameGuide.h"
 
@@ -53,13 +55,15 @@ void GameStarter::StartPreparedGame(const std::vector<CardReStart>& deal, int mo
 }
 
 void GameStarter::StartGame(bool showAd) {
-  (void)showAd;  // full-screen advertisements are not shown on the desktop table
   // A lock left by the game before (its win celebration) ends with it, and so does a
   // pointer of a guide given up.
   if (DeviceChange::Instance) DeviceChange::Instance->ReleaseAfterPlay();
   ctx_.guide->Hide();
   AppGameData& progress = ctx_.progress;
-  if (!progress.GameContinue) ctx_.statistics.RecordPlayCount(progress.GameScoreMode);
+  if (!progress.GameContinue) {
+    ctx_.statistics.RecordPlayCount(progress.GameScoreMode);
+    if (ADController::Init) ADController::Init->OnNewGame(showAd);
+  }
   ctx_.statistics.OlderPlayer = true;
   ctx_.timing->NewGame();
   ctx_.outcome->Reset();
@@ -171,6 +175,8 @@ void GameStarter::Update(float dt) {
   const bool fullStock = ctx_.table.washedCardsList.size() == SpiderTable::CardTotal;
   if (fullStock) progress.Status = GameStatus::Start;
   if (progress.Status != GameStatus::Start) return;
+  // The deal waits under a full-screen advertisement (which gives way after its time-out).
+  if (ADController::Init && ADController::Init->IsFullVisible()) return;
   if (fullStock) {
     ctx_.nodes->SetDealMask(true);
     Deal54Cards();

@@ -30,7 +30,7 @@ void KeyboardPlay::Awake() {
   Instance = this;
   picked_ = std::make_unique<FocusRing>(page_.PlayArea(), "KeyboardPicked", kPickedColour);
   focus_ = std::make_unique<FocusRing>(page_.PlayArea(), "KeyboardFocus", kFocusColour);
-  keyConnection_ = GetScene().onKey.Connect([this](const PlatformEvent& event) { OnKey(event.key, event.ctrl); });
+  keyConnection_ = GetScene().onKey.Connect([this](const PlatformEvent& event) { OnKey(event.key); });
 }
 
 void KeyboardPlay::OnDestroy() {
@@ -50,13 +50,13 @@ std::optional<int> KeyboardPlay::PickedColumn() const {
 
 bool KeyboardPlay::FocusShown() const { return focus_ && focus_->Shown(); }
 
-bool KeyboardPlay::OnKey(const std::string& key, bool ctrl) {
+bool KeyboardPlay::OnKey(const std::string& key) {
   if (key == "F11") {
     if (hooks_.toggleFullScreen) hooks_.toggleFullScreen();
     return true;
   }
   if (hooks_.keysTakenElsewhere && hooks_.keysTakenElsewhere()) return false;
-  const bool used = PlayKey(key, ctrl);
+  const bool used = PlayKey(key);
   if (used) {
     used_ = true;
     Refresh();
@@ -64,7 +64,7 @@ bool KeyboardPlay::OnKey(const std::string& key, bool ctrl) {
   return used;
 }
 
-bool KeyboardPlay::PlayKey(const std::string& key, bool ctrl) {
+bool KeyboardPlay::PlayKey(const std::string& key) {
   if (key == "N") {
     PutBackPick();
     page_.OnStartGameRelease();
@@ -89,7 +89,6 @@ bool KeyboardPlay::PlayKey(const std::string& key, bool ctrl) {
   } else {
     return false;
   }
-  (void)ctrl;  // Z undoes with or without Ctrl
   return true;
 }
 

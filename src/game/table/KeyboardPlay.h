@@ -32,8 +32,9 @@ class KeyboardPlay : public Component {
 
   static KeyboardPlay* Instance;
 
-  // Handles one key; true when the table used it.
-  bool OnKey(const std::string& key, bool ctrl);
+  // Handles one key (Z undoes with Ctrl or without, so no key needs the modifiers); true when
+  // the table used it.
+  bool OnKey(const std::string& key);
   // Escape: puts a picked-up run back; false when nothing was picked up (the back key goes on).
   bool PutBackPick();
 
@@ -51,7 +52,7 @@ class KeyboardPlay : public Component {
   void OnDestroy() override;
 
  private:
-  bool PlayKey(const std::string& key, bool ctrl);
+  bool PlayKey(const std::string& key);
   void MoveAcross(int step);
   void MoveAlong(int step);
   void Activate();

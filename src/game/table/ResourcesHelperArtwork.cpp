@@ -22,4 +22,8 @@ TablePicture ResourcesHelperArtwork::GetPicture(std::string_view path) {
   return Picture(loader->LoadSprite(path));
 }
 
+void ResourcesHelperArtwork::ReleasePicture(std::string_view path) {
+  if (ResourceLoader* loader = ResourcesHelper::Loader()) loader->ReleaseSprite(path);
+}
+
 }  // namespace tessaly

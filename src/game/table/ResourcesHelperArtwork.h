@@ -14,6 +14,7 @@ class ResourcesHelperArtwork : public CardArtwork {
 
   TablePicture GetSprite(std::string_view group, std::string_view name) override;
   TablePicture GetPicture(std::string_view path) override;
+  void ReleasePicture(std::string_view path) override;
 };
 
 }  // namespace tessaly

@@ -89,7 +89,7 @@ void TableDresser::RefreshBackground() {
   if (source.source == BackgroundPicture::Source::Resource) {
     TablePicture picture = ctx_.artwork->GetPicture(source.resourcePath);
     if (!picture.Valid()) Log("no table background " + source.resourcePath);
-    ShowBackground(picture);
+    ShowBackground(picture, source.resourcePath);
     return;
   }
   if (ShowThemeBackground(source.themeLocation)) return;
@@ -103,24 +103,23 @@ bool TableDresser::ShowThemeBackground(int location) {
   TablePicture picture =
       services.LoadThemePicture(location, Landscape() ? "horizontal" : "vertical");
   if (!picture.Valid()) return false;
-  ShowBackground(picture);
+  ShowBackground(picture, "");
   return true;
 }
 
 void TableDresser::DelayLoadBackground() {
   Log("background is set,but image isn't load");
   backgroundWait_.Stop();
-  const TablePicture classic =
-      ctx_.artwork->GetPicture(TableDressing::Background(0, Landscape()).resourcePath);
+  const std::string classic = TableDressing::Background(0, Landscape()).resourcePath;
   if (!ctx_.services.ThemeResourceReady || !ctx_.services.LoadThemePicture) {
     // Nothing here can bring a theme: the classic picture, and no wait that never ends.
     Log("no theme service: showing the classic background instead");
-    ShowBackground(classic);
+    ShowBackground(ctx_.artwork->GetPicture(classic), classic);
     return;
   }
   // Until the theme arrives the table keeps what it shows; a first show gets the felt's
   // classic picture so it is never bare.
-  if (!BackgroundSprite().Valid()) ShowBackground(classic);
+  if (!BackgroundSprite().Valid()) ShowBackground(ctx_.artwork->GetPicture(classic), classic);
   int waitedFor = ctx_.settings.CardBackgroundIndex % TableDressing::kThemeBackgroundBase;
   backgroundWait_ = ctx_.page.GetNode().StartRoutine([this, waitedFor]() -> Routine {
     while (true) {
@@ -137,9 +136,11 @@ void TableDresser::DelayLoadBackground() {
   });
 }
 
-void TableDresser::ShowBackground(const TablePicture& picture) {
+void TableDresser::ShowBackground(const TablePicture& picture, const std::string& resourcePath) {
   Image* image = ctx_.nodes->BackgroundImage();
   image->sprite = picture.sprite;
+  if (!shownPicturePath_.empty() && shownPicturePath_ != resourcePath) ctx_.artwork->ReleasePicture(shownPicturePath_);
+  shownPicturePath_ = resourcePath;
   image->color = picture.Valid() ? Rgba{1, 1, 1, 1} : kFelt;
   backgroundPixels_ = picture.Valid() ? picture.sprite.NativeSize() : Vec2{};
   FitBackground();

@@ -44,9 +44,12 @@ class TableDresser {
  private:
   TableContext& ctx_;
   Vec2 backgroundPixels_;
+  std::string shownPicturePath_;  // the shown background's resource path, if it has one
   RoutineHandle backgroundWait_;  // the running DelayLoadBackground
 
-  void ShowBackground(const TablePicture& picture);
+  // Shows picture; resourcePath names it when it came from GetPicture (empty for a theme's),
+  // so the picture it replaces is released.
+  void ShowBackground(const TablePicture& picture, const std::string& resourcePath);
   void FitBackground();
   bool ShowThemeBackground(int location);
   bool Landscape() const;

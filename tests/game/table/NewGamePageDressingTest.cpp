@@ -63,6 +63,20 @@ TEST_F(NewGamePageDressingTest, TurningTheScreenSwapsThePortraitAndLandscapePict
       Same(table.Page().BackgroundSprite(), Resource("Textures/GameScreen/background_2_h")));
 }
 
+TEST_F(NewGamePageDressingTest, ABackgroundNoLongerShownIsReleasedAndReloadsWhenShownAgain) {
+  Settings().CardBackgroundIndex = 0;
+  TableHarness table;
+  const size_t textures = ResourcesHelper::Loader()->TextureCount();
+  for (int index : {1, 2, 3, 4, 5, 6, 1000, 1001, 0}) {
+    Settings().CardBackgroundIndex = index;
+    table.Page().RefreshBackground();
+  }
+  EXPECT_EQ(ResourcesHelper::Loader()->TextureCount(), textures);
+  EXPECT_TRUE(table.Page().BackgroundSprite().Valid());
+  EXPECT_TRUE(
+      Same(table.Page().BackgroundSprite(), Resource("Textures/GameScreen/background_0_v")));
+}
+
 struct ThemeStub {
   bool ready = false;
   int asked = 0;
