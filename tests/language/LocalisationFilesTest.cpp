@@ -186,10 +186,11 @@ TEST_F(LocalisationFilesTest, EveryKeyTheCodeAsksForExistsInEveryLanguage) {
     for (const std::string& suffix : built.suffixes)
       wanted.insert({built.group, built.prefix + suffix});
   }
-  for (const auto& [group, prefix] : code.prefixes) {
+  for (const auto& entry : code.prefixes) {
+    const auto& [group, prefix] = entry;
     const bool listed = std::any_of(
         BuiltKeys().begin(), BuiltKeys().end(),
-        [&](const BuiltKey& built) { return built.group == group && built.prefix == prefix; });
+        [&entry](const BuiltKey& built) { return built.group == entry.first && built.prefix == entry.second; });
     EXPECT_TRUE(listed) << "the code builds keys from " << group << "/" << prefix
                         << "; list every value it can add in BuiltKeys";
   }
