@@ -1,19 +1,51 @@
 #include "app/SettingsPanels.h"
 
+#include "app/AppConfig.h"
+#include "app/AppGameHelper.h"
+#include "app/AppGameRoot.h"
 #include "app/GameSession.h"
 #include "game/table/NewGamePage.h"
+#include "panels/HelpPanel.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
+#include "panels/RulePanel.h"
+#include "panels/SettingPanel.h"
+#include "panels/SettingServices.h"
 #include "panels/StatisticsPanel.h"
+#include "platform/Platform.h"
 #include "scene/Node.h"
 
 namespace tessaly {
 
-void SettingsPanels::AttachTable(GameSession&, NewGamePage&, const PanelStyle& style) {
+namespace {
+
+void SetServices(Platform& platform) {
+  SettingServices& services = SettingServices::Current();
+  const AppDeployment& deployment = AppConfig::Deployment();
+  services.privacyUrl = deployment.APPPrivacyPolicyUrl;
+  services.termsUrl = deployment.APPTermsUrl;
+  services.openUrl = [&platform](const std::string& url) { platform.OpenUrl(url); };
+  services.contactUs = [&platform] { AppGameHelper::ContactUs(platform); };
+  services.share = [] {
+    if (AppGameRoot::Instance) AppGameHelper::ShareApp(AppGameRoot::Instance->Share());
+  };
+  services.soundChanged = [](bool on) {
+    if (!on && AppGameRoot::Instance) AppGameRoot::Instance->StopCurrentAudio();
+  };
+}
+
+}  // namespace
+
+void SettingsPanels::AttachTable(GameSession& session, NewGamePage&, const PanelStyle& style) {
+  SetServices(session.GetPlatform());
   PanelLayer& layer = *PanelLayer::Instance;
   layer.RegisterTemplate(StatisticsPanel::Path,
                          [style](Node* parent) { return StatisticsPanel::Build(parent, style); });
+  layer.RegisterTemplate(SettingPanel::Path, [style](Node* parent) { return SettingPanel::Build(parent, style); });
+  layer.RegisterTemplate(HelpPanel::Path, [style](Node* parent) { return HelpPanel::Build(parent, style); });
+  layer.RegisterTemplate(RulePanel::Path, [style](Node* parent) { return RulePanel::Build(parent, style); });
   layer.SetOpener("StatisticsPanel", [](PanelFromSource from) { StatisticsPanel::Open(from); });
+  layer.SetOpener("SettingPanel", [](PanelFromSource from) { SettingPanel::Open(from); });
 }
 
 void SettingsPanels::ExtendDump(nlohmann::json& dump) {

@@ -1,6 +1,7 @@
 #include "panels/PageParts.h"
 
 #include "game/table/TableButton.h"
+#include "game/table/TablePopup.h"
 #include "language/LanguageService.h"
 #include "panels/PanelStyle.h"
 #include "scene/Image.h"
@@ -56,6 +57,46 @@ Text* Label(Node* parent, const std::string& name, const std::string& text, Vec2
   label->shrinkToFit = true;
   label->raycastTarget = false;
   return label;
+}
+
+TableButton* RowButton(Node* parent, const std::string& name, const std::string& caption,
+                       const char* icon, float width, const PanelStyle& style) {
+  auto* row = TableButton::Create(parent, name, "", style.SpriteOf("Setting", "tab_off"), style.font,
+                                  {0, 0}, {width, kRowHeight});
+  row->PressScale = 1.02f;
+  if (auto* plate = row->GetNode().GetComponent<Image>()) {
+    plate->sliced = plate->sprite.HasBorders();
+    plate->color = plate->sprite.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.90f, 0.93f, 0.96f, 1};
+  }
+  float captionX = -width / 2 + 30;
+  if (icon) {
+    Node* picture = row->GetNode().CreateChild("Icon");
+    picture->SetSizeDelta({56, 56});
+    picture->SetLocalPosition({-width / 2 + 50, 0, 0});
+    auto* image = picture->AddComponent<Image>(style.SpriteOf("Setting", icon));
+    image->raycastTarget = false;
+    if (!image->sprite.Valid()) picture->SetActive(false);
+    captionX = -width / 2 + 95;
+  }
+  const float captionWidth = width / 2 - 150 - captionX;
+  Text* label = Label(&row->GetNode(), "Caption", caption, {captionX + captionWidth / 2, 0},
+                      {captionWidth, 50}, 28, style.font, TablePopup::TextColor);
+  label->hAlign = Text::HAlign::Left;
+  return row;
+}
+
+Image* AddSwitch(TableButton* row, float width, const PanelStyle& style) {
+  Node* node = row->GetNode().CreateChild("Switch");
+  node->SetSizeDelta({104, 56});
+  node->SetLocalPosition({width / 2 - 80, 0, 0});
+  auto* image = node->AddComponent<Image>(style.SpriteOf("Setting", "switch_off"));
+  image->raycastTarget = false;
+  return image;
+}
+
+void SetSwitch(Image* image, bool on, const PanelStyle& style) {
+  image->sprite = style.SpriteOf("Setting", on ? "switch_on" : "switch_off");
+  if (!image->sprite.Valid()) image->color = on ? Rgba{0.25f, 0.72f, 0.31f, 1} : Rgba{0.62f, 0.66f, 0.72f, 1};
 }
 
 std::string Ui(const char* key, const char* fallback) {

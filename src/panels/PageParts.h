@@ -23,6 +23,7 @@ inline constexpr Rgba kPageDim{0.02f, 0.10f, 0.06f, 0.93f};
 inline constexpr Rgba kBarColor{0.16f, 0.36f, 0.70f, 1};
 inline constexpr Rgba kValueColor{0.12f, 0.20f, 0.36f, 1};
 inline constexpr float kBarHeight = 110;
+inline constexpr float kRowHeight = 84;
 
 // A full-screen node under parent with a dimming image that swallows touches.
 Node* Page(Node* parent, const std::string& name, Rgba dim = kPageDim);
@@ -35,6 +36,13 @@ TableButton* CloseButton(Node* bar, float barWidth, const PanelStyle& style);
 // A label on a rect node, shrinking to its box when the text is long.
 Text* Label(Node* parent, const std::string& name, const std::string& text, Vec2 at, Vec2 box,
             float size, FontId font, Rgba color);
+// A row button of the given width: a light plate with a left-aligned caption (and an icon
+// picture before it when `icon` names one of the settings pictures).
+TableButton* RowButton(Node* parent, const std::string& name, const std::string& caption,
+                       const char* icon, float width, const PanelStyle& style);
+// A switch picture at the right end of a row; SetSwitch shows it on or off.
+Image* AddSwitch(TableButton* row, float width, const PanelStyle& style);
+void SetSwitch(Image* image, bool on, const PanelStyle& style);
 // The UI text of a key.
 std::string Ui(const char* key, const char* fallback);
 

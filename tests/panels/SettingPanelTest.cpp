@@ -1,0 +1,124 @@
+// The settings page, its help sub-panel and the rules popup over a real table.
+
+#include "GamePanelsFixture.h"
+#include "game/table/TableButton.h"
+#include "panels/HelpPanel.h"
+#include "panels/PanelPopupHelper.h"
+#include "panels/RulePanel.h"
+#include "panels/SettingPanel.h"
+#include "records/AppGameData.h"
+
+namespace tessaly::test {
+namespace {
+
+class SettingPanelTest : public GamePanelsFixture {
+ protected:
+  explicit SettingPanelTest(SizeI screen = {720, 1280}) : GamePanelsFixture(screen) {
+    PanelStyle style;
+    layer->RegisterTemplate(SettingPanel::Path, [style](Node* p) { return SettingPanel::Build(p, style); });
+    layer->RegisterTemplate(HelpPanel::Path, [style](Node* p) { return HelpPanel::Build(p, style); });
+    layer->RegisterTemplate(RulePanel::Path, [style](Node* p) { return RulePanel::Build(p, style); });
+  }
+  SettingPanel* Open() {
+    SettingPanel* panel = SettingPanel::Open(PanelFromSource::HomePanel);
+    table.Frames(1);
+    return panel;
+  }
+  RulePanel* OpenRules() {
+    PanelPopupHelper::Instance->AddPopupPanel(PopupPanelDetail::RulePanel);
+    table.Seconds(1.5f);
+    return RulePanel::Instance;
+  }
+  void Swipe(float dx) {
+    const float y = 700;
+    const float x = 360;
+    for (auto [type, at] : {std::pair{PlatformEvent::Type::PointerDown, x}, {PlatformEvent::Type::PointerMove, x + dx / 2},
+                            {PlatformEvent::Type::PointerMove, x + dx}, {PlatformEvent::Type::PointerUp, x + dx}}) {
+      PlatformEvent event;
+      event.type = type;
+      event.position = {at, y};
+      table.Platform().Push(event);
+      table.Frames(1);
+    }
+  }
+  std::string Alert() {
+    AlertPopupPanel* alert = AlertPopupPanel::Existing();
+    return alert && alert->Shown() ? alert->ShownKey() : "";
+  }
+};
+
+TEST_F(SettingPanelTest, AnotherModeWhileAGameIsPlayedWarnsOnceAndTheTableKeepsItsMode) {
+  table.Page().StartNewRandomGame(1);
+  table.Seconds(3);
+  ASSERT_EQ(AppGameData::Instance().Status, GameStatus::Playing);
+  APPGlobalSetting::Instance().PlayCardMode = 1;
+  SettingPanel* panel = Open();
+  panel->OnClick(SettingPanel::kTwoSuits);
+  table.Frames(1);
+  EXPECT_EQ(Alert(), "Alert.ChangePlayMode");
+  AlertPopupPanel::Existing()->HidePanel();
+  panel->OnClick(SettingPanel::kTwoSuits);
+  table.Frames(1);
+  EXPECT_EQ(Alert(), "") << "the same mode again says nothing";
+  EXPECT_EQ(APPGlobalSetting::Instance().PlayCardMode, 2);
+  EXPECT_EQ(table.Dump()["mode"], 1);
+}
+
+TEST_F(SettingPanelTest, NoWarningWithoutAGameAndClosingSaves) {
+  AppGameData::Instance().Status = GameStatus::LevelClear;
+  APPGlobalSetting::Instance().PlayCardMode = 1;
+  SettingPanel* panel = Open();
+  panel->OnClick(SettingPanel::kFourSuits);
+  table.Frames(1);
+  EXPECT_EQ(Alert(), "");
+  ASSERT_TRUE(Tap("settings.close"));
+  EXPECT_FALSE(panel->Shown());
+}
+
+TEST_F(SettingPanelTest, TheCloseButtonClosesTheHelpPageFirstAndTheBackKeyToo) {
+  SettingPanel* panel = Open();
+  panel->OnClick(SettingPanel::kHelp);
+  table.Frames(1);
+  ASSERT_NE(HelpPanel::Instance, nullptr);
+  EXPECT_EQ(panel->TopSubPanel(), HelpPanel::Instance);
+  ASSERT_TRUE(Tap("settings.close"));
+  table.Frames(1);
+  EXPECT_EQ(HelpPanel::Instance, nullptr);
+  EXPECT_TRUE(panel->Shown());
+  panel->OnClick(SettingPanel::kHelp);
+  table.Frames(1);
+  Back();
+  table.Frames(1);
+  EXPECT_EQ(HelpPanel::Instance, nullptr);
+  EXPECT_TRUE(panel->settingSubPanels.empty());
+  ASSERT_TRUE(Tap("settings.close"));
+  EXPECT_FALSE(panel->Shown()) << "one press closes the page once the help page is gone";
+}
+
+TEST_F(SettingPanelTest, SwipesTurnRulePagesOnlyBeyondFiftyUnitsAndWithinTheFivePages) {
+  RulePanel* rules = OpenRules();
+  ASSERT_NE(rules, nullptr);
+  struct Case {
+    float dx;
+    int before;
+    int after;
+  };
+  const Case cases[] = {{-49, 0, 0}, {-51, 0, 1}, {49, 1, 1}, {51, 1, 0}, {80, 0, 0}, {-80, 4, 4}, {80, 4, 3}};
+  for (const Case& c : cases) {
+    rules->currentStep = c.before;
+    rules->ShowStep();
+    Swipe(c.dx);
+    EXPECT_EQ(rules->currentStep, c.after) << c.dx << " from page " << c.before;
+  }
+  rules->currentStep = 4;
+  rules->ShowStep();
+  EXPECT_FALSE(rules->BtnRightH->Usable());
+  ASSERT_TRUE(Tap("rules.close"));
+  EXPECT_TRUE(PanelPopupHelper::Instance->IsPopupPanel) << "the queue waits for the exit";
+  table.Seconds(1);
+  EXPECT_EQ(RulePanel::Instance, nullptr);
+  EXPECT_FALSE(PanelPopupHelper::Instance->IsPopupPanel);
+}
+
+}  // namespace
+}  // namespace tessaly::test
