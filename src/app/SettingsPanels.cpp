@@ -8,6 +8,7 @@
 #include "panels/HelpPanel.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
+#include "panels/RateUsPanel.h"
 #include "panels/RulePanel.h"
 #include "panels/SettingPanel.h"
 #include "panels/SettingServices.h"
@@ -43,6 +44,7 @@ void SettingsPanels::AttachTable(GameSession& session, NewGamePage&, const Panel
                          [style](Node* parent) { return StatisticsPanel::Build(parent, style); });
   layer.RegisterTemplate(SettingPanel::Path, [style](Node* parent) { return SettingPanel::Build(parent, style); });
   layer.RegisterTemplate(HelpPanel::Path, [style](Node* parent) { return HelpPanel::Build(parent, style); });
+  layer.RegisterTemplate(RateUsPanel::Path, [style](Node* parent) { return RateUsPanel::Build(parent, style); });
   layer.RegisterTemplate(RulePanel::Path, [style](Node* parent) { return RulePanel::Build(parent, style); });
   layer.SetOpener("StatisticsPanel", [](PanelFromSource from) { StatisticsPanel::Open(from); });
   layer.SetOpener("SettingPanel", [](PanelFromSource from) { SettingPanel::Open(from); });

@@ -76,8 +76,10 @@ TEST_P(LanguageRunTest, EveryScreenFindsItsTextsAndGlyphs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageRunTest,
-                         ::testing::Values("English", "French", "German", "Spanish", "Italian", "Portuguese", "Dutch",
-                                           "Polish", "Russian", "Turkish", "Japanese", "Korean", "Chinese", "Arabic"),
+                         ::testing::Values("English", "French", "German", "Spanish", "Italian",
+                                           "Portuguese", "Dutch", "Polish", "Russian", "Turkish",
+                                           "Japanese", "Korean", "Chinese", "Traditional",
+                                           "Arabic"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/table/TableButton.h"
 #include "panels/HelpPanel.h"
 #include "panels/PanelPopupHelper.h"
+#include "panels/RateUsPanel.h"
 #include "panels/RulePanel.h"
 #include "panels/SettingPanel.h"
 #include "records/AppGameData.h"
@@ -17,6 +18,7 @@ class SettingPanelTest : public GamePanelsFixture {
     PanelStyle style;
     layer->RegisterTemplate(SettingPanel::Path, [style](Node* p) { return SettingPanel::Build(p, style); });
     layer->RegisterTemplate(HelpPanel::Path, [style](Node* p) { return HelpPanel::Build(p, style); });
+    layer->RegisterTemplate(RateUsPanel::Path, [style](Node* p) { return RateUsPanel::Build(p, style); });
     layer->RegisterTemplate(RulePanel::Path, [style](Node* p) { return RulePanel::Build(p, style); });
   }
   SettingPanel* Open() {
@@ -117,6 +119,25 @@ TEST_F(SettingPanelTest, SwipesTurnRulePagesOnlyBeyondFiftyUnitsAndWithinTheFive
   EXPECT_TRUE(PanelPopupHelper::Instance->IsPopupPanel) << "the queue waits for the exit";
   table.Seconds(1);
   EXPECT_EQ(RulePanel::Instance, nullptr);
+  EXPECT_FALSE(PanelPopupHelper::Instance->IsPopupPanel);
+}
+
+TEST_F(SettingPanelTest, TheRateUsBackKeyWorksOnlyAfterItsEntranceAndASecondPressEndsTheExit) {
+  PanelPopupHelper::Instance->AddPopupPanel(PopupPanelDetail::RateUsPanel);
+  table.Frames(2);
+  ASSERT_NE(RateUsPanel::Instance, nullptr);
+  table.Seconds(0.5f);
+  Back();
+  EXPECT_TRUE(quit) << "within the first second the key goes past the prompt";
+  EXPECT_FALSE(RateUsPanel::Instance->panelhide);
+  quit = false;
+  table.Seconds(0.6f);
+  Back();
+  EXPECT_FALSE(quit);
+  EXPECT_TRUE(RateUsPanel::Instance->panelhide) << "the exit began";
+  Back();
+  table.Frames(2);
+  EXPECT_EQ(RateUsPanel::Instance, nullptr) << "the second press finished the exit";
   EXPECT_FALSE(PanelPopupHelper::Instance->IsPopupPanel);
 }
 
