@@ -12,6 +12,8 @@
 #include "panels/RulePanel.h"
 #include "panels/SettingPanel.h"
 #include "panels/SettingServices.h"
+#include "panels/ShareNoticePanel.h"
+#include "app/ShareBridge.h"
 #include "panels/StatisticsPanel.h"
 #include "platform/Platform.h"
 #include "scene/Node.h"
@@ -46,6 +48,13 @@ void SettingsPanels::AttachTable(GameSession& session, NewGamePage&, const Panel
   layer.RegisterTemplate(HelpPanel::Path, [style](Node* parent) { return HelpPanel::Build(parent, style); });
   layer.RegisterTemplate(RateUsPanel::Path, [style](Node* parent) { return RateUsPanel::Build(parent, style); });
   layer.RegisterTemplate(RulePanel::Path, [style](Node* parent) { return RulePanel::Build(parent, style); });
+  ShareNoticePanel::Build(layer.TopCanvas(), style);
+  if (AppGameRoot::Instance) {
+    // The desktop's share copies the text to the clipboard, then says so.
+    AppGameRoot::Instance->Share().SetOnSuccess([](const std::string&) {
+      if (ShareNoticePanel::Instance) ShareNoticePanel::Instance->Show(true);
+    });
+  }
   layer.SetOpener("StatisticsPanel", [](PanelFromSource from) { StatisticsPanel::Open(from); });
   layer.SetOpener("SettingPanel", [](PanelFromSource from) { SettingPanel::Open(from); });
 }

@@ -5,9 +5,11 @@
 #include "panels/HelpPanel.h"
 #include "panels/PanelPopupHelper.h"
 #include "panels/RateUsPanel.h"
+#include "panels/ShareNoticePanel.h"
 #include "panels/RulePanel.h"
 #include "panels/SettingPanel.h"
 #include "records/AppGameData.h"
+#include "scene/CanvasGroup.h"
 
 namespace tessaly::test {
 namespace {
@@ -139,6 +141,19 @@ TEST_F(SettingPanelTest, TheRateUsBackKeyWorksOnlyAfterItsEntranceAndASecondPres
   table.Frames(2);
   EXPECT_EQ(RateUsPanel::Instance, nullptr) << "the second press finished the exit";
   EXPECT_FALSE(PanelPopupHelper::Instance->IsPopupPanel);
+}
+
+TEST_F(SettingPanelTest, TheShareNoticeShowsFullyThenIsGoneAfterItsFade) {
+  ShareNoticePanel* notice = ShareNoticePanel::Build(layer->TopCanvas(), PanelStyle{});
+  table.Frames(1);
+  notice->Show(true);
+  table.Seconds(0.25f);
+  EXPECT_TRUE(notice->Showing());
+  EXPECT_FLOAT_EQ(notice->GroupControl->alpha, 1);
+  table.Seconds(0.6f);
+  EXPECT_LT(notice->GroupControl->alpha, 1);
+  table.Seconds(0.55f);
+  EXPECT_FALSE(notice->Showing()) << "gone 1.3 s after showing";
 }
 
 }  // namespace
