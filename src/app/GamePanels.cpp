@@ -1,5 +1,6 @@
 #include "app/GamePanels.h"
 
+#include "app/DailyPanels.h"
 #include "app/GameAdvertising.h"
 #include "app/GameCelebration.h"
 #include "app/GameKeyboard.h"
@@ -61,6 +62,7 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
   });
   GameCelebration::AttachTable(session, page, style);
   SettingsPanels::AttachTable(session, page, style);
+  DailyPanels::AttachTable(session, page, style);
   RegisterTableDriverCommands(
       session.Driver(), page, FindTarget,
       [](nlohmann::json& dump) {
@@ -68,6 +70,7 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
         GameCelebration::ExtendDump(dump);
         GameKeyboard::ExtendDump(dump);
         SettingsPanels::ExtendDump(dump);
+        DailyPanels::ExtendDump(dump);
       },
       GameCelebration::Style);
 }

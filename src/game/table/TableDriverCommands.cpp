@@ -28,6 +28,13 @@ namespace {
 
 constexpr std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
+// The first `count` words as one name ("calendar.day 5" may come as two words).
+std::string JoinWords(const std::vector<std::string>& words, std::size_t count) {
+  std::string joined;
+  for (std::size_t i = 0; i < count; ++i) joined += (i ? " " : "") + words[i];
+  return joined;
+}
+
 std::optional<int> ParseWholeNumber(const std::string& word) {
   if (word.empty()) return std::nullopt;
   std::size_t used = 0;
@@ -264,20 +271,22 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
   });
 
   d->addCommand("tap", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
-    if (args.size() != 1) return "usage: tap TARGET";
-    auto at = resolve(args[0]);
-    if (!at) return missing(args[0]);
+    if (args.empty()) return "usage: tap TARGET";
+    const std::string target = JoinWords(args, args.size());
+    auto at = resolve(target);
+    if (!at) return missing(target);
     pressAt(*at);
     releaseAt(*at);
     return std::nullopt;
   });
 
   d->addCommand("hold", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
-    if (args.size() != 2) return "usage: hold TARGET Ss";
-    auto frames = ParseScriptDuration(args[1]);
-    if (!frames) return "bad duration " + args[1];
-    auto at = resolve(args[0]);
-    if (!at) return missing(args[0]);
+    if (args.size() < 2) return "usage: hold TARGET Ss";
+    auto frames = ParseScriptDuration(args.back());
+    if (!frames) return "bad duration " + args.back();
+    const std::string target = JoinWords(args, args.size() - 1);
+    auto at = resolve(target);
+    if (!at) return missing(target);
     pressAt(*at);
     d->runFrames(*frames);
     releaseAt(*at);
@@ -285,9 +294,10 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
   });
 
   d->addCommand("press", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
-    if (args.size() != 1) return "usage: press TARGET";
-    auto at = resolve(args[0]);
-    if (!at) return missing(args[0]);
+    if (args.empty()) return "usage: press TARGET";
+    const std::string target = JoinWords(args, args.size());
+    auto at = resolve(target);
+    if (!at) return missing(target);
     pressAt(*at);
     return std::nullopt;
   });
