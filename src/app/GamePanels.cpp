@@ -7,6 +7,7 @@
 #include "app/GameSession.h"
 #include "app/OnlineContent.h"
 #include "app/SettingsPanels.h"
+#include "app/StylePanels.h"
 #include "game/table/DeviceChange.h"
 #include "game/table/KeyboardPlay.h"
 #include "game/table/NewGamePage.h"
@@ -40,7 +41,7 @@ void GamePanels::CreateLayer(GameSession& session) {
 }
 
 void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
-  PanelStyle style{page.SharedArtwork(), page.TextFont(), page.TitleFont()};
+  PanelStyle style{page.SharedArtwork(), page.TextFont(), page.TitleFont(), &session.GetPlatform().GetRenderer()};
   PanelLayer& layer = *PanelLayer::Instance;
   layer.RegisterTemplate(AlertPopupPanel::Path,
                          [style](Node* parent) { return AlertPopupPanel::Build(parent, style); });
@@ -63,6 +64,7 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
   GameCelebration::AttachTable(session, page, style);
   SettingsPanels::AttachTable(session, page, style);
   DailyPanels::AttachTable(session, page, style);
+  StylePanels::AttachTable(style);
   RegisterTableDriverCommands(
       session.Driver(), page, FindTarget,
       [](nlohmann::json& dump) {
@@ -71,6 +73,7 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
         GameKeyboard::ExtendDump(dump);
         SettingsPanels::ExtendDump(dump);
         DailyPanels::ExtendDump(dump);
+        StylePanels::ExtendDump(dump);
       },
       GameCelebration::Style);
 }
