@@ -64,6 +64,13 @@ Node* HelpPanel::Build(Node* parent, const PanelStyle& style) {
     body->vAlign = Text::VAlign::Top;
     body->wrap = true;
   }
+  panel->rightToLeft_ = style.RightToLeft(HelpText("Help.Goal", ""));
+  // Headings start at the side their texts start from (the wrapped texts find it themselves).
+  if (panel->rightToLeft_) {
+    for (int i = 0; i < panel->sections_->ChildCount(); i += 2) {
+      panel->sections_->Child(i)->GetComponent<Text>()->hAlign = Text::HAlign::Right;
+    }
+  }
   node->SetActive(false);
   Instance = panel;
   return node;
@@ -98,21 +105,27 @@ void HelpPanel::DeviceChangeOnOnScreenChange() {
   const float width = landscape ? 990 : 680;
   BgContentRect->SetSizeDelta({width, BgContentRect->SizeDelta().y});
   BaseSettingSubPanel::DeviceChangeOnOnScreenChange();
-  // The sections one under the other; a landscape page is wide enough for shorter bodies.
-  const float textWidth = width - 120;
-  const float bodyHeight = landscape ? 52 : 100;
-  const float titleHeight = landscape ? 34 : 44;
-  if (Node* bar = BgContentRect->Find("Topbg")) bar->SetActive(!landscape);  // the page's own bar shows
-  const float top = BgContentRect->LocalRect().h / 2 - (landscape ? 30 : PageParts::kBarHeight + 30);
-  float y = top;
-  for (int i = 0; i + 1 < sections_->ChildCount(); i += 2) {
-    Node* title = sections_->Child(i);
+  // Portrait: each heading above its text. Landscape, where the page is low and wide: the
+  // headings in a column at the side a line starts from, each beside its text.
+  const float margin = landscape ? 50 : 60;
+  const float headingWidth = landscape ? 210 : width - 2 * margin;
+  const float bodyWidth = landscape ? width - 2 * margin - headingWidth - 20 : headingWidth;
+  const float start = rightToLeft_ ? 1.0f : -1.0f;
+  const float headingX = landscape ? start * (width / 2 - margin - headingWidth / 2) : 0;
+  const float bodyX = landscape ? -start * (width / 2 - margin - bodyWidth / 2) : 0;
+  const float headingHeight = landscape ? 36 : 44;
+  const float bodyHeight = landscape ? 86 : 100;
+  const float step = landscape ? bodyHeight + 4 : headingHeight + bodyHeight + 14;
+  float y = BgContentRect->LocalRect().h / 2 - PageParts::kBarHeight - 30;
+  for (int i = 0; i + 1 < sections_->ChildCount(); i += 2, y -= step) {
+    Node* heading = sections_->Child(i);
     Node* body = sections_->Child(i + 1);
-    title->SetSizeDelta({textWidth, 40});
-    title->SetLocalPosition({0, y - titleHeight / 2, 0});
-    body->SetSizeDelta({textWidth, bodyHeight});
-    body->SetLocalPosition({0, y - titleHeight - bodyHeight / 2, 0});
-    y -= titleHeight + bodyHeight + (landscape ? 8 : 14);
+    heading->SetSizeDelta({headingWidth, 40});
+    heading->SetLocalPosition({headingX, y - headingHeight / 2, 0});
+    const float bodyTop = landscape ? y : y - headingHeight;
+    body->SetSizeDelta({bodyWidth, bodyHeight});
+    body->GetComponent<Text>()->SetFontSize(landscape ? 21 : 23);
+    body->SetLocalPosition({bodyX, bodyTop - bodyHeight / 2, 0});
   }
 }
 

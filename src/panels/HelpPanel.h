@@ -29,6 +29,7 @@ class HelpPanel : public BaseSettingSubPanel {
  private:
   Node* sections_ = nullptr;
   bool backKeyRegistered_ = false;
+  bool rightToLeft_ = false;
 };
 
 }  // namespace tessaly
