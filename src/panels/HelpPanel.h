@@ -28,8 +28,9 @@ class HelpPanel : public BaseSettingSubPanel {
 
  private:
   Node* sections_ = nullptr;
+
+  void LayOutSections(float textWidth, float headingWidth, float top, float bottom, float gap);
   bool backKeyRegistered_ = false;
-  bool rightToLeft_ = false;
 };
 
 }  // namespace tessaly
