@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/engine/CardLocation.h"
+#include "game/engine/DealCode.h"
 #include "game/engine/DealText.h"
 #include "game/engine/GameStatus.h"
 #include "game/table/ColumnLayout.h"
@@ -50,6 +51,13 @@ std::optional<float> ParseFloat(const std::string& word) {
   } catch (...) {
     return std::nullopt;
   }
+}
+
+// The first `count` words as one target name ("style.tab 2").
+std::string JoinWords(const std::vector<std::string>& words, std::size_t count) {
+  std::string joined;
+  for (std::size_t i = 0; i < count && i < words.size(); ++i) joined += (i ? " " : "") + words[i];
+  return joined;
 }
 
 nlohmann::json CardJson(const NewGamePage& page, int id) {
@@ -178,6 +186,12 @@ std::optional<std::string> TableDriverCommands::StartFromOptions(
     }
     mode = *value;
   }
+  if (auto code = options.find("deal-code"); code != options.end()) {
+    const DealCodeReading reading = DealCode::Read(code->second);
+    if (!reading.game) return "--deal-code " + code->second + ": " + reading.Describe();
+    page.StartCodedGame(*reading.game);
+    return std::nullopt;
+  }
   auto deal = options.find("deal");
   if (deal == options.end()) {
     page.StartNewRandomGame(mode.value_or(page.PlayMode()));
@@ -207,6 +221,7 @@ nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
   for (const HintCardObj& hint : page.HintCheckList()) {
     hints.push_back({{"from", hint.From}, {"to", hint.To}, {"start", hint.Start}});
   }
+  const std::string code = DealCode::OfGame(progress);
   nlohmann::json dump = {
       {"status", GameStatusName(progress.Status)},
       {"mode", progress.GameScoreMode},
@@ -230,6 +245,7 @@ nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
       {"guide", GuideJson(page)},
       {"language", LanguageService::Instance().Language().Name},
       {"deal", DealText::Format(progress.CardReStartList)},
+      {"code", code.empty() ? nlohmann::json(nullptr) : nlohmann::json(code)},
       {"style", StyleJson()},
   };
   return dump;
@@ -266,20 +282,22 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
   });
 
   d->addCommand("tap", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
-    if (args.size() != 1) return "usage: tap TARGET";
-    auto at = resolve(args[0]);
-    if (!at) return missing(args[0]);
+    if (args.empty()) return "usage: tap TARGET";
+    const std::string target = JoinWords(args, args.size());
+    auto at = resolve(target);
+    if (!at) return missing(target);
     pressAt(*at);
     releaseAt(*at);
     return std::nullopt;
   });
 
   d->addCommand("hold", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
-    if (args.size() != 2) return "usage: hold TARGET Ss";
-    auto frames = ParseScriptDuration(args[1]);
-    if (!frames) return "bad duration " + args[1];
-    auto at = resolve(args[0]);
-    if (!at) return missing(args[0]);
+    if (args.size() < 2) return "usage: hold TARGET Ss";
+    auto frames = ParseScriptDuration(args.back());
+    if (!frames) return "bad duration " + args.back();
+    const std::string target = JoinWords(args, args.size() - 1);
+    auto at = resolve(target);
+    if (!at) return missing(target);
     pressAt(*at);
     d->runFrames(*frames);
     releaseAt(*at);
@@ -287,9 +305,10 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
   });
 
   d->addCommand("press", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
-    if (args.size() != 1) return "usage: press TARGET";
-    auto at = resolve(args[0]);
-    if (!at) return missing(args[0]);
+    if (args.empty()) return "usage: press TARGET";
+    const std::string target = JoinWords(args, args.size());
+    auto at = resolve(target);
+    if (!at) return missing(target);
     pressAt(*at);
     return std::nullopt;
   });
