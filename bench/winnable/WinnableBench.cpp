@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <thread>
 #include <vector>
@@ -60,6 +61,9 @@ void Act(NewGamePage& page, std::mt19937& rng) {
   page.PlayRowDeal();
 }
 
+// Frames the mark spent in each state, to show the solver was at work.
+std::map<std::string, int> markStates;
+
 // Frame times (update only, ms) of one game with the mark on or off.
 std::vector<double> Play(bool mark) {
   PlatformOptions options;
@@ -88,6 +92,7 @@ std::vector<double> Play(bool mark) {
     if (frame % kActionEvery == 0) Act(*page, rng);
     scene->Step(kFrame);
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    if (mark) ++markStates[page->WinnableText()];
     std::this_thread::sleep_until(next);
   }
   scene.reset();  // the table goes: a search under way is cancelled and joined
@@ -116,5 +121,8 @@ int main() {
   std::printf("mark on              %7.3f %6.3f %7.3f\n", f1.median, f1.p99, f1.worst);
   std::printf("difference           %+7.3f %+6.3f %+7.3f   budget: below +1 ms\n", f1.median - f0.median,
               f1.p99 - f0.p99, f1.worst - f0.worst);
+  std::printf("mark on, frames by state:");
+  for (const auto& [state, frames] : markStates) std::printf(" %s %d;", state.c_str(), frames);
+  std::printf("\n");
   return 0;
 }

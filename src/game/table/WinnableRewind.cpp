@@ -32,7 +32,7 @@ std::string Ui(const char* key, const char* fallback) {
 void WinnableRewind::Build() {
   offer_ = TableButton::CreatePill(ctx_.nodes->BottomUI(), "btnRewind",
                                    Ui("Play.Rewind", "Rewind to the last winnable position"),
-                                   ctx_.artwork->GetSprite("Setting", "btn_orange").sprite,
+                                   ctx_.artwork->GetSprite("Setting", "btn_purple").sprite,
                                    ctx_.nodes->TitleFont(), {0, 0}, kOfferSize);
   offer_->onRelease = [this] { Start(); };
   offer_->GetNode().SetActive(false);
