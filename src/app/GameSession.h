@@ -35,6 +35,8 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   Platform& GetPlatform() { return platform_; }
+  // Without a window the clock is simulated and runs ahead of real time.
+  bool Headless() const { return headless_ != nullptr; }
   Scene& GetScene() { return *scene_; }
   const CommandLine& Options() const { return options_; }
   // The script driver, so game layers can add their commands; present for every session.
@@ -43,6 +45,8 @@ class GameSession {
   // The screen is asked to take that size (a window turned back to the locked orientation).
   void RequestScreenSize(SizeI pixels) { platform_.RequestScreenSize(pixels); }
   LanguageService& Language() { return *language_; }
+  // The headless platform of a run without a window, else null.
+  HeadlessPlatform* Headless() { return headless_; }
 
   // Runs frames at the platform's pace until quit. Returns the process exit status.
   int RunInteractive();
