@@ -6,6 +6,7 @@
 #include "app/GameSession.h"
 #include "app/OnlineContent.h"
 #include "app/SettingsPanels.h"
+#include "app/StylePanels.h"
 #include "game/table/DeviceChange.h"
 #include "game/table/KeyboardPlay.h"
 #include "game/table/NewGamePage.h"
@@ -39,7 +40,7 @@ void GamePanels::CreateLayer(GameSession& session) {
 }
 
 void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
-  PanelStyle style{page.SharedArtwork(), page.TextFont(), page.TitleFont()};
+  PanelStyle style{page.SharedArtwork(), page.TextFont(), page.TitleFont(), &session.GetPlatform().GetRenderer()};
   PanelLayer& layer = *PanelLayer::Instance;
   layer.RegisterTemplate(AlertPopupPanel::Path,
                          [style](Node* parent) { return AlertPopupPanel::Build(parent, style); });
@@ -61,6 +62,7 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
   });
   GameCelebration::AttachTable(session, page, style);
   SettingsPanels::AttachTable(session, page, style);
+  StylePanels::AttachTable(style);
   RegisterTableDriverCommands(
       session.Driver(), page, FindTarget,
       [](nlohmann::json& dump) {
@@ -68,6 +70,7 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
         GameCelebration::ExtendDump(dump);
         GameKeyboard::ExtendDump(dump);
         SettingsPanels::ExtendDump(dump);
+        StylePanels::ExtendDump(dump);
       },
       GameCelebration::Style);
 }

@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/NewDayCheck.h"
 #include "app/ScriptDriver.h"
+#include "app/StylePanels.h"
 #include "daily/DailyDealStart.h"
 #include "daily/DailyWinRecords.h"
 #include "game/table/NewGamePage.h"
@@ -164,12 +165,14 @@ void OnlineContent::Attach(GameSession& session, NewGamePage& page) {
     return ServerGameConfigHelper::Instance().NewConfigData;
   };
   map.now = [] { return TimeHelper::Init->Now(); };
+  map.themesChanged = [] { StylePanels::ThemesChanged(); };
   parts.worldmap = parts.node->AddComponent<WorldmapManager>(map);
 
   ServerConfigSync::Services config;
   config.server = ServerLink(platform);
   config.settings = []() -> APPGlobalSetting& { return APPGlobalSetting::Instance(); };
   config.worldmap = [] { return Parts().worldmap; };
+  config.thumbnailsChanged = [] { StylePanels::ThemesChanged(); };
   config.loadTextResource = [&platform](const std::string& name) {
     return ReadResourceText(platform, name);
   };

@@ -134,7 +134,26 @@ void WorldmapManager::InitTaskItems(const std::vector<TaskItem>& taskItems) {
 
 void WorldmapManager::StartLoadThemeResource() {
   if (queue_.IsRunning()) return;
+  loadCount_ = 0;
+  curLoadBundle_ = -1;
+  gaveUp_ = false;
   queue_ = GetNode().StartRoutine(LoadQueue());
+}
+
+WorldmapManager::ThemeDownload WorldmapManager::DownloadState(int location) const {
+  if (CheckThemeResource(location)) return ThemeDownload::Ready;
+  const bool queued =
+      std::find(LoadBundleQueue.begin(), LoadBundleQueue.end(), location) != LoadBundleQueue.end();
+  return queued && !gaveUp_ && queue_.IsRunning() ? ThemeDownload::Downloading : ThemeDownload::Failed;
+}
+
+void WorldmapManager::RetryThemeDownload(int location) {
+  if (DownloadState(location) != ThemeDownload::Failed) return;
+  Log("theme " + std::to_string(location) + " asked for again");
+  if (std::find(LoadBundleQueue.begin(), LoadBundleQueue.end(), location) == LoadBundleQueue.end())
+    LoadBundleQueue.push_back(location);
+  StartLoadThemeResource();
+  if (services_.themesChanged) services_.themesChanged();
 }
 
 Routine WorldmapManager::LoadQueue() {
@@ -143,7 +162,13 @@ Routine WorldmapManager::LoadQueue() {
       co_await NextFrame();
       continue;
     }
-    if (loadCount_ > kMostAttemptsCounted) co_return;  // the rest waits for the next merge
+    if (loadCount_ > kMostAttemptsCounted) {
+      // The rest waits for the next merge or the player's retry.
+      Log("theme downloads given up after " + std::to_string(loadCount_) + " attempts");
+      gaveUp_ = true;
+      if (services_.themesChanged) services_.themesChanged();
+      co_return;
+    }
     if (LoadBundleQueue.front() == curLoadBundle_) {
       ++loadCount_;
       co_await WaitSeconds(services_.retryWaitSeconds);

@@ -26,6 +26,10 @@ class AppStatisticsData;
 
 class WorldmapManager : public Component {
  public:
+  // Where a theme's package stands: on the device, waiting or being fetched (retries
+  // included), or not coming (the queue gave up, or nothing asked for it).
+  enum class ThemeDownload { Ready, Downloading, Failed };
+
   static constexpr int kLocalWorldmapCount = 2;
   static constexpr int kMostAttemptsCounted = 10;  // a location is tried once more than this
 
@@ -38,7 +42,7 @@ class WorldmapManager : public Component {
     std::function<DateTime()> now;
     // Queues the task completion panel for a task just completed.
     std::function<void(int taskIndex)> showTaskCompletion;
-    // A theme became ready (the style panel's map refreshes).
+    // A theme became ready, or the queue gave up (the style panel's map refreshes).
     std::function<void()> themesChanged;
     // Localised text by group and key, with a fallback.
     std::function<std::string(const std::string&, const std::string&, const std::string&)> text;
@@ -72,8 +76,12 @@ class WorldmapManager : public Component {
   // Reports progress of a kind; true when that completed the current task.
   bool UpdateTaskProcess(TaskType type);
   void UnlockReward(int taskIndex);
-  // Starts the download queue (no second one while one runs).
+  // Starts the download queue (no second one while one runs); a new start after the
+  // queue gave up gives each location its attempts again.
   void StartLoadThemeResource();
+  ThemeDownload DownloadState(int location) const;
+  // Queues a theme that is not coming again and restarts the queue (the player asked).
+  void RetryThemeDownload(int location);
 
   bool IsLoadingBundle() const { return isLoadingBundle_; }
   int LoadCount() const { return loadCount_; }
@@ -89,6 +97,7 @@ class WorldmapManager : public Component {
   bool isLoadingBundle_ = false;
   int curLoadBundle_ = -1;
   int loadCount_ = 0;
+  bool gaveUp_ = false;
 };
 
 }  // namespace tessaly

@@ -52,6 +52,13 @@ std::optional<float> ParseFloat(const std::string& word) {
   }
 }
 
+// The first `count` words as one target name ("style.tab 2").
+std::string JoinWords(const std::vector<std::string>& words, std::size_t count) {
+  std::string joined;
+  for (std::size_t i = 0; i < count && i < words.size(); ++i) joined += (i ? " " : "") + words[i];
+  return joined;
+}
+
 nlohmann::json CardJson(const NewGamePage& page, int id) {
   const CardData& data = page.Table().Card(id);
   PokerCard* view = page.CardView(id);
@@ -264,20 +271,22 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
   });
 
   d->addCommand("tap", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
-    if (args.size() != 1) return "usage: tap TARGET";
-    auto at = resolve(args[0]);
-    if (!at) return missing(args[0]);
+    if (args.empty()) return "usage: tap TARGET";
+    const std::string target = JoinWords(args, args.size());
+    auto at = resolve(target);
+    if (!at) return missing(target);
     pressAt(*at);
     releaseAt(*at);
     return std::nullopt;
   });
 
   d->addCommand("hold", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
-    if (args.size() != 2) return "usage: hold TARGET Ss";
-    auto frames = ParseScriptDuration(args[1]);
-    if (!frames) return "bad duration " + args[1];
-    auto at = resolve(args[0]);
-    if (!at) return missing(args[0]);
+    if (args.size() < 2) return "usage: hold TARGET Ss";
+    auto frames = ParseScriptDuration(args.back());
+    if (!frames) return "bad duration " + args.back();
+    const std::string target = JoinWords(args, args.size() - 1);
+    auto at = resolve(target);
+    if (!at) return missing(target);
     pressAt(*at);
     d->runFrames(*frames);
     releaseAt(*at);
@@ -285,9 +294,10 @@ void TableDriverCommands::Register(Driver driver, NewGamePage& page) {
   });
 
   d->addCommand("press", [=](const std::vector<std::string>& args) -> std::optional<std::string> {
-    if (args.size() != 1) return "usage: press TARGET";
-    auto at = resolve(args[0]);
-    if (!at) return missing(args[0]);
+    if (args.empty()) return "usage: press TARGET";
+    const std::string target = JoinWords(args, args.size());
+    auto at = resolve(target);
+    if (!at) return missing(target);
     pressAt(*at);
     return std::nullopt;
   });

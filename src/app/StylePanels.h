@@ -1,0 +1,21 @@
+#pragma once
+// Lays the style family over the table: the style panel (opened from the home panel and the
+// table) and the task completion popup. Registers their templates and openers, lets the
+// theme catalogue refresh the theme map, and adds the panel's state to the dump's "style".
+
+#include <nlohmann/json.hpp>
+
+namespace tessaly {
+
+struct PanelStyle;
+
+class StylePanels {
+ public:
+  static void AttachTable(const PanelStyle& style);
+  // The theme catalogue or the thumbnails changed.
+  static void ThemesChanged();
+  // Adds the style panel's page, chosen items and tiles to "style" while it shows.
+  static void ExtendDump(nlohmann::json& dump);
+};
+
+}  // namespace tessaly
