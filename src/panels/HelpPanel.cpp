@@ -1,5 +1,8 @@
 #include "panels/HelpPanel.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/table/DeviceChange.h"
 #include "game/table/TableButton.h"
 #include "game/table/TablePopup.h"
@@ -34,6 +37,10 @@ constexpr Section kSections[] = {
     {"Help.ModesTitle", "Suits", "Help.Modes", "Play with one, two or four suits."},
 };
 
+// Bodies start at this size and step down together until the page holds every section.
+constexpr float kBodySize = 24;
+constexpr float kSmallestBodySize = 15;
+
 std::string HelpText(const char* key, const char* fallback) {
   return LanguageService::Instance().GetStringFromFile("Help", key, fallback);
 }
@@ -59,10 +66,11 @@ Node* HelpPanel::Build(Node* parent, const PanelStyle& style) {
                                    {0, 0}, {600, 40}, 28, style.titleFont, PageParts::kValueColor);
     title->hAlign = Text::HAlign::Left;
     Text* body = PageParts::Label(panel->sections_, section.body, HelpText(section.body, section.bodyFallback),
-                                  {0, 0}, {600, 100}, 23, style.font, TablePopup::TextColor);
+                                  {0, 0}, {600, 100}, kBodySize, style.font, TablePopup::TextColor);
     body->hAlign = Text::HAlign::Left;
     body->vAlign = Text::VAlign::Top;
     body->wrap = true;
+    body->shrinkToFit = false;  // the page fits all its bodies at one size instead
   }
   node->SetActive(false);
   Instance = panel;
@@ -98,21 +106,51 @@ void HelpPanel::DeviceChangeOnOnScreenChange() {
   const float width = landscape ? 990 : 680;
   BgContentRect->SetSizeDelta({width, BgContentRect->SizeDelta().y});
   BaseSettingSubPanel::DeviceChangeOnOnScreenChange();
-  // The sections one under the other; a landscape page is wide enough for shorter bodies.
-  const float textWidth = width - 120;
-  const float bodyHeight = landscape ? 52 : 100;
-  const float titleHeight = landscape ? 34 : 44;
-  if (Node* bar = BgContentRect->Find("Topbg")) bar->SetActive(!landscape);  // the page's own bar shows
-  const float top = BgContentRect->LocalRect().h / 2 - (landscape ? 30 : PageParts::kBarHeight + 30);
+  const float half = BgContentRect->LocalRect().h / 2;
+  // The landscape page is low and wide: each heading stands beside its text there.
+  LayOutSections(width - (landscape ? 100 : 120), landscape ? 210 : 0, half - PageParts::kBarHeight - 30,
+                 -half + 50, landscape ? 8 : 14);
+}
+
+// The sections one under the other, each body as tall as its wrapped lines, all bodies at
+// the largest size at which the whole page fits between top and bottom. With a heading
+// width the headings stand in a column beside their bodies, else above them.
+void HelpPanel::LayOutSections(float textWidth, float headingWidth, float top, float bottom, float gap) {
+  const float titleHeight = 40;
+  const bool beside = headingWidth > 0;
+  const float bodyWidth = beside ? textWidth - headingWidth - 20 : textWidth;
+  const float headingX = beside ? (headingWidth - textWidth) / 2 : 0;
+  const float bodyX = beside ? (textWidth - bodyWidth) / 2 : 0;
+  auto sectionHeight = [&](float bodyHeight) {
+    return beside ? std::max(titleHeight, bodyHeight) : titleHeight + bodyHeight;
+  };
+  std::vector<float> heights;
+  for (float size = kBodySize; size >= kSmallestBodySize; size -= 1) {
+    heights.clear();
+    float used = 0;
+    for (int i = 1; i < sections_->ChildCount(); i += 2) {
+      Node* body = sections_->Child(i);
+      body->SetSizeDelta({bodyWidth, top - bottom});
+      auto* text = body->GetComponent<Text>();
+      text->SetFontSize(size);
+      // Before the first frame nothing can be measured: three lines are kept then.
+      const float measured = text->PreferredSize().y;
+      heights.push_back(measured > 0 ? measured : size * 4);
+      used += sectionHeight(heights.back()) + gap;
+    }
+    if (used - gap <= top - bottom) break;
+  }
   float y = top;
   for (int i = 0; i + 1 < sections_->ChildCount(); i += 2) {
     Node* title = sections_->Child(i);
     Node* body = sections_->Child(i + 1);
-    title->SetSizeDelta({textWidth, 40});
-    title->SetLocalPosition({0, y - titleHeight / 2, 0});
-    body->SetSizeDelta({textWidth, bodyHeight});
-    body->SetLocalPosition({0, y - titleHeight - bodyHeight / 2, 0});
-    y -= titleHeight + bodyHeight + (landscape ? 8 : 14);
+    const float bodyHeight = heights[static_cast<std::size_t>(i / 2)];
+    title->SetSizeDelta({beside ? headingWidth : textWidth, titleHeight});
+    title->SetLocalPosition({headingX, y - titleHeight / 2, 0});
+    const float bodyTop = beside ? y - 4 : y - titleHeight;
+    body->SetSizeDelta({bodyWidth, bodyHeight});
+    body->SetLocalPosition({bodyX, bodyTop - bodyHeight / 2, 0});
+    y -= sectionHeight(bodyHeight) + gap;
   }
 }
 

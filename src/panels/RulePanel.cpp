@@ -96,7 +96,6 @@ Node* RulePanel::Build(Node* parent, const PanelStyle& style) {
       CardPicture(pictures, "Step3", {"spade1_13", "spade1_7", "spade1_1"}, {90, 0}, style),
       RuleKeyList::Build(pictures, style),
   };
-  panel->keysRightToLeft_ = style.RightToLeft(PageParts::Ui("Rules.KeyColumnDesc", ""));
   panel->TipTextH = PageParts::Label(panel->OtherPanelH, "TipText", "", {0, -110}, {540, 170}, 30,
                                      style.font, TablePopup::TextColor);
   panel->TipTextH->wrap = true;
@@ -117,9 +116,13 @@ Node* RulePanel::Build(Node* parent, const PanelStyle& style) {
   panel->SelectPointImageH->raycastTarget = false;
   if (!panel->SelectPointImageH->sprite.Valid()) panel->SelectPointImageH->color = PageParts::kBarColor;
 
+  // On a mirrored page the previous page lies to the right: its arrow points there.
+  const bool mirrored = layer && layer->Mirrored();
   panel->BtnLeftH = TableButton::CreateIcon(panel->Rect, "BtnLeft", PageParts::Ui("Common.Back", "Back"),
-                                            style.SpriteOf("Setting", "btn_prev"), style.font, {0, 0}, 72);
-  panel->BtnRightH = TableButton::CreateIcon(panel->Rect, "BtnRight", "", style.SpriteOf("Setting", "btn_next"),
+                                            style.SpriteOf("Setting", mirrored ? "btn_next" : "btn_prev"),
+                                            style.font, {0, 0}, 72);
+  panel->BtnRightH = TableButton::CreateIcon(panel->Rect, "BtnRight", "",
+                                             style.SpriteOf("Setting", mirrored ? "btn_prev" : "btn_next"),
                                              style.font, {0, 0}, 72);
   panel->BtnLeftH->SetIconLayout(72, false);
   panel->BtnRightH->SetIconLayout(72, false);
@@ -234,9 +237,9 @@ void RulePanel::DeviceChangeOnOnScreenChange() {
     Node* picture = page->Child(0);
     Node* text = page->Child(1);
     if (landscape) {
-      picture->SetLocalPosition({-260, 10, 0});
-      text->SetLocalPosition({250, 10, 0});
-      text->SetSizeDelta({480, 300});
+      picture->SetLocalPosition({-250, 10, 0});
+      text->SetLocalPosition({210, 10, 0});  // clear of the frame's rounded edge
+      text->SetSizeDelta({460, 300});
     } else {
       picture->SetLocalPosition({0, 130, 0});
       text->SetLocalPosition({0, -175, 0});
@@ -246,8 +249,8 @@ void RulePanel::DeviceChangeOnOnScreenChange() {
   // The key list is taller and wider than the card pictures: it stands a little higher in
   // portrait and keeps clear of the frame's edge in landscape.
   Node* keys = StepImgListH.back();
-  RuleKeyList::Layout(keys, landscape ? 460 : 540, keysRightToLeft_);
-  keys->SetLocalPosition(landscape ? Vec3{20, 0, 0} : Vec3{0, 24, 0});
+  RuleKeyList::Layout(keys, landscape ? 440 : 540);
+  keys->SetLocalPosition(landscape ? Vec3{10, 0, 0} : Vec3{0, 24, 0});
   const float bottom = -card.y / 2 + 70;
   if (Node* dots = Rect->Find("Points")) dots->SetLocalPosition({0, bottom, 0});
   BtnLeftH->GetNode().SetLocalPosition({-card.x / 2 + 80, bottom, 0});

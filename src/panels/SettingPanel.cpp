@@ -36,7 +36,12 @@ constexpr float kRowGap = 12;
 constexpr float kSectionGap = 40;
 constexpr float kChoiceHeight = 130;
 constexpr float kHintHeight = 60;
-constexpr float kFrameInset = 24;
+// The rows scroll inside the frame's drawn border, clear of its rounded corners (the frame
+// picture leaves 30 units of shadow round its sides).
+constexpr float kViewportInsetX = 36;
+// Room kept under the frame: portrait leaves space for the home panel's lowest row.
+constexpr float kPortraitFoot = 70;
+constexpr float kLandscapeFoot = 20;
 // The hint stops breathing once fewer than this many units of content lie below.
 constexpr float kHintEnd = 40;
 
@@ -56,10 +61,9 @@ Node* SettingPanel::Build(Node* parent, const PanelStyle& style) {
   if (PanelLayer::Instance) PanelLayer::Instance->NameTarget("settings.close", &close->GetNode());
 
   panel->ScrollViewRectTransform = PageParts::Block(node, "ScrollView", {720, 1000}, style);
-  // The rows scroll inside the frame's border.
+  // The rows scroll inside the frame's border (sized by the layout).
   Node* view = panel->ScrollViewRectTransform->CreateChild("Viewport");
   view->SetAnchors({0, 0}, {1, 1});
-  view->SetSizeDelta({-2 * kFrameInset, -2 * kFrameInset});
   view->AddComponent<Image>()->color = {1, 1, 1, 0};
   view->SetClipChildren(true);
   panel->viewport_ = view;
@@ -74,7 +78,9 @@ Node* SettingPanel::Build(Node* parent, const PanelStyle& style) {
 
   Node* hint = panel->ScrollViewRectTransform->CreateChild("DownTip");
   hint->SetSizeDelta({56, 56});
-  hint->SetRotation(-90);
+  // The arrow picture points forward; turned to point down (a mirrored page turns it back).
+  const bool mirrored = PanelLayer::Instance && PanelLayer::Instance->Mirrored();
+  hint->SetRotation(mirrored ? 90 : -90);
   auto* arrow = hint->AddComponent<Image>(style.SpriteOf("Setting", "btn_next"));
   arrow->raycastTarget = false;
   panel->DownTipEff = hint->AddComponent<BreathEffect>();
@@ -111,7 +117,7 @@ void SettingPanel::BuildContent(Node* content) {
     return PageParts::AddSwitch(button(target, key, fallback, icon, index, 0), 640, style);
   };
   auto caption = [&](const char* key, const char* fallback, float gap) {
-    Text* text = PageParts::Label(content, key, Ui(key, fallback), {0, 0}, {620, 40}, 26,
+    Text* text = PageParts::Label(content, key, Ui(key, fallback), {0, 0}, {600, 40}, 26,
                                   style.titleFont, PageParts::kBarColor);
     text->hAlign = Text::HAlign::Left;
     add(&text->GetNode(), gap);
@@ -384,7 +390,7 @@ float SettingPanel::MaxScroll() const {
 
 void SettingPanel::ScrollTo(float offset) {
   scroll_ = std::clamp(offset, 0.0f, MaxScroll());
-  const float top = viewport_->LocalRect().h / 2 - 10;
+  const float top = viewport_->LocalRect().h / 2 - 20;
   MoveContent->SetLocalPosition({0, top + scroll_, 0});
 }
 
@@ -401,13 +407,19 @@ void SettingPanel::DeviceChangeOnOnScreenChange() {
 void SettingPanel::Layout() {
   const bool landscape = Landscape();
   const float width = landscape ? 990 : 720;
-  const float screenTop = landscape ? 360 : 640;
-  const float height = landscape ? 560 : 1070;
+  // The page reaches from the top of the screen as it is (taller than the reference size in
+  // a near-square window) down to its foot.
+  const float screenTop = GetNode().LocalRect().h / 2;
+  const float frameTop = screenTop - PageParts::kBarHeight - 30;
+  const float height = 2 * screenTop - PageParts::kBarHeight - 30 - (landscape ? kLandscapeFoot : kPortraitFoot);
   TopbgRectTransform->SetSizeDelta({width, PageParts::kBarHeight});
   TopbgRectTransform->SetLocalPosition({0, screenTop - PageParts::kBarHeight / 2 - 20, 0});
   if (Node* close = TopbgRectTransform->Find("BtnClose")) close->SetLocalPosition({width / 2 - 60, 0, 0});
   ScrollViewRectTransform->SetSizeDelta({width, height});
-  ScrollViewRectTransform->SetLocalPosition({0, screenTop - PageParts::kBarHeight - 30 - height / 2, 0});
+  ScrollViewRectTransform->SetLocalPosition({0, frameTop - height / 2, 0});
+  // The clip ends at the frame's inner line, so no row is drawn over its border.
+  const float insetY = height * PageParts::kFrameInnerLine;
+  viewport_->SetSizeDelta({-2 * kViewportInsetX, -2 * insetY});
   // The rows one under the other from the top of the moving content.
   float y = 0;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -417,7 +429,7 @@ void SettingPanel::Layout() {
     y -= rowHeight;
   }
   contentHeight_ = -y + 20;
-  DownTipEff->GetNode().SetLocalPosition({0, -height / 2 + kFrameInset + kHintHeight / 2, 0});
+  DownTipEff->GetNode().SetLocalPosition({0, -height / 2 + insetY + kHintHeight / 2, 0});
   ScrollTo(scroll_);
 }
 

@@ -87,7 +87,7 @@ Node* StatisticsPanel::Build(Node* parent, const PanelStyle& style) {
 
   auto* reset = TableButton::CreatePill(content, "BtnReset", Ui("Statistics.Reset", "Reset statistics"),
                                         style.SpriteOf("Setting", "btn_red"), style.titleFont, {0, 0},
-                                        {360, 96});
+                                        {kRowSize.x, 96});
   reset->onRelease = [panel] { panel->OnClick(kReset); };
   name("statistics.reset", &reset->GetNode());
 
@@ -98,7 +98,7 @@ Node* StatisticsPanel::Build(Node* parent, const PanelStyle& style) {
   Text* ask = PageParts::Label(box, "Ask", Ui("Statistics.ResetAsk", "Reset all statistics? This cannot be undone."),
                                {0, 70}, {560, 150}, 30, style.font, TablePopup::TextColor);
   ask->wrap = true;
-  auto* confirm = TableButton::CreatePill(box, "BtnConfirm", Ui("Statistics.Reset", "Reset statistics"),
+  auto* confirm = TableButton::CreatePill(box, "BtnConfirm", Ui("Statistics.ResetConfirm", "Reset"),
                                           style.SpriteOf("Setting", "btn_red"), style.titleFont,
                                           {-150, -100}, {280, 90});
   confirm->onRelease = [panel] { panel->OnClick(kConfirm); };
@@ -235,7 +235,8 @@ void StatisticsPanel::SetScreenChangeEvent() {
 void StatisticsPanel::DeviceChangeOnOnScreenChange() {
   BasePopupPanel::DeviceChangeOnOnScreenChange();
   const bool landscape = Landscape();
-  const float width = landscape ? 990 : 720;
+  // Wide enough in landscape for two columns of rows clear of the frame's border.
+  const float width = landscape ? 1040 : 720;
   const float height = landscape ? 560 : 860;
   const float top = landscape ? 360 : 640;
   TopbgRectTransform->SetSizeDelta({width, PageParts::kBarHeight});
@@ -251,7 +252,7 @@ void StatisticsPanel::DeviceChangeOnOnScreenChange() {
   }
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     if (landscape) {
-      const float x = i < 3 ? -235.0f : 235.0f;
+      const float x = i < 3 ? -232.0f : 232.0f;
       rows_[i]->SetLocalPosition({x, half - 170 - 92.0f * static_cast<float>(i % 3), 0});
     } else {
       rows_[i]->SetLocalPosition({0, half - 160 - 88.0f * static_cast<float>(i), 0});
