@@ -72,11 +72,14 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
         SettingsPanels::ExtendDump(dump);
         StylePanels::ExtendDump(dump);
       },
-      GameCelebration::Style);
+      [](const std::vector<std::string>& args) {
+        return args.size() == 2 && args[0] == "unlock" ? StylePanels::Style(args) : GameCelebration::Style(args);
+      });
 }
 
 std::optional<Vec2> GamePanels::FindTarget(const std::string& name) {
   if (!PanelLayer::Instance) return std::nullopt;
+  PanelLayer::Instance->RevealTarget(name);
   Node* node = PanelLayer::Instance->FindTarget(name);
   if (!node) return std::nullopt;
   return node->LocalToScreen({0, 0});

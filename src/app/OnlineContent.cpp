@@ -14,6 +14,7 @@
 #include "daily/DailyDealStart.h"
 #include "daily/DailyWinRecords.h"
 #include "game/table/NewGamePage.h"
+#include "language/LanguageService.h"
 #include "online/ServerConfigSync.h"
 #include "online/ServerGameConfigHelper.h"
 #include "online/TimeHelper.h"
@@ -166,6 +167,10 @@ void OnlineContent::Attach(GameSession& session, NewGamePage& page) {
   };
   map.now = [] { return TimeHelper::Init->Now(); };
   map.themesChanged = [] { StylePanels::ThemesChanged(); };
+  map.showTaskCompletion = [](int) { StylePanels::ShowTaskCompletion(); };
+  map.text = [](const std::string& group, const std::string& key, const std::string& fallback) {
+    return LanguageService::Instance().GetStringFromFile(group, key, fallback);
+  };
   parts.worldmap = parts.node->AddComponent<WorldmapManager>(map);
 
   ServerConfigSync::Services config;
