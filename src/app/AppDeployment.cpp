@@ -79,6 +79,7 @@ AppDeployment AppDeployment::FromEnvironment(const EnvLookup& env) {
   }
   Apply(env, "TESSALY_PRIVACY_URL", d.APPPrivacyPolicyUrl, IsWebAddress);
   Apply(env, "TESSALY_TERMS_URL", d.APPTermsUrl, IsWebAddress);
+  Apply(env, "TESSALY_STORE_URL", d.StorePageUrl, IsWebAddress);
   Apply(env, "TESSALY_SUPPORT_MAIL", d.SupportMail, IsMailAddress);
   Apply(env, "TESSALY_STORE_PACKAGE", d.StorePackageName, IsIdentifier);
   Apply(env, "TESSALY_BANNER_AD_UNIT", d.BannerAdUnit, IsIdentifier);

@@ -22,6 +22,8 @@ struct AppDeployment {
   std::array<std::int32_t, 3> WinDataNetCount{13754, 6858, 404};
   std::string APPPrivacyPolicyUrl = "http://127.0.0.1:8765/privacy.html";
   std::string APPTermsUrl = "http://127.0.0.1:8765/terms.html";
+  // The game's page in a store, where a happy player leaves a rating.
+  std::string StorePageUrl = "http://127.0.0.1:8765/store.html";
   std::string SupportMail = "support@example.com";
   std::string StorePackageName = "org.tessaly.spider";
   // The advertising identifiers; the game ships with no advertising network, so they stay

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/DeviceDescription.h"
+#include "game/engine/DealCode.h"
 #include "language/PhoneLanguage.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 namespace tessaly {
 namespace {
-const std::set<std::string, std::less<>> kGameOptions = {"deal", "mode"};
+const std::set<std::string, std::less<>> kGameOptions = {"deal", "deal-code", "mode"};
 }  // namespace
 
 std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[],
@@ -56,11 +57,25 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[],
         error = "--mode takes 1, 2 or 4, not '" + *v + "'";
         return std::nullopt;
       }
+      if (arg == "--deal-code") {
+        // A mistyped code is said at once, before anything is changed: the saved game stays.
+        const DealCodeReading reading = DealCode::Read(*v);
+        if (!reading.game) {
+          error = "--deal-code: " + reading.Describe();
+          return std::nullopt;
+        }
+        *v = reading.game->code;
+      }
       line.gameOptions[std::string(arg.substr(2))] = *v;
     } else {
       error = "unknown option '" + std::string(arg) + "' (see --help)";
       return std::nullopt;
     }
+  }
+  if (line.gameOptions.contains("deal-code") &&
+      (line.gameOptions.contains("deal") || line.gameOptions.contains("mode"))) {
+    error = "--deal-code names the deal and its mode: it goes without --deal and --mode";
+    return std::nullopt;
   }
   if (line.headless && !line.script && !line.help && !line.version) {
     error = "--headless needs --script FILE";
@@ -83,8 +98,10 @@ Options:
   --language NAME    play in this language (English name: French, Japanese, Chinese, Traditional,
                      Arabic ...) instead of the desktop's
   --deal FILE        start with the deal written in FILE (104 entries, "number|suit")
+  --deal-code CODE   start the deal of a deal code (as the win panel shows it); a code that
+                     does not read is reported and nothing starts
   --mode 1|2|4       the number of suits of a random deal
-Without --deal or --mode a game left in progress is resumed.
+Without --deal, --deal-code or --mode a game left in progress is resumed.
 )";
 }
 

@@ -57,7 +57,7 @@ GameTableLink* ShowGameTable(GameSession& session) {
   auto* link = page->GetNode().AddComponent<NewGamePageLink>(*page);
 
   const auto& options = session.Options().gameOptions;
-  if (options.contains("deal") || options.contains("mode")) {
+  if (options.contains("deal") || options.contains("deal-code") || options.contains("mode")) {
     if (auto error = TableDriverCommands::StartFromOptions(*page, options)) Log(*error);
   } else if (record.GameContinue) {
     page->StartGame(true);

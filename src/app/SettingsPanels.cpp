@@ -28,6 +28,7 @@ void SetServices(Platform& platform) {
   services.privacyUrl = deployment.APPPrivacyPolicyUrl;
   services.termsUrl = deployment.APPTermsUrl;
   services.openUrl = [&platform](const std::string& url) { platform.OpenUrl(url); };
+  services.openStorePage = [&platform, store = deployment.StorePageUrl] { platform.OpenUrl(store); };
   services.contactUs = [&platform] { AppGameHelper::ContactUs(platform); };
   services.share = [] {
     if (AppGameRoot::Instance) AppGameHelper::ShareApp(AppGameRoot::Instance->Share());

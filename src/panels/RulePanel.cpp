@@ -7,6 +7,7 @@
 #include "panels/PanelLayer.h"
 #include "panels/PanelPopupHelper.h"
 #include "panels/PanelStyle.h"
+#include "panels/RuleKeyList.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/PointerTarget.h"
@@ -93,8 +94,9 @@ Node* RulePanel::Build(Node* parent, const PanelStyle& style) {
       CardPicture(pictures, "Step1", {"spade1_13", "spade1_12", "spade1_11", "spade1_10"}, {0, 38}, style),
       CardPicture(pictures, "Step2", {"spade1_10", "heart1_9"}, {80, 30}, style),
       CardPicture(pictures, "Step3", {"spade1_13", "spade1_7", "spade1_1"}, {90, 0}, style),
-      CardPicture(pictures, "Step4", {"bg_cardback_0", "bg_cardback_0", "bg_cardback_0", "bg_cardback_0"}, {22, 0}, style),
+      RuleKeyList::Build(pictures, style),
   };
+  panel->keysRightToLeft_ = style.RightToLeft(PageParts::Ui("Rules.KeyColumnDesc", ""));
   panel->TipTextH = PageParts::Label(panel->OtherPanelH, "TipText", "", {0, -110}, {540, 170}, 30,
                                      style.font, TablePopup::TextColor);
   panel->TipTextH->wrap = true;
@@ -237,10 +239,15 @@ void RulePanel::DeviceChangeOnOnScreenChange() {
       text->SetSizeDelta({480, 300});
     } else {
       picture->SetLocalPosition({0, 130, 0});
-      text->SetLocalPosition({0, -120, 0});
+      text->SetLocalPosition({0, -175, 0});
       text->SetSizeDelta({540, 190});
     }
   }
+  // The key list is taller and wider than the card pictures: it stands a little higher in
+  // portrait and keeps clear of the frame's edge in landscape.
+  Node* keys = StepImgListH.back();
+  RuleKeyList::Layout(keys, landscape ? 460 : 540, keysRightToLeft_);
+  keys->SetLocalPosition(landscape ? Vec3{20, 0, 0} : Vec3{0, 24, 0});
   const float bottom = -card.y / 2 + 70;
   if (Node* dots = Rect->Find("Points")) dots->SetLocalPosition({0, bottom, 0});
   BtnLeftH->GetNode().SetLocalPosition({-card.x / 2 + 80, bottom, 0});

@@ -44,7 +44,7 @@ class RulePanel : public BasePopupPanel {
   TableButton* BtnRightH = nullptr;
   Node* FirstPanelH = nullptr;
   Node* OtherPanelH = nullptr;
-  // The pictures of pages 1 to 4.
+  // The pictures of pages 1 to 4; the last page shows the keyboard keys.
   std::vector<Node*> StepImgListH;
   Text* TipTextH = nullptr;
   Text* TitleTextH = nullptr;
@@ -67,6 +67,7 @@ class RulePanel : public BasePopupPanel {
 
  private:
   bool leaving_ = false;
+  bool keysRightToLeft_ = false;
 };
 
 }  // namespace tessaly

@@ -37,7 +37,8 @@ const XmlFieldTable<AppGameData>& AppGameData::XmlFields() {
                                 .Element("VideoAdPlay", &G::VideoAdPlay)
                                 .Element("StartPlayGame", &G::StartPlayGame)
                                 .Element("DailyDay", &G::DailyDay)
-                                .Element("IsDailyGame", &G::IsDailyGame);
+                                .Element("IsDailyGame", &G::IsDailyGame)
+                                .Element("GameDealCode", &G::GameDealCode);
   return table;
 }
 

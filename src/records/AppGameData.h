@@ -44,6 +44,9 @@ class AppGameData {
   bool StartPlayGame = false;
   DateTime DailyDay;
   bool IsDailyGame = false;
+  // The deal code of the deal list (missing in saves of earlier versions: then the code is
+  // made again from the deal list).
+  std::optional<std::string> GameDealCode;
 
   bool operator==(const AppGameData&) const = default;
   static const XmlFieldTable<AppGameData>& XmlFields();

@@ -117,6 +117,7 @@ TEST(AppDeploymentTest, EnvironmentSettingsAreTakenOnlyWhenUsable) {
       {"TESSALY_TIME_SERVER", "file:///etc/passwd"},
       {"TESSALY_PRIVACY_URL", "javascript:alert(1)"},
       {"TESSALY_TERMS_URL", "https://example.org/terms"},
+      {"TESSALY_STORE_URL", "https://store.example.org/app?id=org.example.cards"},
       {"TESSALY_SUPPORT_MAIL", "help@example.org?cc=someone@else.org"},
       {"TESSALY_STORE_PACKAGE", "org.example.cards"},
       {"TESSALY_BANNER_AD_UNIT", "ca-app-pub-1/2"},
@@ -133,6 +134,7 @@ TEST(AppDeploymentTest, EnvironmentSettingsAreTakenOnlyWhenUsable) {
   EXPECT_EQ(d.NetworkTimeUrl, defaults.NetworkTimeUrl);
   EXPECT_EQ(d.APPPrivacyPolicyUrl, defaults.APPPrivacyPolicyUrl);
   EXPECT_EQ(d.APPTermsUrl, "https://example.org/terms");
+  EXPECT_EQ(d.StorePageUrl, "https://store.example.org/app?id=org.example.cards");
   EXPECT_EQ(d.SupportMail, defaults.SupportMail);
   EXPECT_EQ(d.StorePackageName, "org.example.cards");
   EXPECT_EQ(d.BannerAdUnit, "ca-app-pub-1/2");

@@ -42,6 +42,10 @@ TEST(CommandLineTest, RefusesWhatItCannotRun) {
       {{"--mode", "04"}, "--mode takes 1, 2 or 4, not '04'"},
       {{"--language", "../fr"},
        "--language takes an English language name such as French or Chinese, not '../fr'"},
+      {{"--deal-code", ""}, "--deal-code: the code is empty"},
+      {{"--deal-code", "3222-6BQ5-246Q"}, "--deal-code: the code is mistyped: a character is wrong, missing or extra"},
+      {{"--deal-code", "3222-6BQ5-246P", "--mode", "2"},
+       "--deal-code names the deal and its mode: it goes without --deal and --mode"},
       {{"--language", "french"},
        "--language takes an English language name such as French or Chinese, not 'french'"},
   };
@@ -50,6 +54,13 @@ TEST(CommandLineTest, RefusesWhatItCannotRun) {
     EXPECT_FALSE(Parse(c.args, error));
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST(CommandLineTest, ADealCodeIsKeptAsTheGameWritesIt) {
+  std::string error;
+  auto line = Parse({"--deal-code", "3222 6bq5 246p"}, error);
+  ASSERT_TRUE(line) << error;
+  EXPECT_EQ(line->gameOptions.at("deal-code"), "3222-6BQ5-246P");
 }
 
 TEST(CommandLineTest, HelpNeedsNothingElse) {

@@ -7,6 +7,7 @@
 #include "panels/RateUsPanel.h"
 #include "panels/ShareNoticePanel.h"
 #include "panels/RulePanel.h"
+#include "panels/SettingServices.h"
 #include "panels/SettingPanel.h"
 #include "records/AppGameData.h"
 #include "scene/CanvasGroup.h"
@@ -141,6 +142,40 @@ TEST_F(SettingPanelTest, TheRateUsBackKeyWorksOnlyAfterItsEntranceAndASecondPres
   table.Frames(2);
   EXPECT_EQ(RateUsPanel::Instance, nullptr) << "the second press finished the exit";
   EXPECT_FALSE(PanelPopupHelper::Instance->IsPopupPanel);
+}
+
+TEST_F(SettingPanelTest, GoodRatingsOpenTheStorePageAndSaveWhileOthersWriteOrJustClose) {
+  struct Case {
+    int stars;  // 0: the later button
+    int storePages;
+    int mails;
+    bool rated;
+  };
+  const Case cases[] = {{5, 1, 0, true}, {4, 1, 0, true}, {3, 0, 1, false}, {1, 0, 1, false}, {0, 0, 0, false}};
+  SettingServices& services = SettingServices::Current();
+  const SettingServices kept = services;
+  for (const Case& c : cases) {
+    int storePages = 0;
+    int mails = 0;
+    services.openStorePage = [&storePages] { ++storePages; };
+    services.contactUs = [&mails] { ++mails; };
+    APPGlobalSetting::Instance().RateUs = false;
+    PanelPopupHelper::Instance->AddPopupPanel(PopupPanelDetail::RateUsPanel);
+    table.Seconds(2);
+    ASSERT_NE(RateUsPanel::Instance, nullptr);
+    if (c.stars > 0) {
+      RateUsPanel::Instance->ChooseStars(c.stars);
+      ASSERT_TRUE(Tap("rateus.submit"));
+    } else {
+      ASSERT_TRUE(Tap("rateus.later"));
+    }
+    table.Seconds(1);
+    EXPECT_EQ(RateUsPanel::Instance, nullptr) << c.stars << " stars";
+    EXPECT_EQ(storePages, c.storePages) << c.stars << " stars";
+    EXPECT_EQ(mails, c.mails) << c.stars << " stars";
+    EXPECT_EQ(APPGlobalSetting::Instance().RateUs, c.rated) << c.stars << " stars";
+  }
+  services = kept;
 }
 
 TEST_F(SettingPanelTest, TheShareNoticeShowsFullyThenIsGoneAfterItsFade) {

@@ -45,11 +45,35 @@ std::vector<CardReStart> Deck::RandomDeal(int mode, const RandomInt& random) {
   return Wash104Cards(Init104Cards(mode), random);
 }
 
+std::vector<CardReStart> Deck::SeededDeal(int mode, std::uint64_t seed) {
+  return Wash104Cards(Init104Cards(mode), SeededRandom(seed));
+}
+
 Deck::RandomInt Deck::DefaultRandom() {
   auto engine = std::make_shared<std::mt19937>(std::random_device{}());
   return [engine](int upper) {
     if (upper <= 1) return 0;
     return std::uniform_int_distribution<int>(0, upper - 1)(*engine);
+  };
+}
+
+Deck::RandomInt Deck::SeededRandom(std::uint64_t seed) {
+  auto state = std::make_shared<std::uint64_t>(seed);
+  return [state](int upper) {
+    if (upper <= 1) return 0;
+    // A 64-bit mixing step over a Weyl sequence; draws that would favour the low numbers
+    // are thrown back, so every number below `upper` is equally likely.
+    const auto next = [&state] {
+      std::uint64_t z = (*state += 0x9e3779b97f4a7c15ULL);
+      z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+      z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+      return z ^ (z >> 31);
+    };
+    const auto bound = static_cast<std::uint64_t>(upper);
+    const std::uint64_t unfair = (0 - bound) % bound;
+    std::uint64_t draw = next();
+    while (draw < unfair) draw = next();
+    return static_cast<int>(draw % bound);
   };
 }
 

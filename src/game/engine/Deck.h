@@ -1,7 +1,10 @@
 #pragma once
 // The 104-card deck of each play mode and the shuffle that turns it into a stock. The deal
-// list the shuffle returns is what a replay plays again, so nothing else needs a seed.
+// list the shuffle returns is what a replay plays again. A random deal is shuffled from a
+// seed by a generator of our own, so the same seed gives the same deal on every machine and
+// a deal code can name the deal by its seed.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -26,8 +29,13 @@ class Deck {
   // Builds and shuffles the deck of a mode.
   static std::vector<CardReStart> RandomDeal(int mode, const RandomInt& random);
 
+  // Builds the deck of a mode and shuffles it with SeededRandom(seed).
+  static std::vector<CardReStart> SeededDeal(int mode, std::uint64_t seed);
+
   // A random source on the standard library's generator, seeded from the device.
   static RandomInt DefaultRandom();
+  // A random source that gives the same numbers for the same seed everywhere.
+  static RandomInt SeededRandom(std::uint64_t seed);
 };
 
 }  // namespace tessaly

@@ -5,6 +5,7 @@
 #include "game/table/DeviceChange.h"
 #include "game/table/FirstGameGuide.h"
 
+#include "game/engine/DealCode.h"
 #include "game/engine/DealText.h"
 #include "game/engine/PlayTimeText.h"
 #include "game/table/CardMoves.h"
@@ -52,6 +53,12 @@ void GameStarter::StartPreparedGame(const std::vector<CardReStart>& deal, int mo
         " readable entries instead of 104; playing a random shuffle instead");
   }
   StartGame(true);
+}
+
+void GameStarter::StartCodedGame(const DealCodeGame& game) {
+  ctx_.progress.GameWinDeal = game.winnable;
+  ctx_.progress.GameDealCode = game.code;
+  StartPreparedGame(game.deal, game.mode, DealKind::Plain);
 }
 
 void GameStarter::StartGame(bool showAd) {
@@ -112,7 +119,10 @@ void GameStarter::StartDealtGame() {
 }
 
 void GameStarter::StartRandomCards() {
-  ctx_.progress.CardReStartList = Deck::RandomDeal(ctx_.progress.GameScoreMode, ctx_.random);
+  AppGameData& progress = ctx_.progress;
+  const std::uint64_t seed = DealCode::DrawSeed(ctx_.random);
+  progress.CardReStartList = Deck::SeededDeal(progress.GameScoreMode, seed);
+  progress.GameDealCode = DealCode::ForSeed(progress.GameScoreMode, seed);
   Init104CardsForRestart();
 }
 

@@ -9,6 +9,7 @@
 
 namespace tessaly {
 
+struct DealCodeGame;
 struct TableContext;
 
 class GameStarter {
@@ -24,6 +25,8 @@ class GameStarter {
   void StartNewRandomGame(int mode);
   // A list that is not a full deal falls back to a random one of the mode.
   void StartPreparedGame(const std::vector<CardReStart>& deal, int mode, DealKind kind);
+  // The deal a code names, in its mode, a winnable deal when the code says so.
+  void StartCodedGame(const DealCodeGame& game);
   void ClearGame();
   // Rebuilds the table from the progress record's saved game; false (logged, table left
   // empty) when the saved game is damaged.

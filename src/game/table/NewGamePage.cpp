@@ -164,6 +164,7 @@ void NewGamePage::StartPreparedGame(const std::vector<CardReStart>& deal, int mo
                                      GameStarter::DealKind kind) {
   starter_->StartPreparedGame(deal, mode, kind);
 }
+void NewGamePage::StartCodedGame(const DealCodeGame& game) { starter_->StartCodedGame(game); }
 void NewGamePage::ClearGame() { starter_->ClearGame(); }
 
 // --- input -----------------------------------------------------------------------------

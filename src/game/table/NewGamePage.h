@@ -65,6 +65,7 @@ class NewGamePage : public Component {
   // A game from a prepared deal; a list that is not a full deal falls back to a random one.
   void StartPreparedGame(const std::vector<CardReStart>& deal, int mode,
                          GameStarter::DealKind kind = GameStarter::DealKind::Plain);
+  void StartCodedGame(const DealCodeGame& game);
   void ClearGame();
 
   // --- the win celebration's hold on the table ----------------------------------------

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/engine/CardLocation.h"
+#include "game/engine/DealCode.h"
 #include "game/engine/DealText.h"
 #include "game/engine/GameStatus.h"
 #include "game/table/ColumnLayout.h"
@@ -185,6 +186,12 @@ std::optional<std::string> TableDriverCommands::StartFromOptions(
     }
     mode = *value;
   }
+  if (auto code = options.find("deal-code"); code != options.end()) {
+    const DealCodeReading reading = DealCode::Read(code->second);
+    if (!reading.game) return "--deal-code " + code->second + ": " + reading.Describe();
+    page.StartCodedGame(*reading.game);
+    return std::nullopt;
+  }
   auto deal = options.find("deal");
   if (deal == options.end()) {
     page.StartNewRandomGame(mode.value_or(page.PlayMode()));
@@ -214,6 +221,7 @@ nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
   for (const HintCardObj& hint : page.HintCheckList()) {
     hints.push_back({{"from", hint.From}, {"to", hint.To}, {"start", hint.Start}});
   }
+  const std::string code = DealCode::OfGame(progress);
   nlohmann::json dump = {
       {"status", GameStatusName(progress.Status)},
       {"mode", progress.GameScoreMode},
@@ -235,6 +243,7 @@ nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
       {"guide", GuideJson(page)},
       {"language", LanguageService::Instance().Language().Name},
       {"deal", DealText::Format(progress.CardReStartList)},
+      {"code", code.empty() ? nlohmann::json(nullptr) : nlohmann::json(code)},
       {"style", StyleJson()},
   };
   return dump;

@@ -42,7 +42,8 @@ class TableDriverCommands {
   // The options choose this game only, never the player's stored mode: a deal plays in the
   // mode its suits point to unless "mode" names one. An error text for a bad mode; a deal
   // file that cannot be read or holds no deal of the mode is logged and gives a random game
-  // (of "mode", else of the player's mode).
+  // (of "mode", else of the player's mode). "deal-code" starts the deal of a code (checked
+  // by the command line already; an error text when it does not read).
   static std::optional<std::string> StartFromOptions(NewGamePage& page,
                                                      const std::map<std::string, std::string>& options);
 

@@ -1,0 +1,20 @@
+#pragma once
+// The keyboard page of the rules: a heading, then one row per key with the key on a light
+// cap and what it does beside it, in the player's language.
+
+namespace tessaly {
+
+class Node;
+struct PanelStyle;
+
+namespace RuleKeyList {
+
+// Builds the list under parent (hidden, like the other page pictures) and returns it.
+Node* Build(Node* parent, const PanelStyle& style);
+// Places the rows in a list of the given width; a right-to-left language reads the key on
+// the right and its meaning to its left.
+void Layout(Node* list, float width, bool rightToLeft);
+
+}  // namespace RuleKeyList
+
+}  // namespace tessaly
