@@ -76,11 +76,17 @@ std::array<int, 3> ServerCounts() {
   return {counts[0], counts[1], counts[2]};
 }
 
-// A theme package's picture as a texture, made once per location and orientation.
+// A theme package's picture as a texture for the table's background. Only the picture last
+// asked for is kept: the table shows one background, and a player going through many themes
+// must not pile up full-screen textures.
 TablePicture ThemePicture(Renderer& renderer, int location, const std::string& sprite) {
-  static std::map<std::pair<int, std::string>, TablePicture> made;
-  const auto key = std::make_pair(location, sprite);
-  if (auto found = made.find(key); found != made.end()) return found->second;
+  struct Kept {
+    int location = -1;
+    std::string sprite;
+    TablePicture picture;
+  };
+  static Kept kept;
+  if (kept.picture.Valid() && kept.location == location && kept.sprite == sprite) return kept.picture;
   auto package = LocalFileHelper::LoadThemeAssetBundle(location);
   auto bytes = package ? package->LoadPicture(sprite) : std::nullopt;
   if (!bytes) return {};
@@ -100,9 +106,9 @@ TablePicture ThemePicture(Renderer& renderer, int location, const std::string& s
   Sprite picture = Sprite::Whole(
       renderer.CreateTextureFromPixels(size.width, size.height, std::move(pixels)), size);
   picture.pixelsPerUnit = kThemePixelsPerUnit;
-  TablePicture result{picture, picture.NativeSize()};
-  made[key] = result;
-  return result;
+  if (kept.picture.Valid()) renderer.DestroyTexture(kept.picture.sprite.texture);
+  kept = {location, sprite, TablePicture{picture, picture.NativeSize()}};
+  return kept.picture;
 }
 
 void AddDriverCommands(ScriptDriver& driver) {
