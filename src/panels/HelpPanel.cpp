@@ -1,5 +1,7 @@
 #include "panels/HelpPanel.h"
 
+#include <vector>
+
 #include "game/table/DeviceChange.h"
 #include "game/table/TableButton.h"
 #include "game/table/TablePopup.h"
@@ -34,6 +36,10 @@ constexpr Section kSections[] = {
     {"Help.ModesTitle", "Suits", "Help.Modes", "Play with one, two or four suits."},
 };
 
+// Bodies start at this size and step down together until the page holds every section.
+constexpr float kBodySize = 24;
+constexpr float kSmallestBodySize = 15;
+
 std::string HelpText(const char* key, const char* fallback) {
   return LanguageService::Instance().GetStringFromFile("Help", key, fallback);
 }
@@ -59,10 +65,11 @@ Node* HelpPanel::Build(Node* parent, const PanelStyle& style) {
                                    {0, 0}, {600, 40}, 28, style.titleFont, PageParts::kValueColor);
     title->hAlign = Text::HAlign::Left;
     Text* body = PageParts::Label(panel->sections_, section.body, HelpText(section.body, section.bodyFallback),
-                                  {0, 0}, {600, 100}, 23, style.font, TablePopup::TextColor);
+                                  {0, 0}, {600, 100}, kBodySize, style.font, TablePopup::TextColor);
     body->hAlign = Text::HAlign::Left;
     body->vAlign = Text::VAlign::Top;
     body->wrap = true;
+    body->shrinkToFit = false;  // the page fits all its bodies at one size instead
   }
   node->SetActive(false);
   Instance = panel;
@@ -98,21 +105,42 @@ void HelpPanel::DeviceChangeOnOnScreenChange() {
   const float width = landscape ? 990 : 680;
   BgContentRect->SetSizeDelta({width, BgContentRect->SizeDelta().y});
   BaseSettingSubPanel::DeviceChangeOnOnScreenChange();
-  // The sections one under the other; a landscape page is wide enough for shorter bodies.
-  const float textWidth = width - 120;
-  const float bodyHeight = landscape ? 52 : 100;
-  const float titleHeight = landscape ? 34 : 44;
   if (Node* bar = BgContentRect->Find("Topbg")) bar->SetActive(!landscape);  // the page's own bar shows
-  const float top = BgContentRect->LocalRect().h / 2 - (landscape ? 30 : PageParts::kBarHeight + 30);
+  const float half = BgContentRect->LocalRect().h / 2;
+  const float top = half - (landscape ? 56 : PageParts::kBarHeight + 30);
+  LayOutSections(width - (landscape ? 170 : 120), top, -half + 50, landscape ? 6 : 14);
+}
+
+// The sections one under the other, each body as tall as its wrapped lines, all bodies at
+// the largest size at which the whole page fits between top and bottom.
+void HelpPanel::LayOutSections(float textWidth, float top, float bottom, float gap) {
+  const float titleHeight = 40;
+  std::vector<float> heights;
+  for (float size = kBodySize; size >= kSmallestBodySize; size -= 1) {
+    heights.clear();
+    float used = 0;
+    for (int i = 1; i < sections_->ChildCount(); i += 2) {
+      Node* body = sections_->Child(i);
+      body->SetSizeDelta({textWidth, top - bottom});
+      auto* text = body->GetComponent<Text>();
+      text->SetFontSize(size);
+      // Before the first frame nothing can be measured: three lines are kept then.
+      const float measured = text->PreferredSize().y;
+      heights.push_back(measured > 0 ? measured : size * 4);
+      used += titleHeight + heights.back() + gap;
+    }
+    if (used - gap <= top - bottom) break;
+  }
   float y = top;
   for (int i = 0; i + 1 < sections_->ChildCount(); i += 2) {
     Node* title = sections_->Child(i);
     Node* body = sections_->Child(i + 1);
-    title->SetSizeDelta({textWidth, 40});
+    const float bodyHeight = heights[static_cast<std::size_t>(i / 2)];
+    title->SetSizeDelta({textWidth, titleHeight});
     title->SetLocalPosition({0, y - titleHeight / 2, 0});
     body->SetSizeDelta({textWidth, bodyHeight});
     body->SetLocalPosition({0, y - titleHeight - bodyHeight / 2, 0});
-    y -= titleHeight + bodyHeight + (landscape ? 8 : 14);
+    y -= titleHeight + bodyHeight + gap;
   }
 }
 

@@ -28,6 +28,8 @@ class HelpPanel : public BaseSettingSubPanel {
 
  private:
   Node* sections_ = nullptr;
+
+  void LayOutSections(float textWidth, float top, float bottom, float gap);
   bool backKeyRegistered_ = false;
 };
 

@@ -119,9 +119,8 @@ Node* NewGamePanel::Build(Node* parent, const PanelStyle& style) {
   panel->BtnUnrestricted = unlimited->GetNode().GetComponent<Image>();
   name("newgame.unlimited", &unlimited->GetNode());
   Node* unlimitedLabel = sheet->CreateChild("UnlimitedText");
-  unlimitedLabel->SetPivot({0, 0.5f});
   unlimitedLabel->SetSizeDelta({196, 60});  // ends inside the sheet's rounded edge
-  unlimitedLabel->SetLocalPosition({132, top - 196, 0});
+  unlimitedLabel->SetLocalPosition({132 + 196 / 2, top - 196, 0});
   auto* unlimitedText = unlimitedLabel->AddComponent<Text>(UiText("NewGame.Unlimited", "Unlimited dealing"),
                                                            style.font, 24);
   unlimitedText->hAlign = Text::HAlign::Left;

@@ -1,5 +1,6 @@
 #include "panels/PanelLayer.h"
 
+#include "language/LanguageService.h"
 #include "panels/BackKeyHelper.h"
 #include "panels/PanelKeyFocus.h"
 #include "panels/PanelPopupHelper.h"
@@ -27,6 +28,10 @@ void PanelLayer::Awake() {
   uiParent_ = scene.CreateCanvas("UiParent", Canvas::kPortraitReference, UiSortOrder);
   topLevel_ = scene.CreateCanvas("PopupLayer", Canvas::kPortraitReference, TopLevelSortOrder);
   topCanvas_ = scene.CreateCanvas("TopCanvas", Canvas::kPortraitReference, TopSortOrder);
+  mirrored_ = LanguageService::Instance().Language().RightToLeft();
+  if (mirrored_) {
+    for (Node* canvas : {uiParent_, topLevel_, topCanvas_}) canvas->SetLocalScale({-1, 1, 1});
+  }
 }
 
 void PanelLayer::OnDestroy() {

@@ -35,6 +35,11 @@ class PanelLayer : public Component {
   Node* UiParent() const { return uiParent_; }
   Node* TopLevel() const { return topLevel_; }
   Node* TopCanvas() const { return topCanvas_; }
+  // True when the language in force is written right to left: the three canvases are then
+  // mirrored left to right (rows, tabs, buttons and progress run from the right; pictures and
+  // texts stay readable and one-line labels keep to their box's start, now its right edge).
+  // The card table is on its own canvas and keeps its layout.
+  bool Mirrored() const { return mirrored_; }
 
   // The template stored at a resource path (replaces an earlier one).
   void RegisterTemplate(const std::string& path, Builder builder);
@@ -75,6 +80,7 @@ class PanelLayer : public Component {
   Node* uiParent_ = nullptr;
   Node* topLevel_ = nullptr;
   Node* topCanvas_ = nullptr;
+  bool mirrored_ = false;
   std::map<std::string, Builder> templates_;
   std::map<std::string, std::weak_ptr<Node>> targets_;
   std::map<std::string, std::function<void()>> reveals_;

@@ -117,9 +117,13 @@ Node* RulePanel::Build(Node* parent, const PanelStyle& style) {
   panel->SelectPointImageH->raycastTarget = false;
   if (!panel->SelectPointImageH->sprite.Valid()) panel->SelectPointImageH->color = PageParts::kBarColor;
 
+  // On a mirrored page the previous page lies to the right: its arrow points there.
+  const bool mirrored = layer && layer->Mirrored();
   panel->BtnLeftH = TableButton::CreateIcon(panel->Rect, "BtnLeft", PageParts::Ui("Common.Back", "Back"),
-                                            style.SpriteOf("Setting", "btn_prev"), style.font, {0, 0}, 72);
-  panel->BtnRightH = TableButton::CreateIcon(panel->Rect, "BtnRight", "", style.SpriteOf("Setting", "btn_next"),
+                                            style.SpriteOf("Setting", mirrored ? "btn_next" : "btn_prev"),
+                                            style.font, {0, 0}, 72);
+  panel->BtnRightH = TableButton::CreateIcon(panel->Rect, "BtnRight", "",
+                                             style.SpriteOf("Setting", mirrored ? "btn_prev" : "btn_next"),
                                              style.font, {0, 0}, 72);
   panel->BtnLeftH->SetIconLayout(72, false);
   panel->BtnRightH->SetIconLayout(72, false);
@@ -234,9 +238,9 @@ void RulePanel::DeviceChangeOnOnScreenChange() {
     Node* picture = page->Child(0);
     Node* text = page->Child(1);
     if (landscape) {
-      picture->SetLocalPosition({-260, 10, 0});
-      text->SetLocalPosition({250, 10, 0});
-      text->SetSizeDelta({480, 300});
+      picture->SetLocalPosition({-250, 10, 0});
+      text->SetLocalPosition({210, 10, 0});  // clear of the frame's rounded edge
+      text->SetSizeDelta({460, 300});
     } else {
       picture->SetLocalPosition({0, 130, 0});
       text->SetLocalPosition({0, -175, 0});

@@ -36,7 +36,10 @@ constexpr float kRowGap = 12;
 constexpr float kSectionGap = 40;
 constexpr float kChoiceHeight = 130;
 constexpr float kHintHeight = 60;
-constexpr float kFrameInset = 24;
+// The rows scroll inside the frame's drawn border, clear of its rounded corners (the frame
+// picture leaves 30 units of shadow round its edge).
+constexpr float kViewportInsetX = 36;
+constexpr float kViewportInsetY = 56;
 // The hint stops breathing once fewer than this many units of content lie below.
 constexpr float kHintEnd = 40;
 
@@ -56,10 +59,9 @@ Node* SettingPanel::Build(Node* parent, const PanelStyle& style) {
   if (PanelLayer::Instance) PanelLayer::Instance->NameTarget("settings.close", &close->GetNode());
 
   panel->ScrollViewRectTransform = PageParts::Block(node, "ScrollView", {720, 1000}, style);
-  // The rows scroll inside the frame's border.
   Node* view = panel->ScrollViewRectTransform->CreateChild("Viewport");
   view->SetAnchors({0, 0}, {1, 1});
-  view->SetSizeDelta({-2 * kFrameInset, -2 * kFrameInset});
+  view->SetSizeDelta({-2 * kViewportInsetX, -2 * kViewportInsetY});
   view->AddComponent<Image>()->color = {1, 1, 1, 0};
   view->SetClipChildren(true);
   panel->viewport_ = view;
@@ -74,7 +76,9 @@ Node* SettingPanel::Build(Node* parent, const PanelStyle& style) {
 
   Node* hint = panel->ScrollViewRectTransform->CreateChild("DownTip");
   hint->SetSizeDelta({56, 56});
-  hint->SetRotation(-90);
+  // The arrow picture points forward; turned to point down (a mirrored page turns it back).
+  const bool mirrored = PanelLayer::Instance && PanelLayer::Instance->Mirrored();
+  hint->SetRotation(mirrored ? 90 : -90);
   auto* arrow = hint->AddComponent<Image>(style.SpriteOf("Setting", "btn_next"));
   arrow->raycastTarget = false;
   panel->DownTipEff = hint->AddComponent<BreathEffect>();
@@ -111,7 +115,7 @@ void SettingPanel::BuildContent(Node* content) {
     return PageParts::AddSwitch(button(target, key, fallback, icon, index, 0), 640, style);
   };
   auto caption = [&](const char* key, const char* fallback, float gap) {
-    Text* text = PageParts::Label(content, key, Ui(key, fallback), {0, 0}, {620, 40}, 26,
+    Text* text = PageParts::Label(content, key, Ui(key, fallback), {0, 0}, {600, 40}, 26,
                                   style.titleFont, PageParts::kBarColor);
     text->hAlign = Text::HAlign::Left;
     add(&text->GetNode(), gap);
@@ -384,7 +388,7 @@ float SettingPanel::MaxScroll() const {
 
 void SettingPanel::ScrollTo(float offset) {
   scroll_ = std::clamp(offset, 0.0f, MaxScroll());
-  const float top = viewport_->LocalRect().h / 2 - 10;
+  const float top = viewport_->LocalRect().h / 2 - 20;
   MoveContent->SetLocalPosition({0, top + scroll_, 0});
 }
 
@@ -417,7 +421,7 @@ void SettingPanel::Layout() {
     y -= rowHeight;
   }
   contentHeight_ = -y + 20;
-  DownTipEff->GetNode().SetLocalPosition({0, -height / 2 + kFrameInset + kHintHeight / 2, 0});
+  DownTipEff->GetNode().SetLocalPosition({0, -height / 2 + kViewportInsetY, 0});
   ScrollTo(scroll_);
 }
 

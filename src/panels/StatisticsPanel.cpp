@@ -80,7 +80,7 @@ Node* StatisticsPanel::Build(Node* parent, const PanelStyle& style) {
 
   auto* reset = TableButton::CreatePill(content, "BtnReset", Ui("Statistics.Reset", "Reset statistics"),
                                         style.SpriteOf("Setting", "btn_red"), style.titleFont, {0, 0},
-                                        {360, 96});
+                                        {kRowSize.x, 96});
   reset->onRelease = [panel] { panel->OnClick(kReset); };
   name("statistics.reset", &reset->GetNode());
 
@@ -91,7 +91,7 @@ Node* StatisticsPanel::Build(Node* parent, const PanelStyle& style) {
   Text* ask = PageParts::Label(box, "Ask", Ui("Statistics.ResetAsk", "Reset all statistics? This cannot be undone."),
                                {0, 70}, {560, 150}, 30, style.font, TablePopup::TextColor);
   ask->wrap = true;
-  auto* confirm = TableButton::CreatePill(box, "BtnConfirm", Ui("Statistics.Reset", "Reset statistics"),
+  auto* confirm = TableButton::CreatePill(box, "BtnConfirm", Ui("Statistics.ResetConfirm", "Reset"),
                                           style.SpriteOf("Setting", "btn_red"), style.titleFont,
                                           {-150, -100}, {280, 90});
   confirm->onRelease = [panel] { panel->OnClick(kConfirm); };

@@ -85,7 +85,9 @@ Vec2 Node::DrawScale() const {
 }
 
 Affine2 Node::LocalMatrix() const {
-  if (ownCanvas_ && !parent_) return {};
+  // A canvas root stays at the screen's centre; only its scale counts (-1 in x mirrors the
+  // whole canvas).
+  if (ownCanvas_ && !parent_) return Affine2::FromTrs({0, 0}, 0, {scale_.x, scale_.y});
   Vec3 p = LocalPosition();
   return Affine2::FromTrs({p.x, p.y}, euler_.z, DrawScale());
 }

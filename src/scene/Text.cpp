@@ -95,9 +95,11 @@ void Text::Draw(const DrawContext& context) {
   Vec2 size = NaturalSize();
   RectF area = DrawRect();
   // A right-to-left paragraph starts at the right: wrapped text set to one edge follows it.
-  // One-line labels keep their place, which the layout around them gives.
+  // One-line labels keep their place, which the layout around them gives, unless the label
+  // lies in a mirrored layout: then its start and end swap sides with everything else.
   HAlign align = hAlign;
-  if (rightToLeft_ && wrap && align != HAlign::Center)
+  const bool mirrored = context.world.Determinant() < 0;
+  if ((mirrored || (rightToLeft_ && wrap)) && align != HAlign::Center)
     align = align == HAlign::Left ? HAlign::Right : HAlign::Left;
   float x = area.x;
   if (align == HAlign::Center) x = area.x + (area.w - size.x) * 0.5f;

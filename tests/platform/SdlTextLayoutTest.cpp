@@ -141,6 +141,18 @@ TEST_F(SdlTextLayoutTest, WrappedLinesBreakAtSpacesOrBetweenCjkAndAlignToTheirSt
             inkIn(0, 40, lastLineTop, size.height));
 }
 
+TEST_F(SdlTextLayoutTest, FrenchSpacedPunctuationAndQuotesStayWithTheirWord) {
+  // The line has room for "xxxxxxxx" and the next word but not the mark after it: the mark
+  // must take its word to the next line rather than start one alone.
+  const int firstWord = InkOf("xxxxxxxx", latin_).size.width;
+  for (const char* text : {"xxxxxxxx yy ?", "xxxxxxxx yy !", "xxxxxxxx yy :", "xxxxxxxx yy »", "xxxxxxxx « yy"}) {
+    std::string fits = text;
+    fits.erase(fits.rfind(' '));
+    const Ink wrapped = InkOf(text, latin_, InkOf(fits, latin_).size.width + 2);
+    EXPECT_LE(wrapped.size.width, firstWord + 2) << text;
+  }
+}
+
 TEST_F(SdlTextLayoutTest, ACharacterNoFontDrawsIsReportedOnce) {
   LogCapture log;
   R().SetFontFallbacks(latin_, {});

@@ -82,6 +82,24 @@ TEST_F(TextTest, AlignmentPlacesThePictureInsideTheRectangle) {
   }
 }
 
+TEST_F(TextTest, AMirroredCanvasMovesTheBoxAndTurnsLineStartsToTheRight) {
+  // Mirrored, the box 100 units right of the centre lies 100 units left of it (x 320 to
+  // 720 px); the picture itself is never mirrored.
+  canvas->SetLocalScale({-1, 1, 1});
+  label->SetLocalPosition({100, 0, 0});
+  const struct {
+    Text::HAlign h;
+    float x;
+  } cases[] = {{Text::HAlign::Left, 720 - 140}, {Text::HAlign::Center, 520 - 70}, {Text::HAlign::Right, 320}};
+  for (const auto& c : cases) {
+    text->hAlign = c.h;
+    scene.Render(renderer);
+    ASSERT_EQ(renderer.draws.size(), 1u);
+    EXPECT_FLOAT_EQ(renderer.draws[0].dest.x, c.x);
+    EXPECT_FLOAT_EQ(renderer.draws[0].dest.w, 140);
+  }
+}
+
 TEST_F(TextTest, ShrinkToFitAndWrapUseTheRectangle) {
   text->SetText("A much longer line of text");  // 26 chars: 520 px at 40 px, box 400 px
   text->shrinkToFit = true;

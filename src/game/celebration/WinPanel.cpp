@@ -30,7 +30,7 @@ namespace {
 constexpr Rgba kDim{0, 0, 0, 0.6f};
 constexpr Rgba kPlainFrame{0.96f, 0.97f, 0.98f, 1};
 constexpr Rgba kMarkColor{0.93f, 0.45f, 0.10f, 1};
-constexpr Vec2 kButton{250, 96};
+constexpr Vec2 kButton{300, 96};
 constexpr float kHeaderY = 100;
 constexpr float kRowY[3] = {30, -45, -120};  // score, time, moves
 constexpr float kYourX = 40;

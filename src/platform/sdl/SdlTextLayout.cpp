@@ -83,6 +83,12 @@ bool MayNotStartLine(char32_t c) {
 bool MayNotEndLine(char32_t c) {
   return std::u32string_view(U"（「『【〈《(").find(c) != std::u32string_view::npos;
 }
+// Marks that stay with the word before them even across a space ("modes ?", "Gagné !" in
+// French), and quotes that stay with the word after theirs ("« mot »").
+bool ClosesAfterSpace(char32_t c) {
+  return std::u32string_view(U"?!:;»›)]}").find(c) != std::u32string_view::npos;
+}
+bool OpensBeforeSpace(char32_t c) { return c == U'«' || c == U'‹'; }
 
 // A character no font of the chain has draws as a box: said once per character, so a missing
 // font or a text in an unplanned script shows in the log.
@@ -288,7 +294,9 @@ class Paragraphs {
 bool CanBreakBefore(const Paragraphs& text, size_t i) {
   const char32_t before = text.At(i - 1);
   const char32_t here = text.At(i);
-  if (before == ' ') return here != ' ';
+  if (before == ' ') {
+    return here != ' ' && !ClosesAfterSpace(here) && !(i >= 2 && OpensBeforeSpace(text.At(i - 2)));
+  }
   if (!BreaksAnywhere(before) && !BreaksAnywhere(here)) return false;
   return !MayNotStartLine(here) && !MayNotEndLine(before);
 }
