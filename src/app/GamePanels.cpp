@@ -73,7 +73,8 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
         StylePanels::ExtendDump(dump);
       },
       [](const std::vector<std::string>& args) {
-        return args.size() == 2 && args[0] == "unlock" ? StylePanels::Style(args) : GameCelebration::Style(args);
+        const bool tasks = !args.empty() && (args[0] == "unlock" || args[0] == "dailywins");
+        return tasks ? StylePanels::Style(args) : GameCelebration::Style(args);
       });
 }
 

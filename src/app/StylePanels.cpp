@@ -5,6 +5,7 @@
 #include "panels/PanelStyle.h"
 #include "panels/StylePanel.h"
 #include "panels/TaskCompletePanel.h"
+#include "online/WorldmapManager.h"
 #include "records/AppStatisticsData.h"
 #include "scene/Node.h"
 
@@ -25,8 +26,14 @@ void StylePanels::ShowTaskCompletion() {
 std::optional<std::string> StylePanels::Style(const std::vector<std::string>& args) {
   const std::string& count = args.size() == 2 ? args[1] : std::string();
   if (count.empty() || count.size() > 4 || count.find_first_not_of("0123456789") != std::string::npos)
-    return "usage: style unlock N (N from 0)";
-  AppStatisticsData::Instance().TaskCurrentIndex = std::stoi(count);
+    return "usage: style unlock|dailywins N (N from 0)";
+  AppStatisticsData& statistics = AppStatisticsData::Instance();
+  if (args[0] == "dailywins") {
+    statistics.DailyGameCount = std::stoi(count);
+    if (WorldmapManager::Instance) WorldmapManager::Instance->UpdateTaskProcess(TaskType::DailyGame);
+  } else {
+    statistics.TaskCurrentIndex = std::stoi(count);
+  }
   ThemesChanged();
   return std::nullopt;
 }

@@ -18,7 +18,8 @@ class StylePanels {
   static void AttachTable(const PanelStyle& style);
   // Queues the announcement of a task just completed.
   static void ShowTaskCompletion();
-  // `style unlock N`: the first N theme tasks count as completed (tests and screenshots).
+  // `style unlock N`: the first N theme tasks count as completed; `style dailywins N`: N
+  // daily challenges won, and the tasks asked as after a daily win (tests and screenshots).
   static std::optional<std::string> Style(const std::vector<std::string>& args);
   // The theme catalogue or the thumbnails changed.
   static void ThemesChanged();
