@@ -59,7 +59,10 @@ void AppGameRoot::Awake() {
   AppConfig::SetScreenForCenter(platform_.ScreenSize());
   pausedConnection_ = scene.onPaused.Connect([this] { OnPause(); });
   resumedConnection_ = scene.onResumed.Connect([this] { OnResume(); });
-  quitConnection_ = scene.onQuit.Connect([this] { SaveData(); });
+  quitConnection_ = scene.onQuit.Connect([this] {
+    onQuitting.Emit();
+    SaveData();
+  });
 }
 
 // Runs in the first frame, once everything of the first screen exists.

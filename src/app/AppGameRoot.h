@@ -59,6 +59,8 @@ class AppGameRoot : public Component {
   Signal<> onNewDay;
   // The game came back from the background, after the day check.
   Signal<> onAppResumed;
+  // The game is closing, just before its full save.
+  Signal<> onQuitting;
 
  protected:
   void Awake() override;
