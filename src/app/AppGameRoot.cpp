@@ -59,10 +59,7 @@ void AppGameRoot::Awake() {
   AppConfig::SetScreenForCenter(platform_.ScreenSize());
   pausedConnection_ = scene.onPaused.Connect([this] { OnPause(); });
   resumedConnection_ = scene.onResumed.Connect([this] { OnResume(); });
-  quitConnection_ = scene.onQuit.Connect([this] {
-    onQuitting.Emit();
-    SaveData();
-  });
+  quitConnection_ = scene.onQuit.Connect([this] { SaveData(); });
 }
 
 // Runs in the first frame, once everything of the first screen exists.
@@ -131,6 +128,7 @@ void AppGameRoot::SaveTableGame() {
 }
 
 bool AppGameRoot::SaveData() {
+  onSaving.Emit();
   AppStatisticsData::Instance().SaveData();
   SaveTableGame();
   AppGameData::Instance().Save();

@@ -59,8 +59,8 @@ class AppGameRoot : public Component {
   Signal<> onNewDay;
   // The game came back from the background, after the day check.
   Signal<> onAppResumed;
-  // The game is closing, just before its full save.
-  Signal<> onQuitting;
+  // A full save is about to write the records (on pause and on quit).
+  Signal<> onSaving;
 
  protected:
   void Awake() override;

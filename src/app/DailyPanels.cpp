@@ -122,7 +122,9 @@ void DailyPanels::AttachTable(GameSession& session, NewGamePage& page, const Pan
   layer.RegisterTemplate(DailyHelpPanel::Path, [style](Node* parent) { return DailyHelpPanel::Build(parent, style); });
   layer.SetOpener("DailyChallengePanel", OpenCalendar);
   session.Root().onNewDay.Connect(OnNewDay);
-  session.Root().onQuitting.Connect([] {
+  // A game sent to the background may never come back: a crown sequence's records go with
+  // the save.
+  session.Root().onSaving.Connect([] {
     if (DailyChallengePanel::Instance) DailyChallengePanel::Instance->SettleCrownRecords();
   });
   AddNowCommand(session);

@@ -20,8 +20,10 @@ namespace {
 
 using PageParts::Ui;
 
-constexpr float kBlockWidth = 690;
-constexpr float kBodyWidth = 716;  // the outer weekday columns stand 294 units out
+constexpr float kBlockWidth = 716;
+constexpr float kBodyWidth = 736;  // the outer weekday columns stand 294 units out
+// A portrait screen longer than the reference spreads the blocks up to this much further.
+constexpr float kMostSpread = 1.15f;
 constexpr float kBodyHeight = 570;
 constexpr float kProgressHeight = 150;
 constexpr float kBottomHeight = 250;
@@ -156,9 +158,10 @@ DailyCalendarView DailyCalendarView::Build(Node* panel, const PanelStyle& style)
   return view;
 }
 
-void DailyCalendarView::Layout(bool landscape) {
+void DailyCalendarView::Layout(bool landscape, float screenHeight) {
   const float barWidthTitle = landscape ? 990 : 720;
-  const float top = landscape ? 360 : 640;
+  const float spread = landscape ? 1 : std::clamp(screenHeight / 1280, 1.0f, kMostSpread);
+  const float top = landscape ? 360 : 640 * spread;
   TopbgRectTransform->SetSizeDelta({barWidthTitle, PageParts::kBarHeight});
   TopbgRectTransform->SetLocalPosition({0, top - PageParts::kBarHeight / 2 - 20, 0});
   BtnClose->GetNode().SetLocalPosition({barWidthTitle / 2 - 60, 0, 0});
@@ -182,18 +185,18 @@ void DailyCalendarView::Layout(bool landscape) {
     DateText->GetNode().SetLocalPosition({50, 38, 0});
     DateText->GetNode().SetSizeDelta({340, 40});
   } else {
-    Panel->SetLocalPosition({0, 150, 0});
+    Panel->SetLocalPosition({0, 150 * spread, 0});
     Panel->SetLocalScale({1, 1, 1});
     TotalRow->SetSizeDelta({kBlockWidth, 70});
-    TotalRow->SetLocalPosition({0, 472, 0});
+    TotalRow->SetLocalPosition({0, 472 * spread, 0});
     TotalRow->Find("TotalCrown")->SetLocalPosition({-300, 0, 0});
     TotalCrownText->GetNode().SetLocalPosition({-195, 0, 0});
     BtnCups->GetNode().SetLocalPosition({240, 0, 0});
     ProcessRect->SetSizeDelta({kBlockWidth, kProgressHeight});
-    ProcessRect->SetLocalPosition({0, -225, 0});
+    ProcessRect->SetLocalPosition({0, -225 * spread, 0});
     LayoutProgress(kBlockWidth);
     Bottom->SetSizeDelta({kBlockWidth, kBottomHeight});
-    Bottom->SetLocalPosition({0, -445, 0});
+    Bottom->SetLocalPosition({0, -445 * spread, 0});
     SmallCrownImage->GetNode().SetLocalPosition({-250, 62, 0});
     ChosenDateText->GetNode().SetLocalPosition({40, 80, 0});
     ChosenDateText->GetNode().SetSizeDelta({460, 46});

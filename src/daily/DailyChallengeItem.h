@@ -17,7 +17,7 @@ struct PanelStyle;
 
 class DailyChallengeItem : public Component {
  public:
-  static constexpr float Width = 82;
+  static constexpr float Width = 78;
   static constexpr float Height = 62;
   // Selected plate of a day not won yet, and of a day won.
   static constexpr Rgba status0{75 / 255.0f, 184 / 255.0f, 39 / 255.0f, 1};

@@ -146,7 +146,7 @@ bool DailyChallengePanel::OnBackKeyPressed(const std::string&) {
 
 void DailyChallengePanel::DeviceChangeOnOnScreenChange() {
   BasePopupPanel::DeviceChangeOnOnScreenChange();
-  view_.Layout(Landscape());
+  view_.Layout(Landscape(), GetNode().RectSize().y);
 }
 
 void DailyChallengePanel::RefreshRedPoint() {

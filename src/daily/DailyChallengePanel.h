@@ -10,7 +10,8 @@
 // 3.6-4.1 the bar fills; 4.2 the calendar hides and the win panel is queued. The day's crown
 // and the month count are written at its start (only with network time); the won date, the
 // daily count and the daily task at its end. The back key hides the calendar and ends it:
-// nothing of the end happens then. A closing game writes the end's records at once.
+// nothing of the end happens then. A full save (background, closing) writes the end's
+// records at once.
 
 #include <cstdint>
 #include <functional>
@@ -77,7 +78,8 @@ class DailyChallengePanel : public BasePopupPanel {
   void RefreshRedPoint();
   bool OnBackKeyPressed(const std::string& key) override;
   void DeviceChangeOnOnScreenChange() override;
-  // The game is closing during a crown sequence: its end's records are written now.
+  // The game is saved (going to the background or closing) during a crown sequence: its
+  // end's records are written now, so that the save holds the whole win.
   void SettleCrownRecords();
 
   bool Shown() const;

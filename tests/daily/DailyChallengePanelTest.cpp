@@ -1,6 +1,7 @@
 // The calendar panel over the headless table: its month grid, the month arrows, the cup tips,
 // and the crown sequence's two record steps with and without network time, cut short by the
-// back key, by a closing game, by a new day and by a turned screen.
+// back key, by a save (the game going to the background or closing), by a new day and by a
+// turned screen.
 
 #include <gtest/gtest.h>
 
@@ -207,7 +208,7 @@ TEST_F(DailyChallengePanelTest, BackInTheMiddleKeepsTheCrownButNotTheEnd) {
   EXPECT_FALSE(calendar.View().CrownTransform->ActiveSelf());
 }
 
-TEST_F(DailyChallengePanelTest, AClosingGameWritesTheEndOnceAndTheSequenceStillEnds) {
+TEST_F(DailyChallengePanelTest, ASaveMidSequenceWritesTheEndOnceAndTheSequenceStillEnds) {
   DailyChallengePanel& calendar = WinDay(Day(2026, 12, 15), 2);
   calendar.SettleCrownRecords();
   EXPECT_EQ(Statistics().DailyGameCount, 1);

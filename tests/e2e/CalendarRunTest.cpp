@@ -99,6 +99,21 @@ TEST_F(CalendarRunTest, ADayWonFromTheCalendarGetsItsCrownAndTheNextDayIsPlayabl
   EXPECT_EQ(Cell(next["calendar"], 15)["state"], "completed");
 }
 
+TEST_F(CalendarRunTest, TheScreenTurnedAndTheGameSentAwayDuringTheCrownSequence) {
+  std::string script = "style win 0\n" + PlaySelectedDay();
+  script += "wait 4.8s\nresize 1280 720\nwait 0.3s\n" + Shot("turned1.png") + "pause\nwait 0.5s\n" +
+            Shot("turned2.png") + "resume\nwait 0.8s\n" + Shot("turned3.png") + Dump("turned.json");
+  script += "wait 4s\n" + Dump("after.json") + Shot("turned_winpanel.png");
+  ASSERT_EQ(run_.Game(script, {"--now", "2026-12-15 10:00"}), 0) << run_.Read("game.log");
+
+  const nlohmann::json turned = run_.Json("turned.json");
+  EXPECT_EQ(turned["orientation"], "landscape");
+  EXPECT_EQ(Cell(turned["calendar"], 15)["state"], "completed");
+  const nlohmann::json after = run_.Json("after.json");
+  EXPECT_TRUE(after.contains("winPanel"));
+  EXPECT_EQ(after["online"]["dailyWins"], 1);
+}
+
 TEST_F(CalendarRunTest, BackInTheMiddleOfTheCrownSequenceKeepsTheCrownButNotTheCount) {
   std::string script = "style win 0\n" + PlaySelectedDay();
   script += "wait 6s\n" + Dump("crown.json") + "key back\nwait 5s\n" + Dump("after.json");
