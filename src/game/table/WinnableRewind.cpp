@@ -51,6 +51,7 @@ void WinnableRewind::ShowOffer(bool show) {
 
 void WinnableRewind::RefreshOffer() {
   ShowOffer(phase_ == Phase::Idle && ctx_.settings.ShowWinnable &&
+            !ctx_.table.UserStepList.empty() &&
             ctx_.watch->Current() == WinnableWatch::State::NotWinnable &&
             !ctx_.panels->GameOverPanelShown() && ctx_.watch->Identity() != answered_);
 }

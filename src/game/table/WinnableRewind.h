@@ -48,7 +48,8 @@ class WinnableRewind {
   std::string answered_;   // the table the last search found nothing better for
 
   void ShowOffer(bool show);
-  // The table offer follows the mark: shown while it says not winnable, and no panel is up.
+  // The table offer follows the mark: shown while it says not winnable, there is something to
+  // take back and no panel is up.
   void RefreshOffer();
   void BeginSearch();
   void OnFound(const winnable::LatestWinnableResult& result);

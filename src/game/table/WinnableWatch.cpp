@@ -58,8 +58,7 @@ winnable::SolverThread& WinnableWatch::Thread() {
 }
 
 bool WinnableWatch::Needed() const {
-  return ctx_.settings.ShowWinnable || ctx_.bestMove->Waiting() || ctx_.rewind->Searching() ||
-         RewindSearching();
+  return ctx_.settings.ShowWinnable || ctx_.bestMove->Waiting() || ctx_.rewind->Searching();
 }
 
 bool WinnableWatch::Settled() const {

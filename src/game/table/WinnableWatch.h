@@ -7,7 +7,7 @@
 // best-move hint waits for a line and while the rewind looks for its target; it starts no
 // search while the rewind steps back.
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -145,6 +145,17 @@ TEST_F(WinnableTableTest, WithoutAKnownLineTheHintSaysSoAndShowsTheUsualHints) {
 const std::vector<std::string> kLostLine = {"deal", "move 2 5 1", "deal", "deal",
                                             "deal", "deal", "move 9 5 1", "move 8 1 1"};
 
+// The cards of each column by name and face, wherever they are drawn.
+nlohmann::json ColumnCards(const nlohmann::json& dump) {
+  nlohmann::json columns = nlohmann::json::array();
+  for (const auto& column : dump["columns"]) {
+    nlohmann::json cards = nlohmann::json::array();
+    for (const auto& card : column["cards"]) cards.push_back({card["name"], card["faceUp"]});
+    columns.push_back(cards);
+  }
+  return columns;
+}
+
 TEST_F(WinnableTableTest, RewindGoesBackUndoByUndoToTheLastWinnablePosition) {
   nlohmann::json undone;  // the same game taken back with the undo button
   {
@@ -164,14 +175,17 @@ TEST_F(WinnableTableTest, RewindGoesBackUndoByUndoToTheLastWinnablePosition) {
   table.Page().RewindToWinnable();
   EXPECT_EQ(table.Page().RewindText(), "searching");
   ASSERT_TRUE(WaitFor(table, 120, [&] { return table.Page().RewindText() == "rewinding"; }));
+  table.Seconds(0.3f);
+  table.Platform().Resize(800, 450);  // the screen turns in the middle of it
   ASSERT_TRUE(WaitFor(table, 10, [&] { return !Rewinding(table.Page()); }));
   table.Seconds(1.5f);
   EXPECT_EQ(table.Page().Table().UserStepList.size(), 4u);
   auto a = table.Dump();
   auto& b = undone;
-  for (const char* field : {"columns", "stock", "score", "moves", "undo"}) {
-    EXPECT_EQ(a[field], b[field]) << field;
-  }
+  EXPECT_EQ(a["orientation"], "landscape");
+  EXPECT_EQ(ColumnCards(a), ColumnCards(b));
+  for (const char* field : {"score", "moves", "undo"}) EXPECT_EQ(a[field], b[field]) << field;
+  EXPECT_EQ(a["stock"].size(), b["stock"].size());
   EXPECT_EQ(a["winnable"], "winnable");
 }
 
