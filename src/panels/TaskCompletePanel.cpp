@@ -37,7 +37,8 @@ constexpr const char* kBackKey = "TaskCompletePanel";
 constexpr int kThemeBase = 2 * TableDressing::kThemeBackgroundBase;
 constexpr Vec2 kPortraitCard{640, 860};
 constexpr Vec2 kLandscapeCard{1040, 600};
-constexpr Vec2 kPicture{560, 315};
+constexpr Vec2 kPortraitPicture{560, 315};
+constexpr Vec2 kLandscapePicture{480, 270};
 constexpr float kFullScreenPixelsPerUnit = 1.5f;
 constexpr float kScreenMargin = 16;
 
@@ -59,28 +60,28 @@ Content BuildContent(Node* rect, bool landscape, const PanelStyle& style, TableB
   bar->SetLocalPosition({0, card.y / 2 - 60, 0});
   close = PageParts::CloseButton(bar, barWidth, style);
 
-  const Vec2 pictureAt = landscape ? Vec2{-220, -30} : Vec2{0, 110};
+  const Vec2 pictureAt = landscape ? Vec2{-215, -25} : Vec2{0, 150};
+  const Vec2 pictureSize = landscape ? kLandscapePicture : kPortraitPicture;
   Node* frame = box->CreateChild("PictureFrame");
   frame->SetLocalPosition({pictureAt.x, pictureAt.y, 0});
-  frame->SetSizeDelta({kPicture.x + 12, kPicture.y + 12});
+  frame->SetSizeDelta({pictureSize.x + 12, pictureSize.y + 12});
   frame->AddComponent<Image>()->color = {1, 1, 1, 1};
   Node* picture = frame->CreateChild("BackgroundImg");
-  picture->SetSizeDelta(kPicture);
+  picture->SetSizeDelta(pictureSize);
   content.picture = picture->AddComponent<Image>();
   content.picture->raycastTarget = false;
 
-  const float column = landscape ? 270.0f : 0.0f;
+  const float column = landscape ? 265.0f : 0.0f;
   const float width = landscape ? 400.0f : 560.0f;
-  const float top = landscape ? 140.0f : -105.0f;
-  Text* title = PageParts::Label(box, "NewTheme", Ui("Task.NewTheme", "New theme unlocked!"), {column, top},
-                                 {width, 56}, 36, style.titleFont, PageParts::kBarColor);
-  title->wrap = true;
+  const float top = landscape ? 130.0f : -65.0f;
+  PageParts::Label(box, "NewTheme", Ui("Task.NewTheme", "New theme unlocked!"), {column, top}, {width, 56}, 34,
+                   style.titleFont, PageParts::kBarColor);
   content.task = PageParts::Label(box, "TaskDesc", "", {column, top - 62}, {width, 50}, 28, style.font,
                                   TablePopup::TextColor);
   use = TableButton::CreatePill(box, "BtnUse", Ui("Task.Use", "Use It Now"), style.SpriteOf("Setting", "btn_green"),
-                                style.titleFont, {column, top - 170}, {std::min(width, 420.0f), 100});
+                                style.titleFont, {column, top - 160}, {std::min(width, 420.0f), 100});
   preview = TableButton::CreatePill(box, "BtnPreview", Ui("StyleSetting.Preview", "Preview"),
-                                    style.SpriteOf("Setting", "btn_blue"), style.titleFont, {column, top - 285},
+                                    style.SpriteOf("Setting", "btn_blue"), style.titleFont, {column, top - 270},
                                     {std::min(width, 420.0f), 90});
   return content;
 }
