@@ -85,11 +85,15 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
         DailyPanels::ExtendDump(dump);
         StylePanels::ExtendDump(dump);
       },
-      GameCelebration::Style);
+      [](const std::vector<std::string>& args) {
+        const bool tasks = !args.empty() && (args[0] == "unlock" || args[0] == "dailywins");
+        return tasks ? StylePanels::Style(args) : GameCelebration::Style(args);
+      });
 }
 
 std::optional<Vec2> GamePanels::FindTarget(const std::string& name) {
   if (!PanelLayer::Instance) return std::nullopt;
+  PanelLayer::Instance->RevealTarget(name);
   Node* node = PanelLayer::Instance->FindTarget(name);
   if (!node) return std::nullopt;
   return node->LocalToScreen({0, 0});
