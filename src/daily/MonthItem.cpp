@@ -17,6 +17,11 @@ namespace {
 
 constexpr Rgba kLockedText{0.55f, 0.58f, 0.62f, 1};
 constexpr Rgba kHighlight{0.98f, 0.74f, 0.18f, 1};
+constexpr Rgba kPlateTint{0.93f, 0.95f, 0.99f, 1};
+constexpr Rgba kPlainPlate{0.90f, 0.93f, 0.97f, 1};
+// The card picture's shadow and rim take about this much of each side of the tile.
+constexpr float kInset = 20;
+constexpr Vec2 kCupAt{0, 20};
 
 Image* Picture(Node* parent, const std::string& name, const Sprite& sprite, Vec2 at, Vec2 size) {
   Node* node = parent->CreateChild(name);
@@ -44,30 +49,34 @@ MonthItem* MonthItem::Build(Node* parent, int monthNumber, const PanelStyle& sty
   item->MonthNumber = monthNumber;
   for (int code = 0; code < 4; ++code) item->cups_[code] = style.SpriteOf("DailyChallenge", "cup_L_" + std::to_string(code));
 
-  const Sprite plateSprite = style.SpriteOf("DailyChallenge", "cell_day");
+  const Sprite glowSprite = style.SpriteOf("DailyChallenge", "cell_day");
   item->SelectBg = node->CreateChild("SelectBg");
   item->SelectBg->SetSizeDelta({Width + 12, Height + 12});
-  auto* glow = item->SelectBg->AddComponent<Image>(plateSprite);
-  glow->sliced = plateSprite.HasBorders();
+  auto* glow = item->SelectBg->AddComponent<Image>(glowSprite);
+  glow->sliced = glowSprite.HasBorders();
   glow->color = kHighlight;
   glow->raycastTarget = false;
+  // The tile is an opaque card, so nothing behind the panel shows through it.
+  const Sprite plateSprite = style.SpriteOf("Setting", "panel_bg");
   Node* plateNode = node->CreateChild("Plate");
   plateNode->SetSizeDelta({Width, Height});
   auto* front = plateNode->AddComponent<Image>(plateSprite);
   front->sliced = plateSprite.HasBorders();
-  front->color = plateSprite.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.93f, 0.95f, 0.97f, 1};
+  front->color = plateSprite.Valid() ? kPlateTint : kPlainPlate;
   front->raycastTarget = false;
 
-  item->MonthTitleText = PageParts::Label(node, "MonthTitle", "", {0, 70}, {Width - 16, 40}, 26, style.titleFont,
+  // Every line keeps kInset clear of the card's visible edge; long names shrink to their box.
+  const float lineWidth = Width - 2 * kInset;
+  item->MonthTitleText = PageParts::Label(node, "MonthTitle", "", {0, 62}, {lineWidth, 30}, 24, style.titleFont,
                                           PageParts::kValueColor);
   item->UnLockGo = node->CreateChild("UnLock");
   item->UnLockGo->SetSizeDelta({Width, Height});
-  item->CupIcon = Picture(item->UnLockGo, "CupIcon", item->cups_[0], {0, 10}, {70, 82});
-  item->CupCount = PageParts::Label(item->UnLockGo, "CupCount", "0/30", {0, -50}, {Width - 20, 34}, 26,
+  item->CupIcon = Picture(item->UnLockGo, "CupIcon", item->cups_[0], kCupAt, {60, 64});
+  item->CupCount = PageParts::Label(item->UnLockGo, "CupCount", "0/30", {0, -30}, {lineWidth, 30}, 24,
                                     style.titleFont, TablePopup::TextColor);
   item->DoingDesc = &PageParts::Label(item->UnLockGo, "DoingDesc",
-                                      PageParts::Ui("MonthPanel.InProgress", "In progress"), {0, -77},
-                                      {Width - 14, 26}, 20, style.font, {0.85f, 0.45f, 0.05f, 1})
+                                      PageParts::Ui("MonthPanel.InProgress", "In progress"), {0, -60},
+                                      {lineWidth, 24}, 18, style.font, {0.85f, 0.45f, 0.05f, 1})
                          ->GetNode();
   item->LockGo = node->CreateChild("Lock");
   item->LockGo->SetSizeDelta({Width, Height});
@@ -82,7 +91,7 @@ void MonthItem::Initialize(const DateTime& now) {
   key = std::to_string(year_) + std::to_string(MonthNumber);
   totalDay = DailyCalendarMonth::DaysInMonth(year_, MonthNumber);
   MonthTitleText->SetText(LocalDates(LanguageService::Instance()).MonthName(MonthNumber));
-  CupIcon->GetNode().SetAnchoredPosition({0, 10});
+  CupIcon->GetNode().SetAnchoredPosition(kCupAt);
   const int current = now.Month();
   SelectBg->SetActive(false);
   DoingDesc->SetActive(false);

@@ -15,20 +15,28 @@ MonthPanel* MonthPanel::Instance = nullptr;
 
 namespace {
 
-constexpr float kPortraitTileScale = 1.1f;
+constexpr float kPortraitTileScale = 1.05f;
+// Six columns of tiles fit inside the frame under the title bar's width.
+constexpr float kLandscapeTileScale = 0.94f;
+// The calendar stays open underneath: the panel hides it completely.
+constexpr Rgba kBackdrop{0.02f, 0.10f, 0.06f, 1};
+// Room around the tiles inside the frame; its picture's rim and shadow take part of it.
+constexpr float kFrameSide = 55;
+constexpr float kFrameBottom = 60;
 
 }  // namespace
 
 Node* MonthPanel::Build(Node* parent, const PanelStyle& style, std::function<DateTime()> now) {
-  Node* node = PageParts::Page(parent, "MonthPanel");
+  Node* node = PageParts::Page(parent, "MonthPanel", kBackdrop);
   auto* panel = node->AddComponent<MonthPanel>();
   panel->now_ = std::move(now);
+  panel->Frame = PageParts::Block(node, "Panel", {720, 1120}, style);
   panel->TopbgRectTransform = PageParts::TitleBar(node, PageParts::Ui("MonthPanel.Title", "Monthly Cups"), 720, style);
   TableButton* close = PageParts::CloseButton(panel->TopbgRectTransform, 720, style);
   close->onRelease = [panel] { panel->HidePanel(); };
   if (PanelLayer::Instance) PanelLayer::Instance->NameTarget("month.close", &close->GetNode());
   panel->YearText = PageParts::Label(node, "YearText", "", {0, 0}, {400, 60}, 44, style.titleFont,
-                                     {1, 0.86f, 0.35f, 1});
+                                     PageParts::kValueColor);
   panel->MonthItemGrid = node->CreateChild("MonthItemGrid");
   panel->MonthItemGrid->SetSizeDelta({990, 600});
   for (int month = 1; month <= 12; ++month) {
@@ -82,14 +90,21 @@ void MonthPanel::DeviceChangeOnOnScreenChange() {
   YearText->GetNode().SetLocalPosition({0, top - PageParts::kBarHeight - 70, 0});
   // Three columns in portrait, six in landscape.
   const int columns = landscape ? 6 : 3;
-  const float scale = landscape ? 1.0f : kPortraitTileScale;
+  const int rows = static_cast<int>(MonthItemList.size()) / columns;
+  const float scale = landscape ? kLandscapeTileScale : kPortraitTileScale;
   const float spacingX = landscape ? 15 : 24;
   const float spacingY = 65;
   const float tileWidth = MonthItem::Width * scale;
   const float tileHeight = MonthItem::Height * scale;
   const float gridTop = top - PageParts::kBarHeight - 110;
-  const float gridLeft = -(columns * tileWidth + (columns - 1) * spacingX) / 2;
+  const float gridWidth = columns * tileWidth + (columns - 1) * spacingX;
+  const float gridLeft = -gridWidth / 2;
   MonthItemGrid->SetLocalPosition({0, 0, 0});
+  const float gridBottom = gridTop - rows * tileHeight - (rows - 1) * spacingY;
+  const float frameTop = top - PageParts::kBarHeight - 5;  // tucked under the title bar
+  const float frameBottom = gridBottom - kFrameBottom;
+  Frame->SetSizeDelta({gridWidth + 2 * kFrameSide, frameTop - frameBottom});
+  Frame->SetLocalPosition({0, (frameTop + frameBottom) / 2, 0});
   for (std::size_t i = 0; i < MonthItemList.size(); ++i) {
     const int column = static_cast<int>(i) % columns;
     const int row = static_cast<int>(i) / columns;

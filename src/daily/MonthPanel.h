@@ -32,6 +32,8 @@ class MonthPanel : public BasePopupPanel {
   Node* MonthItemGrid = nullptr;
   Text* YearText = nullptr;
   Node* TopbgRectTransform = nullptr;
+  // The framed block behind the year and the tiles.
+  Node* Frame = nullptr;
 
   void Show();
   void HidePanel() override;

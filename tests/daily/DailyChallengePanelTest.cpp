@@ -1,9 +1,12 @@
 // The calendar panel over the headless table: its month grid, the month arrows, the cup tips,
 // and the crown sequence's two record steps with and without network time, cut short by the
 // back key, by a save (the game going to the background or closing), by a new day and by a
-// turned screen.
+// turned screen; and the month cups panel at several window shapes.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "GamePanelsFixture.h"
 #include "daily/DailyChallengeItem.h"
@@ -157,6 +160,43 @@ TEST_F(DailyChallengePanelTest, MonthCupsLockTheMonthsToComeAndMarkThisAndLastMo
     }
     EXPECT_EQ(months[static_cast<std::size_t>(c.month - 1)]["cup"], 3);
     EXPECT_EQ(months[static_cast<std::size_t>(c.month - 1)]["inProgress"], false);
+    ASSERT_TRUE(Tap("month.close"));
+    table.Frames(1);
+  }
+}
+
+// A node's rectangle on screen, in pixels.
+RectF ScreenBox(const Node& node) {
+  const RectF local = node.LocalRect();
+  const Vec2 a = node.LocalToScreen({local.x, local.y});
+  const Vec2 b = node.LocalToScreen({local.x + local.w, local.y + local.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Inside(const RectF& inner, const RectF& outer, float margin) {
+  return inner.x >= outer.x + margin && inner.y >= outer.y + margin &&
+         inner.x + inner.w <= outer.x + outer.w - margin && inner.y + inner.h <= outer.y + outer.h - margin;
+}
+
+TEST_F(DailyChallengePanelTest, MonthTilesStayInsideTheFrameAndTheirLinesInsideTheTiles) {
+  now = Day(2026, 12, 24, 10);  // November and December highlighted, with their in-progress line
+  const Vec2 shapes[] = {{720, 1280}, {1280, 720}, {900, 860}, {300, 300}};
+  for (const Vec2 shape : shapes) {
+    Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+    MonthPanel* panel = MonthPanel::Open();
+    table.Frames(1);
+    const RectF frame = ScreenBox(*panel->Frame);
+    EXPECT_TRUE(Inside(frame, {0, 0, shape.x, shape.y}, 0)) << shape.x << "x" << shape.y;
+    EXPECT_TRUE(Inside(ScreenBox(panel->YearText->GetNode()), frame, 0)) << shape.x << "x" << shape.y;
+    for (const MonthItem* item : panel->MonthItemList) {
+      const RectF tile = ScreenBox(*item->SelectBg);
+      const std::string where = std::to_string(item->MonthNumber) + " at " + std::to_string(shape.x);
+      EXPECT_TRUE(Inside(tile, frame, 0)) << where;
+      const float margin = tile.w * 0.08f;
+      EXPECT_TRUE(Inside(ScreenBox(item->MonthTitleText->GetNode()), tile, margin)) << where;
+      EXPECT_TRUE(Inside(ScreenBox(item->CupCount->GetNode()), tile, margin)) << where;
+      EXPECT_TRUE(Inside(ScreenBox(*item->DoingDesc), tile, margin)) << where;
+    }
     ASSERT_TRUE(Tap("month.close"));
     table.Frames(1);
   }
