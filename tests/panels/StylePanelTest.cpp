@@ -153,6 +153,22 @@ TEST_F(StylePanelTest, TheBackKeyClosesThePreviewFirstThenThePanelWhichSaves) {
   EXPECT_TRUE(layer->Screens().empty());
 }
 
+TEST_F(StylePanelTest, ThumbnailsAndPreviewPicturesAreHeldOnlyWhileShown) {
+  AppStatisticsData::Instance().TaskCurrentIndex = 2;
+  StylePanel* panel = Open();
+  EXPECT_EQ(panel->WorldmapSubpanel_->PicturesHeld(), 2u) << "the two built-in thumbnails";
+  ASSERT_TRUE(Tap("style.item 1"));
+  EXPECT_EQ(panel->Preview->PicturesHeld(), 1u);
+  Resize(1280, 720);
+  EXPECT_EQ(panel->Preview->PicturesHeld(), 1u) << "the other orientation's picture replaces it";
+  Back();
+  EXPECT_EQ(panel->Preview->PicturesHeld(), 0u);
+  Back();
+  EXPECT_EQ(panel->WorldmapSubpanel_->PicturesHeld(), 0u);
+  Open();
+  EXPECT_EQ(panel->WorldmapSubpanel_->PicturesHeld(), 2u) << "loaded again on the next opening";
+}
+
 TEST_F(StylePanelLandscapeTest, ThePreviewPlacesItsSampleCardsForTheOrientation) {
   AppStatisticsData::Instance().TaskCurrentIndex = 1;
   StylePanel* panel = Open();
