@@ -15,6 +15,8 @@
 #include "panels/AlertPopupPanel.h"
 #include "panels/PanelKeyFocus.h"
 #include "panels/BackKeyHelper.h"
+#include "panels/CodeClipboard.h"
+#include "panels/DealCodePanel.h"
 #include "panels/FirstGamePanel.h"
 #include "panels/HomePagePanel.h"
 #include "panels/LoadingPanel.h"
@@ -22,6 +24,7 @@
 #include "panels/PanelLayer.h"
 #include "panels/PanelPopupHelper.h"
 #include "panels/PanelStyle.h"
+#include "platform/Platform.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
@@ -53,6 +56,13 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
                          [style](Node* parent) { return HomePagePanel::Build(parent, style); });
   layer.RegisterTemplate(NewGamePanel::Path,
                          [style](Node* parent) { return NewGamePanel::Build(parent, style); });
+  Platform& platform = session.GetPlatform();
+  CodeClipboard::Bind([&platform] { return platform.ClipboardText(); },
+                      [&platform](const std::string& text) { platform.SetClipboard(text); });
+  DealCodePanel::Services codeServices{.textInput = [&platform](bool on) { platform.SetTextInput(on); }};
+  layer.RegisterTemplate(DealCodePanel::Path, [style, codeServices](Node* parent) {
+    return DealCodePanel::Build(parent, style, codeServices);
+  });
 
   Scene& scene = session.GetScene();
   BackKeyHelper::Init->Register("NewGamePage", [&scene](const std::string&) {
@@ -75,11 +85,15 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
         DailyPanels::ExtendDump(dump);
         StylePanels::ExtendDump(dump);
       },
-      GameCelebration::Style);
+      [](const std::vector<std::string>& args) {
+        const bool tasks = !args.empty() && (args[0] == "unlock" || args[0] == "dailywins");
+        return tasks ? StylePanels::Style(args) : GameCelebration::Style(args);
+      });
 }
 
 std::optional<Vec2> GamePanels::FindTarget(const std::string& name) {
   if (!PanelLayer::Instance) return std::nullopt;
+  PanelLayer::Instance->RevealTarget(name);
   Node* node = PanelLayer::Instance->FindTarget(name);
   if (!node) return std::nullopt;
   return node->LocalToScreen({0, 0});
@@ -93,6 +107,11 @@ void GamePanels::ExtendDump(nlohmann::json& dump) {
   dump["panelFocus"] = PanelKeyFocus::Instance ? PanelKeyFocus::Instance->FocusedName() : std::string();
   dump["backKeys"] = BackKeyHelper::Init ? BackKeyHelper::Init->Keys() : std::vector<std::string>{};
   dump["popupQueue"] = PanelPopupHelper::Instance ? PanelPopupHelper::Instance->QueuedCount() : 0;
+  if (const DealCodePanel* code = DealCodePanel::Instance; code && code->Shown()) {
+    dump["codePanel"] = {{"field", code->Written()}, {"message", code->MessageKey()}, {"text", code->MessageText()}};
+  } else {
+    dump["codePanel"] = nullptr;
+  }
   AlertPopupPanel* alert = AlertPopupPanel::Existing();
   if (alert && alert->Shown()) dump["alert"] = alert->ShownKey();
   else dump["alert"] = nullptr;

@@ -1,7 +1,10 @@
 #include "panels/StatisticsPanel.h"
 
+#include "game/engine/DealCode.h"
+#include "records/GameStatus.h"
 #include "game/table/TableButton.h"
 #include "game/table/TablePopup.h"
+#include "panels/CodeClipboard.h"
 #include "panels/PageParts.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
@@ -77,6 +80,15 @@ Node* StatisticsPanel::Build(Node* parent, const PanelStyle& style) {
   panel->HighStandardScoreText = FigureRow(content, "Statistics.HighScore", "High score", panel->rows_[4], style);
   panel->LongWinStreakText =
       FigureRow(content, "Statistics.LongestStreak", "Longest win streak", panel->rows_[5], style);
+
+  panel->codeCaption_ = PageParts::Label(content, "CodeCaption", "", {0, 0}, {300, 30}, 22, style.font,
+                                         TablePopup::CaptionColor);
+  panel->codeCopy_ = TableButton::Create(content, "CopyCode", "", Sprite{}, style.font, {0, 0}, {680, 56});
+  panel->codeCopy_->GetNode().GetComponent<Image>()->color = {1, 1, 1, 0};
+  panel->codeCopy_->onRelease = [panel] { CodeClipboard::Copy(panel->code_); };
+  name("statistics.code", &panel->codeCopy_->GetNode());
+  panel->codeText_ = PageParts::Label(&panel->codeCopy_->GetNode(), "Code", "", {0, 0}, {680, 56}, 24,
+                                      style.titleFont, PageParts::kValueColor);
 
   auto* reset = TableButton::CreatePill(content, "BtnReset", Ui("Statistics.Reset", "Reset statistics"),
                                         style.SpriteOf("Setting", "btn_red"), style.titleFont, {0, 0},
@@ -176,6 +188,41 @@ void StatisticsPanel::Refresh() {
   FewWinMoveText->SetText(std::to_string(figures_.fewestMoves));
   HighStandardScoreText->SetText(std::to_string(figures_.bestScore));
   LongWinStreakText->SetText(std::to_string(figures_.streak));
+  const AppGameData& progress = AppGameData::Instance();
+  code_ = DealCode::OfGame(progress);
+  const bool onTable = progress.Status == GameStatus::Playing || progress.Status == GameStatus::Start;
+  codeCaption_->SetText(onTable ? Ui("Statistics.CodeOfThisGame", "Deal code of this game · tap to copy")
+                                : Ui("Statistics.CodeOfLastGame", "Deal code of the last game · tap to copy"));
+  codeCaption_->GetNode().SetActive(!code_.empty());
+  codeCopy_->GetNode().SetActive(!code_.empty());
+  LayOutCode();
+}
+
+void StatisticsPanel::PlaceCode(Vec2 box, Vec2 at) {
+  codeCopy_->GetNode().SetSizeDelta(box);
+  codeCopy_->GetNode().SetLocalPosition({at.x, at.y, 0});
+  codeText_->GetNode().SetSizeDelta(box);
+}
+
+void StatisticsPanel::LayOutCode() {
+  // Under the figures in portrait, in one row with its caption in landscape; a seed's code
+  // is one line, the long codes of other deals take two or three.
+  const bool landscape = Landscape();
+  codeText_->SetText(DealCode::InLines(code_, landscape ? 13 : 10));
+  const float half = ScrollViewRectTransform->SizeDelta().y / 2;
+  if (landscape) {
+    codeCaption_->hAlign = Text::HAlign::Left;
+    codeCaption_->wrap = true;
+    codeCaption_->GetNode().SetSizeDelta({190, 50});
+    codeCaption_->GetNode().SetLocalPosition({-345, -half + 146, 0});
+    PlaceCode({660, 44}, {100, -half + 146});
+  } else {
+    codeCaption_->hAlign = Text::HAlign::Center;
+    codeCaption_->wrap = false;
+    codeCaption_->GetNode().SetSizeDelta({560, 30});
+    codeCaption_->GetNode().SetLocalPosition({0, -half + 204, 0});
+    PlaceCode({680, 56}, {0, -half + 160});
+  }
 }
 
 bool StatisticsPanel::ConfirmShown() const { return MessagePanelTransform->ActiveSelf(); }
@@ -219,12 +266,13 @@ void StatisticsPanel::DeviceChangeOnOnScreenChange() {
       const float x = i < 3 ? -232.0f : 232.0f;
       rows_[i]->SetLocalPosition({x, half - 170 - 92.0f * static_cast<float>(i % 3), 0});
     } else {
-      rows_[i]->SetLocalPosition({0, half - 170 - 96.0f * static_cast<float>(i), 0});
+      rows_[i]->SetLocalPosition({0, half - 160 - 88.0f * static_cast<float>(i), 0});
     }
   }
   if (Node* reset = ScrollViewRectTransform->Find("BtnReset")) {
     reset->SetLocalPosition({0, -half + 75, 0});
   }
+  LayOutCode();
 }
 
 nlohmann::json StatisticsPanel::Dump() const {
@@ -238,7 +286,8 @@ nlohmann::json StatisticsPanel::Dump() const {
           {"fewestMoves", figures_.fewestMoves},
           {"streak", figures_.streak},
           {"bestStreak", figures_.streak},
-          {"confirm", ConfirmShown()}};
+          {"confirm", ConfirmShown()},
+          {"code", code_.empty() ? nlohmann::json(nullptr) : nlohmann::json(code_)}};
 }
 
 void StatisticsPanel::OnDestroy() {
