@@ -32,7 +32,7 @@ Node* MakeMarker(Node* parent, const PanelStyle& style) {
   return marker;
 }
 
-// A picture inside an item, of the given size, centred a little above the middle.
+// A picture inside an item, keeping its proportions.
 Image* ItemPicture(TableButton* item, const Sprite& sprite) {
   Node* node = item->GetNode().CreateChild("Picture");
   auto* image = node->AddComponent<Image>(sprite);
