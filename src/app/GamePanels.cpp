@@ -40,7 +40,7 @@ void GamePanels::CreateLayer(GameSession& session) {
 }
 
 void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
-  PanelStyle style{page.SharedArtwork(), page.TextFont(), page.TitleFont(), &session.GetPlatform().GetRenderer()};
+  PanelStyle style{page.SharedArtwork(), page.TextFont(), page.TitleFont()};
   PanelLayer& layer = *PanelLayer::Instance;
   layer.RegisterTemplate(AlertPopupPanel::Path,
                          [style](Node* parent) { return AlertPopupPanel::Build(parent, style); });

@@ -3,7 +3,6 @@
 // start-up. Missing pictures draw plain boxes, so a panel works without the artwork.
 
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "game/table/CardArtwork.h"
@@ -16,9 +15,6 @@ struct PanelStyle {
   std::shared_ptr<CardArtwork> artwork;
   FontId font = 0;       // texts
   FontId titleFont = 0;  // titles, buttons, values
-  const Renderer* renderer = nullptr;  // tells which way a text is written
-
-  bool RightToLeft(const std::string& text) const { return renderer && renderer->IsRightToLeft(text); }
 
   Sprite SpriteOf(std::string_view group, std::string_view name) const {
     return artwork ? artwork->GetSprite(group, name).sprite : Sprite{};

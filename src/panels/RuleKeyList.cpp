@@ -67,15 +67,14 @@ Node* Build(Node* parent, const PanelStyle& style) {
   return list;
 }
 
-void Layout(Node* list, float width, bool rightToLeft) {
+void Layout(Node* list, float width) {
   const float height = ListHeight();
   list->SetSizeDelta({width, height});
   const float capWidth = width * 0.36f;
   const float descWidth = width - capWidth - kGap;
-  // Key caps on the reading side, meanings after them.
-  const float side = rightToLeft ? 1.0f : -1.0f;
-  const float capX = side * (width - capWidth) / 2;
-  const float descX = -side * (width - descWidth) / 2;
+  // Key caps first, meanings after them.
+  const float capX = -(width - capWidth) / 2;
+  const float descX = (width - descWidth) / 2;
   float y = height / 2 - kHeadingHeight / 2;
   if (Node* heading = list->Find("Heading")) {
     heading->SetSizeDelta({width, kHeadingHeight - 8});
@@ -93,7 +92,6 @@ void Layout(Node* list, float width, bool rightToLeft) {
     Node* desc = line->Find("Desc");
     desc->SetSizeDelta({descWidth, kRowHeight - 4});
     desc->SetLocalPosition({descX, 0, 0});
-    desc->GetComponent<Text>()->hAlign = rightToLeft ? Text::HAlign::Right : Text::HAlign::Left;
   }
 }
 

@@ -11,9 +11,9 @@ namespace RuleKeyList {
 
 // Builds the list under parent (hidden, like the other page pictures) and returns it.
 Node* Build(Node* parent, const PanelStyle& style);
-// Places the rows in a list of the given width; a right-to-left language reads the key on
-// the right and its meaning to its left.
-void Layout(Node* list, float width, bool rightToLeft);
+// Places the rows in a list of the given width (a mirrored page, in a right-to-left
+// language, reads the key on the right and its meaning to its left).
+void Layout(Node* list, float width);
 
 }  // namespace RuleKeyList
 

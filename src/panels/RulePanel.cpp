@@ -96,7 +96,6 @@ Node* RulePanel::Build(Node* parent, const PanelStyle& style) {
       CardPicture(pictures, "Step3", {"spade1_13", "spade1_7", "spade1_1"}, {90, 0}, style),
       RuleKeyList::Build(pictures, style),
   };
-  panel->keysRightToLeft_ = style.RightToLeft(PageParts::Ui("Rules.KeyColumnDesc", ""));
   panel->TipTextH = PageParts::Label(panel->OtherPanelH, "TipText", "", {0, -110}, {540, 170}, 30,
                                      style.font, TablePopup::TextColor);
   panel->TipTextH->wrap = true;
@@ -250,7 +249,7 @@ void RulePanel::DeviceChangeOnOnScreenChange() {
   // The key list is taller and wider than the card pictures: it stands a little higher in
   // portrait and keeps clear of the frame's edge in landscape.
   Node* keys = StepImgListH.back();
-  RuleKeyList::Layout(keys, landscape ? 460 : 540, keysRightToLeft_);
+  RuleKeyList::Layout(keys, landscape ? 460 : 540);
   keys->SetLocalPosition(landscape ? Vec3{20, 0, 0} : Vec3{0, 24, 0});
   const float bottom = -card.y / 2 + 70;
   if (Node* dots = Rect->Find("Points")) dots->SetLocalPosition({0, bottom, 0});

@@ -67,7 +67,6 @@ class RulePanel : public BasePopupPanel {
 
  private:
   bool leaving_ = false;
-  bool keysRightToLeft_ = false;
 };
 
 }  // namespace tessaly
