@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   if (options->headless) {
     auto created = CreateHeadlessPlatform(platformOptions, error);
     headless = created.get();
+    if (headless && options->now) headless->SetLocalWallClock(*options->now);
     platform = std::move(created);
   } else {
     platform = CreateSdlPlatform(platformOptions, error);

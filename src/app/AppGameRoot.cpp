@@ -128,6 +128,7 @@ void AppGameRoot::SaveTableGame() {
 }
 
 bool AppGameRoot::SaveData() {
+  onSaving.Emit();
   AppStatisticsData::Instance().SaveData();
   SaveTableGame();
   AppGameData::Instance().Save();

@@ -59,6 +59,8 @@ class AppGameRoot : public Component {
   Signal<> onNewDay;
   // The game came back from the background, after the day check.
   Signal<> onAppResumed;
+  // A full save is about to write the records (on pause and on quit).
+  Signal<> onSaving;
 
  protected:
   void Awake() override;

@@ -5,6 +5,7 @@
 #include "language/PhoneLanguage.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string_view>
 
@@ -50,6 +51,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[],
         return std::nullopt;
       }
       line.language = reported;
+    } else if (arg == "--now") {
+      auto text = value();
+      if (!text) return std::nullopt;
+      line.now = ParseWallClock(*text);
+      if (!line.now) {
+        error = "--now takes a local time as \"YYYY-MM-DD HH:MM\", not '" + *text + "'";
+        return std::nullopt;
+      }
     } else if (arg.starts_with("--") && kGameOptions.contains(arg.substr(2))) {
       auto v = value();
       if (!v) return std::nullopt;
@@ -72,6 +81,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[],
       return std::nullopt;
     }
   }
+  if (line.now && !line.headless) {
+    error = "--now needs --headless (a window plays on the desktop's own clock)";
+    return std::nullopt;
+  }
   if (line.gameOptions.contains("deal-code") &&
       (line.gameOptions.contains("deal") || line.gameOptions.contains("mode"))) {
     error = "--deal-code names the deal and its mode: it goes without --deal and --mode";
@@ -82,6 +95,21 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const argv[],
     return std::nullopt;
   }
   return line;
+}
+
+std::optional<std::chrono::system_clock::time_point> ParseWallClock(const std::string& text) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  char tail = 0;
+  if (text.size() != 16 ||
+      std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) != 5 ||
+      text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':') {
+    return std::nullopt;
+  }
+  using namespace std::chrono;
+  const year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                            std::chrono::day(static_cast<unsigned>(day))};
+  if (year < 1 || !date.ok() || hour > 23 || minute > 59 || hour < 0 || minute < 0) return std::nullopt;
+  return sys_days(date) + hours(hour) + minutes(minute);
 }
 
 std::string CommandLineHelp() {
@@ -101,6 +129,7 @@ Options:
   --deal-code CODE   start the deal of a deal code (as the win panel shows it); a code that
                      does not read is reported and nothing starts
   --mode 1|2|4       the number of suits of a random deal
+  --now "YYYY-MM-DD HH:MM"  headless: the simulated local clock starts at that time
 Without --deal, --deal-code or --mode a game left in progress is resumed.
 )";
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppGameHelper.h"
 #include "app/AppGameRoot.h"
+#include "app/DailyPanels.h"
 #include "app/GameSession.h"
 #include "app/NewDayCheck.h"
 #include "app/OnlineContent.h"
@@ -34,6 +35,7 @@ WinPanel::Services PanelServices(GameSession& session, NewGamePage& page) {
     if (AppGameRoot::Instance) AppGameHelper::ShareApp(AppGameRoot::Instance->Share());
   };
   services.playOneShot = [&page](const std::string& name) { page.PlayOneShot(name); };
+  services.showChallenge = DailyPanels::ShowChallenge;
   Platform& platform = session.GetPlatform();
   services.today = [&platform] { return ToLocalDateTime(platform.LocalNow()).Date(); };
   return services;
@@ -53,14 +55,7 @@ void GameCelebration::PrepareTable(NewGamePage::Services& services) {
 void GameCelebration::AttachTable(GameSession& session, NewGamePage& page, const PanelStyle& style) {
   Node* node = page.GetNode().CreateChild("WinCelebration");
   WinCelebration::Hooks hooks = TableWinHooks(page);
-  // Until the calendar shows its own win view, a daily deal's first win is recorded here and
-  // the ordinary win panel follows.
-  if (!hooks.showDailyWin) {
-    hooks.showDailyWin = [](const DateTime& day) {
-      OnlineContent::RecordDailyWin(day);
-      return false;
-    };
-  }
+  hooks.showDailyWin = DailyPanels::ShowDailyWin;
   node->AddComponent<WinCelebration>(std::move(hooks), APPGlobalSetting::Instance(),
                                      AppGameData::Instance(), AppStatisticsData::Instance());
   if (PanelLayer* layer = PanelLayer::Instance) {

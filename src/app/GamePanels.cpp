@@ -1,5 +1,6 @@
 #include "app/GamePanels.h"
 
+#include "app/DailyPanels.h"
 #include "app/GameAdvertising.h"
 #include "app/GameCelebration.h"
 #include "app/GameKeyboard.h"
@@ -62,6 +63,7 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
   });
   GameCelebration::AttachTable(session, page, style);
   SettingsPanels::AttachTable(session, page, style);
+  DailyPanels::AttachTable(session, page, style);
   StylePanels::AttachTable(style);
   RegisterTableDriverCommands(
       session.Driver(), page, FindTarget,
@@ -70,6 +72,7 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
         GameCelebration::ExtendDump(dump);
         GameKeyboard::ExtendDump(dump);
         SettingsPanels::ExtendDump(dump);
+        DailyPanels::ExtendDump(dump);
         StylePanels::ExtendDump(dump);
       },
       GameCelebration::Style);

@@ -43,6 +43,8 @@ class GameSession {
   // The screen is asked to take that size (a window turned back to the locked orientation).
   void RequestScreenSize(SizeI pixels) { platform_.RequestScreenSize(pixels); }
   LanguageService& Language() { return *language_; }
+  // The headless platform of a run without a window, else null.
+  HeadlessPlatform* Headless() { return headless_; }
 
   // Runs frames at the platform's pace until quit. Returns the process exit status.
   int RunInteractive();

@@ -12,7 +12,6 @@
 #include "app/ScriptDriver.h"
 #include "app/StylePanels.h"
 #include "daily/DailyDealStart.h"
-#include "daily/DailyWinRecords.h"
 #include "game/table/NewGamePage.h"
 #include "online/ServerConfigSync.h"
 #include "online/ServerGameConfigHelper.h"
@@ -250,14 +249,7 @@ void OnlineContent::AfterTableShown() {
   if (Parts().config) Parts().config->GetServerConfig();
 }
 
-void OnlineContent::RecordDailyWin(const DateTime& day) {
-  AppStatisticsData& statistics = AppStatisticsData::Instance();
-  TimeHelper* time = Parts().time;
-  const std::optional<DateTime> today =
-      time && time->Sync() ? std::optional<DateTime>(time->Now()) : std::nullopt;
-  DailyWinRecords::RecordDayWon(statistics, day, today);
-  DailyWinRecords::RecordWinDate(statistics, day, Parts().worldmap);
-}
+WorldmapManager* OnlineContent::Worldmap() { return Parts().worldmap; }
 
 WinnableDealStart* OnlineContent::WinnableDeals() { return Parts().winnable; }
 DailyDealStart* OnlineContent::DailyDeals() { return Parts().daily; }

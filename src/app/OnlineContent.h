@@ -34,9 +34,7 @@ class OnlineContent {
   static DailyDealStart* DailyDeals();
   static ServerConfigSync* ConfigSync();
 
-  // A daily deal won for the first time: the day's crown and month count (with network time
-  // only), the won date, the daily count and the daily-game task.
-  static void RecordDailyWin(const DateTime& day);
+  static WorldmapManager* Worldmap();
 
   // "online" fields for the table dump.
   static nlohmann::json Dump();

@@ -48,6 +48,9 @@ class TimeHelper : public Component {
   bool SyncComplete() const { return syncComplete_; }
   // Starts a further attempt (the daily challenge button, when Sync is false).
   void StartGetServerTime();
+  // The world's clock jumped by ticks (a scripted change of the wall clock): a known network
+  // time moves with it.
+  void ShiftClock(std::int64_t ticks) { NetTimeNow.Ticks += ticks; }
 
   // The network time, in local time, at the moment it arrived.
   DateTime NetTimeNow;

@@ -59,7 +59,7 @@ Node* AlertPopupPanel::Build(Node* parent, const PanelStyle& style) {
   Node* message = popup->Box()->CreateChild("TitleText");
   message->SetLocalPosition({0, 50, 0});
   message->SetSizeDelta({500, 150});
-  auto* text = message->AddComponent<Text>("", style.font, 30);
+  auto* text = message->AddComponent<Text>("", style.font, kLineSize);
   text->wrap = true;
   text->color = TablePopup::TextColor;
   text->raycastTarget = false;
@@ -91,8 +91,15 @@ void AlertPopupPanel::ShowKey(const std::string& alertKey) {
 
 void AlertPopupPanel::ShowPanel(const std::string& text) {
   if (TitleText && TitleText->GetText() != text) TitleText->SetText(text);
+  if (TitleText) TitleText->SetFontSize(kLineSize);
   shownKey_.clear();
   ScreenChangeEvent();
+}
+
+void AlertPopupPanel::ShowText(const std::string& text, const std::string& key) {
+  ShowPanel(text);
+  if (TitleText) TitleText->SetFontSize(kLinesSize);
+  shownKey_ = key;
 }
 
 void AlertPopupPanel::ScreenChangeEvent() {

@@ -29,6 +29,9 @@ std::string AlertDetailName(AlertDetail status);
 class AlertPopupPanel : public BasePopupPanel {
  public:
   static constexpr const char* Path = "Prefabs/AlertPopupPanel";
+  // Type sizes of a one-line message and of a message of several lines.
+  static constexpr float kLineSize = 30;
+  static constexpr float kLinesSize = 23;
 
   // The message box, created from its template on the top canvas when there is none yet.
   static AlertPopupPanel* Instance();
@@ -44,6 +47,9 @@ class AlertPopupPanel : public BasePopupPanel {
   void ShowKey(const std::string& alertKey);
   using BasePopupPanel::ShowPanel;
   void ShowPanel(const std::string& text);
+  // A text of several lines made up by the caller, in smaller type, reported under key (a
+  // localisation key it comes from).
+  void ShowText(const std::string& text, const std::string& key);
   void ScreenChangeEvent();
   void OnClick(int index);
   void HidePanel() override;

@@ -39,9 +39,8 @@ void BaseSettingSubPanel::DeviceChangeOnOnScreenChange() {
     float bottom = 144;
     float top = -90;
     if (landscape) {
-      // Below the settings page's title bar, which stays on top with its close button.
+      // Its own bar tucks under the settings page's title bar, as in portrait.
       bottom = 20;
-      top = -140;
     } else if (ScreenLayout::IsLongScreen(screen)) {
       bottom = 280;
       top = -230;

@@ -1,5 +1,6 @@
 #include "panels/HelpPanel.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/table/DeviceChange.h"
@@ -105,29 +106,37 @@ void HelpPanel::DeviceChangeOnOnScreenChange() {
   const float width = landscape ? 990 : 680;
   BgContentRect->SetSizeDelta({width, BgContentRect->SizeDelta().y});
   BaseSettingSubPanel::DeviceChangeOnOnScreenChange();
-  if (Node* bar = BgContentRect->Find("Topbg")) bar->SetActive(!landscape);  // the page's own bar shows
   const float half = BgContentRect->LocalRect().h / 2;
-  const float top = half - (landscape ? 56 : PageParts::kBarHeight + 30);
-  LayOutSections(width - (landscape ? 170 : 120), top, -half + 50, landscape ? 6 : 14);
+  // The landscape page is low and wide: each heading stands beside its text there.
+  LayOutSections(width - (landscape ? 100 : 120), landscape ? 210 : 0, half - PageParts::kBarHeight - 30,
+                 -half + 50, landscape ? 8 : 14);
 }
 
 // The sections one under the other, each body as tall as its wrapped lines, all bodies at
-// the largest size at which the whole page fits between top and bottom.
-void HelpPanel::LayOutSections(float textWidth, float top, float bottom, float gap) {
+// the largest size at which the whole page fits between top and bottom. With a heading
+// width the headings stand in a column beside their bodies, else above them.
+void HelpPanel::LayOutSections(float textWidth, float headingWidth, float top, float bottom, float gap) {
   const float titleHeight = 40;
+  const bool beside = headingWidth > 0;
+  const float bodyWidth = beside ? textWidth - headingWidth - 20 : textWidth;
+  const float headingX = beside ? (headingWidth - textWidth) / 2 : 0;
+  const float bodyX = beside ? (textWidth - bodyWidth) / 2 : 0;
+  auto sectionHeight = [&](float bodyHeight) {
+    return beside ? std::max(titleHeight, bodyHeight) : titleHeight + bodyHeight;
+  };
   std::vector<float> heights;
   for (float size = kBodySize; size >= kSmallestBodySize; size -= 1) {
     heights.clear();
     float used = 0;
     for (int i = 1; i < sections_->ChildCount(); i += 2) {
       Node* body = sections_->Child(i);
-      body->SetSizeDelta({textWidth, top - bottom});
+      body->SetSizeDelta({bodyWidth, top - bottom});
       auto* text = body->GetComponent<Text>();
       text->SetFontSize(size);
       // Before the first frame nothing can be measured: three lines are kept then.
       const float measured = text->PreferredSize().y;
       heights.push_back(measured > 0 ? measured : size * 4);
-      used += titleHeight + heights.back() + gap;
+      used += sectionHeight(heights.back()) + gap;
     }
     if (used - gap <= top - bottom) break;
   }
@@ -136,11 +145,12 @@ void HelpPanel::LayOutSections(float textWidth, float top, float bottom, float g
     Node* title = sections_->Child(i);
     Node* body = sections_->Child(i + 1);
     const float bodyHeight = heights[static_cast<std::size_t>(i / 2)];
-    title->SetSizeDelta({textWidth, titleHeight});
-    title->SetLocalPosition({0, y - titleHeight / 2, 0});
-    body->SetSizeDelta({textWidth, bodyHeight});
-    body->SetLocalPosition({0, y - titleHeight - bodyHeight / 2, 0});
-    y -= titleHeight + bodyHeight + gap;
+    title->SetSizeDelta({beside ? headingWidth : textWidth, titleHeight});
+    title->SetLocalPosition({headingX, y - titleHeight / 2, 0});
+    const float bodyTop = beside ? y - 4 : y - titleHeight;
+    body->SetSizeDelta({bodyWidth, bodyHeight});
+    body->SetLocalPosition({bodyX, bodyTop - bodyHeight / 2, 0});
+    y -= sectionHeight(bodyHeight) + gap;
   }
 }
 

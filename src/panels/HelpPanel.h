@@ -29,7 +29,7 @@ class HelpPanel : public BaseSettingSubPanel {
  private:
   Node* sections_ = nullptr;
 
-  void LayOutSections(float textWidth, float top, float bottom, float gap);
+  void LayOutSections(float textWidth, float headingWidth, float top, float bottom, float gap);
   bool backKeyRegistered_ = false;
 };
 

@@ -24,6 +24,9 @@ inline constexpr Rgba kBarColor{0.16f, 0.36f, 0.70f, 1};
 inline constexpr Rgba kValueColor{0.12f, 0.20f, 0.36f, 1};
 inline constexpr float kBarHeight = 110;
 inline constexpr float kRowHeight = 84;
+// A block's frame picture stretches with it: its inner line lies this share of the block's
+// height in from the top and bottom edges.
+inline constexpr float kFrameInnerLine = 16.0f / 240;
 
 // A full-screen node under parent with a dimming image that swallows touches.
 Node* Page(Node* parent, const std::string& name, Rgba dim = kPageDim);

@@ -72,7 +72,7 @@ void Layout(Node* list, float width) {
   list->SetSizeDelta({width, height});
   const float capWidth = width * 0.36f;
   const float descWidth = width - capWidth - kGap;
-  // Key caps first, meanings after them.
+  // Key caps first, their meanings after them (a mirrored panel reads from the right).
   const float capX = -(width - capWidth) / 2;
   const float descX = (width - descWidth) / 2;
   float y = height / 2 - kHeadingHeight / 2;

@@ -11,8 +11,7 @@ namespace RuleKeyList {
 
 // Builds the list under parent (hidden, like the other page pictures) and returns it.
 Node* Build(Node* parent, const PanelStyle& style);
-// Places the rows in a list of the given width (a mirrored page, in a right-to-left
-// language, reads the key on the right and its meaning to its left).
+// Places the rows in a list of the given width.
 void Layout(Node* list, float width);
 
 }  // namespace RuleKeyList

@@ -249,8 +249,8 @@ void RulePanel::DeviceChangeOnOnScreenChange() {
   // The key list is taller and wider than the card pictures: it stands a little higher in
   // portrait and keeps clear of the frame's edge in landscape.
   Node* keys = StepImgListH.back();
-  RuleKeyList::Layout(keys, landscape ? 460 : 540);
-  keys->SetLocalPosition(landscape ? Vec3{20, 0, 0} : Vec3{0, 24, 0});
+  RuleKeyList::Layout(keys, landscape ? 440 : 540);
+  keys->SetLocalPosition(landscape ? Vec3{10, 0, 0} : Vec3{0, 24, 0});
   const float bottom = -card.y / 2 + 70;
   if (Node* dots = Rect->Find("Points")) dots->SetLocalPosition({0, bottom, 0});
   BtnLeftH->GetNode().SetLocalPosition({-card.x / 2 + 80, bottom, 0});

@@ -37,9 +37,11 @@ constexpr float kSectionGap = 40;
 constexpr float kChoiceHeight = 130;
 constexpr float kHintHeight = 60;
 // The rows scroll inside the frame's drawn border, clear of its rounded corners (the frame
-// picture leaves 30 units of shadow round its edge).
+// picture leaves 30 units of shadow round its sides).
 constexpr float kViewportInsetX = 36;
-constexpr float kViewportInsetY = 56;
+// Room kept under the frame: portrait leaves space for the home panel's lowest row.
+constexpr float kPortraitFoot = 70;
+constexpr float kLandscapeFoot = 20;
 // The hint stops breathing once fewer than this many units of content lie below.
 constexpr float kHintEnd = 40;
 
@@ -59,9 +61,9 @@ Node* SettingPanel::Build(Node* parent, const PanelStyle& style) {
   if (PanelLayer::Instance) PanelLayer::Instance->NameTarget("settings.close", &close->GetNode());
 
   panel->ScrollViewRectTransform = PageParts::Block(node, "ScrollView", {720, 1000}, style);
+  // The rows scroll inside the frame's border (sized by the layout).
   Node* view = panel->ScrollViewRectTransform->CreateChild("Viewport");
   view->SetAnchors({0, 0}, {1, 1});
-  view->SetSizeDelta({-2 * kViewportInsetX, -2 * kViewportInsetY});
   view->AddComponent<Image>()->color = {1, 1, 1, 0};
   view->SetClipChildren(true);
   panel->viewport_ = view;
@@ -405,13 +407,19 @@ void SettingPanel::DeviceChangeOnOnScreenChange() {
 void SettingPanel::Layout() {
   const bool landscape = Landscape();
   const float width = landscape ? 990 : 720;
-  const float screenTop = landscape ? 360 : 640;
-  const float height = landscape ? 560 : 1070;
+  // The page reaches from the top of the screen as it is (taller than the reference size in
+  // a near-square window) down to its foot.
+  const float screenTop = GetNode().LocalRect().h / 2;
+  const float frameTop = screenTop - PageParts::kBarHeight - 30;
+  const float height = 2 * screenTop - PageParts::kBarHeight - 30 - (landscape ? kLandscapeFoot : kPortraitFoot);
   TopbgRectTransform->SetSizeDelta({width, PageParts::kBarHeight});
   TopbgRectTransform->SetLocalPosition({0, screenTop - PageParts::kBarHeight / 2 - 20, 0});
   if (Node* close = TopbgRectTransform->Find("BtnClose")) close->SetLocalPosition({width / 2 - 60, 0, 0});
   ScrollViewRectTransform->SetSizeDelta({width, height});
-  ScrollViewRectTransform->SetLocalPosition({0, screenTop - PageParts::kBarHeight - 30 - height / 2, 0});
+  ScrollViewRectTransform->SetLocalPosition({0, frameTop - height / 2, 0});
+  // The clip ends at the frame's inner line, so no row is drawn over its border.
+  const float insetY = height * PageParts::kFrameInnerLine;
+  viewport_->SetSizeDelta({-2 * kViewportInsetX, -2 * insetY});
   // The rows one under the other from the top of the moving content.
   float y = 0;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -421,7 +429,7 @@ void SettingPanel::Layout() {
     y -= rowHeight;
   }
   contentHeight_ = -y + 20;
-  DownTipEff->GetNode().SetLocalPosition({0, -height / 2 + kViewportInsetY, 0});
+  DownTipEff->GetNode().SetLocalPosition({0, -height / 2 + insetY + kHintHeight / 2, 0});
   ScrollTo(scroll_);
 }
 

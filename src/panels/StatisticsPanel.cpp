@@ -199,7 +199,8 @@ void StatisticsPanel::SetScreenChangeEvent() {
 void StatisticsPanel::DeviceChangeOnOnScreenChange() {
   BasePopupPanel::DeviceChangeOnOnScreenChange();
   const bool landscape = Landscape();
-  const float width = landscape ? 990 : 720;
+  // Wide enough in landscape for two columns of rows clear of the frame's border.
+  const float width = landscape ? 1040 : 720;
   const float height = landscape ? 560 : 860;
   const float top = landscape ? 360 : 640;
   TopbgRectTransform->SetSizeDelta({width, PageParts::kBarHeight});
@@ -215,7 +216,7 @@ void StatisticsPanel::DeviceChangeOnOnScreenChange() {
   }
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     if (landscape) {
-      const float x = i < 3 ? -235.0f : 235.0f;
+      const float x = i < 3 ? -232.0f : 232.0f;
       rows_[i]->SetLocalPosition({x, half - 170 - 92.0f * static_cast<float>(i % 3), 0});
     } else {
       rows_[i]->SetLocalPosition({0, half - 170 - 96.0f * static_cast<float>(i), 0});

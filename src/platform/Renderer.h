@@ -4,6 +4,7 @@
 // is exactly what a player sees.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,18 @@ class Renderer {
     return texture;
   }
   virtual void DestroyTexture(TextureId texture) = 0;
+  // Reads a texture's pixels again, as CreateTextureFromPixels takes them (width * height
+  // straight ARGB8888 words), or gives none when it cannot.
+  using PixelSource = std::function<std::vector<std::uint32_t>()>;
+  // Tells the renderer where a texture's pixels come from (its picture's file): it then keeps
+  // no copy of them and may free them, reading them again when the texture is next drawn.
+  virtual void SetPixelSource(TextureId texture, PixelSource source) {
+    (void)texture;
+    (void)source;
+  }
+  // Frees a texture's pixels; its id and size stay valid, and its next draw reads them from
+  // its source. A texture without a source is left as it is.
+  virtual void ReleasePixels(TextureId texture) { (void)texture; }
   virtual SizeI TextureSize(TextureId texture) const = 0;
 
   // Registers a TrueType file; logs and returns 0 when it cannot be opened.

@@ -128,4 +128,14 @@ bool PngReader::Decode(std::uint32_t* pixels, int stridePixels, std::string& err
   return false;
 }
 
+std::vector<std::uint32_t> PngReader::DecodeFile(const std::filesystem::path& file, SizeI& size, std::string& error) {
+  PngReader reader;
+  size = {};
+  if (!reader.Open(file, error)) return {};
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(reader.Size().width) * static_cast<size_t>(reader.Size().height));
+  if (!reader.Decode(pixels.data(), reader.Size().width, error)) return {};
+  size = reader.Size();
+  return pixels;
+}
+
 }  // namespace tessaly

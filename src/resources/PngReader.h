@@ -26,6 +26,9 @@ class PngReader {
   // Decodes into rows of stridePixels starting at pixels (Size() must fit). False, with the
   // reason, for damaged data; the pixels written so far are then undefined.
   bool Decode(std::uint32_t* pixels, int stridePixels, std::string& error) const;
+  // Open and Decode in one: the file's pixels, row after row, and their size; none, with the
+  // reason, when the file cannot be read.
+  static std::vector<std::uint32_t> DecodeFile(const std::filesystem::path& file, SizeI& size, std::string& error);
 
  private:
   std::vector<unsigned char> bytes_;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "resources/PngReader.h"
 #include "resources/ResourcePath.h"
 
 namespace tessaly {
@@ -45,10 +46,10 @@ Sprite ResourceLoader::LoadSprite(std::string_view name) {
   if (auto file = Resolve(name, ".png")) {
     if (!IsFile(*file)) {
       Log("no picture " + std::string(name) + " at " + file->string());
-    } else if (TextureId texture = platform_.GetRenderer().LoadImage(file->string())) {
-      textures_.push_back(texture);
-      sprite = Sprite::Whole(texture, platform_.GetRenderer().TextureSize(texture));
-      sprite.pixelsPerUnit = PixelsPerUnit(name);
+    } else {
+      SpriteGroup loaded = GroupDecoder::Decode(platform_.GetRenderer(), {{std::string(name), *file, PixelsPerUnit(name)}},
+                                                GroupPacking::SeparateTextures, textures_);
+      if (!loaded.empty()) sprite = loaded.begin()->second;
     }
   }
   // Failures are kept too: the resource folder does not change while the game runs.
@@ -66,16 +67,91 @@ void ResourceLoader::ReleaseSprite(std::string_view name) {
   sprites_.erase(cached);
 }
 
-TextureId ResourceLoader::MakeTexture(SizeI size, const std::uint32_t* pixels) {
-  TextureId texture = platform_.GetRenderer().CreateTexture(size.width, size.height, pixels);
-  if (texture) textures_.push_back(texture);
-  return texture;
+std::vector<PictureFile> ResourceLoader::ListFolder(std::string_view folder) const {
+  std::vector<PictureFile> pictures;
+  auto directory = Resolve(folder, "");
+  std::error_code error;
+  if (!directory) return pictures;
+  if (!std::filesystem::is_directory(*directory, error)) {
+    Log("no sprite folder " + std::string(folder) + " at " + directory->string());
+    return pictures;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(*directory, error)) {
+    if (!entry.is_regular_file(error) || entry.path().extension() != ".png") continue;
+    const std::string name = entry.path().stem().string();
+    pictures.push_back({name, entry.path(), PixelsPerUnit(std::string(folder) + "/" + name)});
+  }
+  if (error) Log("cannot list sprite folder " + std::string(folder) + ": " + error.message());
+  if (pictures.empty()) Log("no pictures in sprite folder " + std::string(folder));
+  return pictures;
 }
 
-TextureId ResourceLoader::MakeTexture(SizeI size, std::vector<std::uint32_t>&& pixels) {
-  TextureId texture = platform_.GetRenderer().CreateTextureFromPixels(size.width, size.height, std::move(pixels));
-  if (texture) textures_.push_back(texture);
-  return texture;
+ResourceLoader::PictureList& ResourceLoader::Pictures(std::string_view folder) {
+  if (auto listed = groups_.find(folder); listed != groups_.end()) return listed->second;
+  PictureList& pictures = groups_[std::string(folder)];
+  for (PictureFile& file : ListFolder(folder)) {
+    std::string name = file.name;
+    pictures.emplace(std::move(name), GroupPicture{std::move(file), {}, false});
+  }
+  return pictures;
+}
+
+void ResourceLoader::Read(const std::vector<GroupPicture*>& pictures) {
+  std::vector<PictureFile> files;
+  for (const GroupPicture* picture : pictures) files.push_back(picture->file);
+  SpriteGroup read = GroupDecoder::Decode(platform_.GetRenderer(), std::move(files), GroupPacking::SeparateTextures, textures_);
+  for (GroupPicture* picture : pictures) {
+    picture->read = true;
+    if (auto sprite = read.find(picture->file.name); sprite != read.end()) picture->sprite = sprite->second;
+  }
+}
+
+Sprite ResourceLoader::GroupSprite(std::string_view folder, std::string_view name) {
+  PictureList& pictures = Pictures(folder);
+  auto picture = pictures.find(name);
+  if (picture == pictures.end()) return {};
+  if (!picture->second.read) Read({&picture->second});
+  return picture->second.sprite;
+}
+
+void ResourceLoader::LoadGroup(std::string_view folder, const std::vector<std::string>& names) {
+  PictureList& pictures = Pictures(folder);
+  std::vector<GroupPicture*> unread;
+  auto consider = [&](GroupPicture& picture) {
+    if (!picture.read) unread.push_back(&picture);
+  };
+  if (names.empty()) {
+    for (auto& [name, picture] : pictures) consider(picture);
+  }
+  for (const std::string& name : names) {
+    if (auto picture = pictures.find(name); picture != pictures.end()) consider(picture->second);
+  }
+  std::sort(unread.begin(), unread.end());
+  unread.erase(std::unique(unread.begin(), unread.end()), unread.end());
+  if (!unread.empty()) Read(unread);
+}
+
+void ResourceLoader::ReleaseGroup(std::string_view folder, const std::vector<std::string>& names) {
+  auto listed = groups_.find(folder);
+  if (listed == groups_.end()) return;
+  Renderer& renderer = platform_.GetRenderer();
+  if (names.empty()) {
+    for (auto& [name, picture] : listed->second) renderer.ReleasePixels(picture.sprite.texture);
+  }
+  for (const std::string& name : names) {
+    if (auto picture = listed->second.find(name); picture != listed->second.end()) {
+      renderer.ReleasePixels(picture->second.sprite.texture);
+    }
+  }
+}
+
+const SpriteGroup& ResourceLoader::LoadSpriteGroup(std::string_view folder, GroupPacking packing) {
+  auto& cache = wholeGroups_[packing == GroupPacking::Atlas ? 0 : 1];
+  if (auto cached = cache.find(folder); cached != cache.end()) return cached->second;
+  SpriteGroup& group = cache[std::string(folder)];
+  std::vector<PictureFile> pictures = ListFolder(folder);
+  if (!pictures.empty()) group = GroupDecoder::Decode(platform_.GetRenderer(), std::move(pictures), packing, textures_);
+  return group;
 }
 
 SoundId ResourceLoader::LoadSound(std::string_view name) {

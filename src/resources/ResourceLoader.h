@@ -1,8 +1,9 @@
 #pragma once
 // Loads the game's built resources by name ("Textures/GameScreen/background_3_v",
-// "Sounds/putcard", "Fonts/MuseoSans_700") from the platform's resource folder, and keeps
-// what it loaded for the rest of the run. Sprites come out sized in canvas units; a sprite
-// group (every PNG of a folder) decodes on several threads and can share one atlas texture.
+// "Sounds/putcard", "Fonts/MuseoSans_700") from the platform's resource folder. Sprites come
+// out sized in canvas units. The pictures of a sprite group (the PNGs of a folder) load one by
+// one as they are asked for, or together on every core, and a group can let go of its pixels:
+// its sprites stay valid, and a released picture is read again when it is next drawn.
 
 #include <filesystem>
 #include <map>
@@ -15,17 +16,10 @@
 #include "platform/Platform.h"
 #include "platform/Renderer.h"
 #include "resources/ArtManifest.h"
+#include "resources/GroupDecoder.h"
 #include "scene/Sprite.h"
 
 namespace tessaly {
-
-// Sprite name (file name without ".png") to sprite.
-using SpriteGroup = std::map<std::string, Sprite, std::less<>>;
-
-enum class GroupPacking {
-  Atlas,             // the group's pictures share a few atlas pages
-  SeparateTextures,  // one texture per picture
-};
 
 class ResourceLoader {
  public:
@@ -44,8 +38,19 @@ class ResourceLoader {
   // Destroys the texture of a picture LoadSprite gave (full-screen pictures are large); the
   // next LoadSprite of the name reads it again. Sprites still holding it draw nothing.
   void ReleaseSprite(std::string_view name);
-  // Every PNG of a folder, by file name; damaged pictures are logged and left out. The
-  // first load of a folder is kept, so asking again costs nothing.
+
+  // The picture `name` of a sprite group folder, read on first ask (that picture alone) and
+  // the same sprite ever after. Invalid when the folder has no such picture, or (logged) when
+  // the folder is missing or the picture damaged.
+  Sprite GroupSprite(std::string_view folder, std::string_view name);
+  // Reads the pictures of a group not read yet (every one, or the named ones) together on
+  // every core, for a screen about to show many of them.
+  void LoadGroup(std::string_view folder, const std::vector<std::string>& names = {});
+  // Frees the pixels of a group's pictures (every one, or the named ones). Their sprites stay
+  // valid: one that is drawn again is first read again from its file.
+  void ReleaseGroup(std::string_view folder, const std::vector<std::string>& names = {});
+  // Every PNG of a folder at once, by file name, on textures of their own or atlas pages;
+  // damaged pictures are logged and left out. Kept: asking again costs nothing.
   const SpriteGroup& LoadSpriteGroup(std::string_view folder, GroupPacking packing = GroupPacking::SeparateTextures);
 
   // A sound by resource name ("Sounds/putcard"); 0 (logged) when missing.
@@ -63,18 +68,26 @@ class ResourceLoader {
   Platform& GetPlatform() { return platform_; }
 
  private:
-  struct Picture;
-  void ReadPictures(std::vector<Picture>& pictures);
-  void PackAtlas(std::vector<Picture>& pictures, SpriteGroup& group);
-  void MakeSeparateTextures(std::vector<Picture>& pictures, SpriteGroup& group);
-  TextureId MakeTexture(SizeI size, const std::uint32_t* pixels);
-  TextureId MakeTexture(SizeI size, std::vector<std::uint32_t>&& pixels);
+  // A picture of a group folder: its file, and its sprite once it was read.
+  struct GroupPicture {
+    PictureFile file;
+    Sprite sprite;
+    bool read = false;  // tried; a damaged picture stays invalid
+  };
+  using PictureList = std::map<std::string, GroupPicture, std::less<>>;
+
+  // The group's pictures, listed from its folder on first use (a missing folder is logged).
+  PictureList& Pictures(std::string_view folder);
+  std::vector<PictureFile> ListFolder(std::string_view folder) const;
+  // Reads the given pictures together and stores their sprites.
+  void Read(const std::vector<GroupPicture*>& pictures);
 
   Platform& platform_;
   ArtManifest manifest_;
   std::vector<TextureId> textures_;
   std::map<std::string, Sprite, std::less<>> sprites_;
-  std::map<std::string, SpriteGroup, std::less<>> groups_[2];
+  std::map<std::string, PictureList, std::less<>> groups_;
+  std::map<std::string, SpriteGroup, std::less<>> wholeGroups_[2];
   std::map<std::string, SoundId, std::less<>> sounds_;
   std::map<std::string, FontId, std::less<>> fonts_;
 };

@@ -13,21 +13,30 @@ std::map<std::string, std::string, std::less<>> ResourcesHelper::AllTexture = {
     {"DailyChallenge", "Textures/DailyChallenge/DailyChallenge"},
     {"WinGame", "Textures/WinGame/WinGame"},
 };
-std::map<std::string, SpriteGroup, std::less<>> ResourcesHelper::Textures;
 std::map<std::string, SoundId, std::less<>> ResourcesHelper::AudioClipDic;
 std::function<Node*(Node& parent)> ResourcesHelper::NewPokerCard;
 FontId ResourcesHelper::ArialFont = 0;
-GroupPacking ResourcesHelper::Packing = GroupPacking::SeparateTextures;
 ResourceLoader* ResourcesHelper::loader_ = nullptr;
 bool ResourcesHelper::soundsLoaded_ = false;
 
 void ResourcesHelper::Bind(ResourceLoader* loader) {
   loader_ = loader;
-  Textures.clear();
   AudioClipDic.clear();
   soundsLoaded_ = false;
   ArialFont = loader ? loader->LoadFont("Fonts/Fallback/DejaVuSans") : 0;
 }
+
+namespace {
+// The folder of a group, or nullptr (logged with names) when the group is unknown.
+const std::string* FolderOf(std::string_view dirName, const std::string& names) {
+  auto folder = ResourcesHelper::AllTexture.find(dirName);
+  if (folder == ResourcesHelper::AllTexture.end()) {
+    Log("Load " + names + " error");
+    return nullptr;
+  }
+  return &folder->second;
+}
+}  // namespace
 
 Sprite ResourcesHelper::GetSprite(std::string_view dirName, std::string_view spriteName) {
   const std::string names = std::string(dirName) + "/" + std::string(spriteName);
@@ -35,25 +44,25 @@ Sprite ResourcesHelper::GetSprite(std::string_view dirName, std::string_view spr
     Log("Get Sprite is error: " + names);
     return {};
   }
-  auto group = Textures.find(dirName);
-  if (group == Textures.end()) {
-    auto folder = AllTexture.find(dirName);
-    if (folder == AllTexture.end()) {
-      Log("Load " + names + " error");
-      return {};
-    }
-    if (!loader_) {
-      Log("resources are not bound yet: " + names);
-      return {};
-    }
-    group = Textures.emplace(std::string(dirName), loader_->LoadSpriteGroup(folder->second, Packing)).first;
-  }
-  auto sprite = group->second.find(spriteName);
-  if (sprite == group->second.end()) {
-    Log("no sprite " + names);
+  const std::string* folder = FolderOf(dirName, names);
+  if (!folder) return {};
+  if (!loader_) {
+    Log("resources are not bound yet: " + names);
     return {};
   }
-  return sprite->second;
+  Sprite sprite = loader_->GroupSprite(*folder, spriteName);
+  if (!sprite.Valid()) Log("no sprite " + names);
+  return sprite;
+}
+
+void ResourcesHelper::LoadGroup(std::string_view dirName, const std::vector<std::string>& spriteNames) {
+  const std::string* folder = FolderOf(dirName, std::string(dirName));
+  if (folder && loader_) loader_->LoadGroup(*folder, spriteNames);
+}
+
+void ResourcesHelper::ReleaseGroup(std::string_view dirName, const std::vector<std::string>& spriteNames) {
+  const std::string* folder = FolderOf(dirName, std::string(dirName));
+  if (folder && loader_) loader_->ReleaseGroup(*folder, spriteNames);
 }
 
 Sprite ResourcesHelper::GetGameScreenSprite(std::string_view spriteName) { return GetSprite("GameScreen", spriteName); }

@@ -100,6 +100,22 @@ TEST_F(SettingPanelTest, TheCloseButtonClosesTheHelpPageFirstAndTheBackKeyToo) {
   EXPECT_FALSE(panel->Shown()) << "one press closes the page once the help page is gone";
 }
 
+class SettingPanelLandscapeTest : public SettingPanelTest {
+ protected:
+  SettingPanelLandscapeTest() : SettingPanelTest({1280, 720}) {}
+};
+
+TEST_F(SettingPanelLandscapeTest, TheHelpPageHasItsOwnCloseButtonInLandscapeToo) {
+  SettingPanel* panel = Open();
+  panel->OnClick(SettingPanel::kHelp);
+  table.Frames(1);
+  ASSERT_NE(HelpPanel::Instance, nullptr);
+  ASSERT_TRUE(Tap("help.close"));
+  table.Frames(1);
+  EXPECT_EQ(HelpPanel::Instance, nullptr);
+  EXPECT_TRUE(panel->Shown()) << "only the help page closed";
+}
+
 TEST_F(SettingPanelTest, SwipesTurnRulePagesOnlyBeyondFiftyUnitsAndWithinTheFivePages) {
   RulePanel* rules = OpenRules();
   ASSERT_NE(rules, nullptr);

@@ -108,7 +108,6 @@ TEST_F(BuiltResourcesTest, EveryRequiredPictureOfEveryGroupIsFoundAtItsDesignedS
   }
   for (const auto& [group, folder] : ResourcesHelper::AllTexture) {
     EXPECT_GT(found[group], 0) << "no required picture names group " << group;
-    EXPECT_FALSE(ResourcesHelper::Textures.at(group).empty()) << group;
   }
 }
 

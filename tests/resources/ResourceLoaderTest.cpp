@@ -226,5 +226,61 @@ TEST_F(ResourceLoaderSingleTest, SoundsAndFontsLoadByResourceName) {
   EXPECT_EQ(loader.LoadFont("../Fonts/Title"), 0u);
 }
 
+
+// A group's picture is read when first asked for, and a released one is read again from its
+// file when it is drawn next: after a release, after a release and a resize of the headless
+// screen, and not at all (logged, nothing drawn) once its file is gone.
+TEST_F(ResourceLoaderSingleTest, AGroupPictureLoadsWhenAskedAndAReleasedOneIsReadAgainWhenDrawn) {
+  const std::vector<std::uint32_t> pattern = Pattern(30, 42, 5);
+  WritePng(std::string(kGroup) + "/card.png", 30, 42, pattern);
+  WritePng(std::string(kGroup) + "/other.png", 8, 8, Pattern(8, 8, 6));
+  WriteFile(std::string(kGroup) + "/damaged.png", "not a picture at all, but long enough for a header");
+  LogCapture log;
+  ResourceLoader loader(*platform_);
+  const Sprite card = loader.GroupSprite(kGroup, "card");
+  ASSERT_TRUE(card.Valid());
+  EXPECT_EQ(loader.TextureCount(), 1u);
+  EXPECT_FALSE(loader.GroupSprite(kGroup, "missing").Valid());
+  EXPECT_FALSE(loader.GroupSprite(kGroup, "damaged").Valid());
+  EXPECT_TRUE(log.Contains("skipping sprite damaged"));
+  loader.LoadGroup(kGroup);
+  EXPECT_EQ(loader.TextureCount(), 2u);  // "other"; "damaged" is not tried again
+
+  Renderer& renderer = platform_->GetRenderer();
+  auto drawnPixel = [&](int x, int y) {
+    renderer.Clear({0, 0, 0, 255});
+    renderer.DrawTexture(card.texture, &card.source, RectF{10, 10, 30, 42}, 0, {}, {255, 255, 255, 255});
+    const auto shot = (folder_ / "shot.png").string();
+    EXPECT_TRUE(renderer.SaveScreenshot(shot));
+    return PngPicture(shot).At(10 + x, 10 + y);
+  };
+  auto expected = [&](int x, int y) {
+    const std::uint32_t argb = pattern[static_cast<size_t>(y) * 30 + x];
+    return Color{static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                 static_cast<std::uint8_t>(argb), 255};
+  };
+  auto expectCard = [&](const char* when) {
+    for (auto [x, y] : {std::pair{0, 0}, {15, 20}, {29, 41}}) {
+      const Color c = drawnPixel(x, y);
+      const Color e = expected(x, y);
+      EXPECT_TRUE(c.r == e.r && c.g == e.g && c.b == e.b) << when << " at " << x << "," << y << ": " << Describe(c);
+    }
+  };
+  expectCard("as loaded");
+  loader.ReleaseGroup(kGroup);
+  EXPECT_EQ(loader.GroupSprite(kGroup, "card").texture, card.texture);
+  expectCard("after a release");
+  loader.ReleaseGroup(kGroup, {"card"});
+  ASSERT_TRUE(platform_->Resize(300, 200));
+  expectCard("after a release and a resize");
+
+  loader.ReleaseGroup(kGroup, {"card"});
+  std::filesystem::remove(Resource(std::string(kGroup) + "/card.png"));
+  const Color gone = drawnPixel(15, 20);
+  EXPECT_TRUE(gone.r == 0 && gone.g == 0 && gone.b == 0) << Describe(gone);
+  EXPECT_TRUE(log.Contains("cannot read picture"));
+  EXPECT_EQ(loader.TextureCount(), 2u);
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -56,25 +56,25 @@ TEST_F(ResourcesHelperTest, FailedLookupsGiveNoSpriteAndTheirLogLine) {
     EXPECT_FALSE(ResourcesHelper::GetSprite(c.group, c.sprite).Valid()) << c.group << "/" << c.sprite;
     EXPECT_TRUE(log.Contains(c.logLine)) << c.logLine;
   }
-  EXPECT_FALSE(ResourcesHelper::Textures.count("Unknown"));
 }
 
-TEST_F(ResourcesHelperTest, AGroupLoadsOnFirstUseAndIsKept) {
-  EXPECT_TRUE(ResourcesHelper::Textures.empty());
+TEST_F(ResourcesHelperTest, APictureLoadsOnFirstUseAndIsKept) {
   const Sprite queen = ResourcesHelper::GetSprite("GameScreen", "heart1_12");
   ASSERT_TRUE(queen.Valid());
-  EXPECT_EQ(ResourcesHelper::Textures.size(), 1u);
-  EXPECT_EQ(ResourcesHelper::Textures.at("GameScreen").size(), 2u);
   EXPECT_FLOAT_EQ(queen.NativeSize().x, 4);
-
-  // Later lookups come from the cache, even once the files are gone.
-  std::filesystem::remove_all(Resource("Textures/GameScreen"));
-  const size_t textures = loader_->TextureCount();
-  EXPECT_TRUE(ResourcesHelper::GetGameScreenSprite("bg_cardback_3").Valid());
+  EXPECT_EQ(loader_->TextureCount(), 1u);  // the group's other picture waits until asked for
   EXPECT_EQ(ResourcesHelper::GetSprite("GameScreen", "heart1_12").texture, queen.texture);
-  EXPECT_EQ(loader_->TextureCount(), textures);
+  EXPECT_EQ(loader_->TextureCount(), 1u);
+  EXPECT_TRUE(ResourcesHelper::GetGameScreenSprite("bg_cardback_3").Valid());
   EXPECT_TRUE(ResourcesHelper::GetSprite("WinGame", "win_crow").Valid());
-  EXPECT_EQ(ResourcesHelper::Textures.size(), 2u);
+  EXPECT_EQ(loader_->TextureCount(), 3u);
+
+  // Loading and releasing a group keep the sprites handed out.
+  ResourcesHelper::LoadGroup("WinGame");
+  ResourcesHelper::ReleaseGroup("GameScreen", {"heart1_12", "no_such_picture"});
+  ResourcesHelper::ReleaseGroup("Unknown");
+  EXPECT_EQ(ResourcesHelper::GetSprite("GameScreen", "heart1_12").texture, queen.texture);
+  EXPECT_EQ(loader_->TextureCount(), 3u);
 }
 
 TEST_F(ResourcesHelperTest, WithoutALoaderLookupsFailQuietlyWithALogLine) {
@@ -83,7 +83,6 @@ TEST_F(ResourcesHelperTest, WithoutALoaderLookupsFailQuietlyWithALogLine) {
   EXPECT_FALSE(ResourcesHelper::GetGameScreenSprite("heart1_12").Valid());
   EXPECT_TRUE(log.Contains("resources are not bound yet: GameScreen/heart1_12"));
   EXPECT_EQ(ResourcesHelper::GetAudioClip("putcard"), 0u);
-  EXPECT_TRUE(ResourcesHelper::Textures.empty());
 }
 
 TEST_F(ResourcesHelperTest, ClipsLoadTogetherOnFirstUseAndUnknownNamesAreLogged) {
@@ -105,11 +104,9 @@ TEST_F(ResourcesHelperTest, ClipsLoadTogetherOnFirstUseAndUnknownNamesAreLogged)
   EXPECT_EQ(platform_->GetAudio().PlayedLog(), std::vector<std::string>{"putcard"});
 }
 
-TEST_F(ResourcesHelperTest, BindingAgainEmptiesTheCaches) {
-  ASSERT_TRUE(ResourcesHelper::GetGameScreenSprite("heart1_12").Valid());
+TEST_F(ResourcesHelperTest, BindingAgainEmptiesTheClipCache) {
   ASSERT_NE(ResourcesHelper::GetAudioClip("putcard"), 0u);
   ResourcesHelper::Bind(loader_.get());
-  EXPECT_TRUE(ResourcesHelper::Textures.empty());
   EXPECT_TRUE(ResourcesHelper::AudioClipDic.empty());
 }
 

@@ -4,7 +4,9 @@
 // ("Textures/GameScreen/background_3_v"). The built resources serve normally; a generated set
 // stands in when they are missing.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "scene/Sprite.h"
 #include "scene/Vec3.h"
@@ -29,6 +31,11 @@ class CardArtwork {
   virtual TablePicture GetPicture(std::string_view path) = 0;
   // Lets go of a picture GetPicture gave once it is no longer shown; asking again reloads it.
   virtual void ReleasePicture(std::string_view /*path*/) {}
+  // Reads named sprites of a group together, before many of them are shown at once.
+  virtual void LoadSprites(std::string_view /*group*/, const std::vector<std::string>& /*names*/) {}
+  // Frees the pixels of sprites no longer shown. They stay valid: drawn again, they are read
+  // again first.
+  virtual void ReleaseSprites(std::string_view /*group*/, const std::vector<std::string>& /*names*/) {}
 };
 
 }  // namespace tessaly

@@ -292,11 +292,13 @@ bool NewGamePage::WaitingForBackground() const { return dresser_->WaitingForBack
 void NewGamePage::RefreshCardFace() {
   dresser_->CheckStyleNumbers();
   cards_->RefreshCardFace();
+  dresser_->ReleaseEarlierCardStyles();
 }
 
 void NewGamePage::RefreshCardBack() {
   dresser_->CheckStyleNumbers();
   cards_->RefreshCardBack();
+  dresser_->ReleaseEarlierCardStyles();
 }
 FontId NewGamePage::TextFont() const { return nodes_->Font(); }
 FontId NewGamePage::TitleFont() const { return nodes_->TitleFont(); }

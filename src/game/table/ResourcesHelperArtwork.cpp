@@ -26,4 +26,12 @@ void ResourcesHelperArtwork::ReleasePicture(std::string_view path) {
   if (ResourceLoader* loader = ResourcesHelper::Loader()) loader->ReleaseSprite(path);
 }
 
+void ResourcesHelperArtwork::LoadSprites(std::string_view group, const std::vector<std::string>& names) {
+  if (!names.empty()) ResourcesHelper::LoadGroup(group, names);
+}
+
+void ResourcesHelperArtwork::ReleaseSprites(std::string_view group, const std::vector<std::string>& names) {
+  if (!names.empty()) ResourcesHelper::ReleaseGroup(group, names);
+}
+
 }  // namespace tessaly

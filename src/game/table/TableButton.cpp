@@ -125,6 +125,8 @@ void TableButton::SetUsable(bool usable) {
   if (shadow_) shadow_->GetNode().SetActive(usable);
 }
 
+std::string TableButton::Label() const { return text_ ? text_->GetText() : std::string(); }
+
 void TableButton::SetLabel(const std::string& label) {
   if (text_) text_->SetText(label);
   if (shadow_) shadow_->SetText(label);

@@ -39,6 +39,8 @@ class TableButton : public Component {
   void SetUsable(bool usable);
   bool Usable() const { return usable_; }
   void SetLabel(const std::string& label);
+  // The label's text (empty for a button without one).
+  std::string Label() const;
   // Whether the button is an icon with its label underneath (CreateIcon with a picture).
   bool HasIcon() const { return icon_; }
   // Places an icon button: its size, and whether the label shows underneath.

@@ -63,15 +63,45 @@ TablePicture TableDresser::GetGameScreenSprite(const std::string& name) const {
   return ctx_.artwork->GetSprite("GameScreen", name);
 }
 
-TablePicture TableDresser::CardFacePicture(CardSuit suit, int number) const {
-  int style = ctx_.settings.FaceCardIndex;
-  return ctx_.artwork->GetSprite(
-      TableDressing::CardFaceGroup(style),
-      TableDressing::CardFaceName(static_cast<int>(suit), style, number));
+TablePicture TableDresser::CardFacePicture(CardSuit suit, int number) {
+  const int style = ctx_.settings.FaceCardIndex;
+  const std::string_view group = TableDressing::CardFaceGroup(style);
+  const std::string name = TableDressing::CardFaceName(static_cast<int>(suit), style, number);
+  std::set<std::string>& given = facesGiven_[style];
+  if (!group.empty() && !given.contains(name)) {
+    // One read on every core for the whole deal, rather than one picture per card.
+    std::vector<std::string> unread;
+    for (const CardData& card : ctx_.table.Cards) {
+      std::string face = TableDressing::CardFaceName(static_cast<int>(card.CardSuit), style, card.CardNumber);
+      if (given.insert(face).second) unread.push_back(std::move(face));
+    }
+    given.insert(name);
+    ctx_.artwork->LoadSprites(group, unread);
+  }
+  return ctx_.artwork->GetSprite(group, name);
 }
 
-TablePicture TableDresser::CardBackPicture() const {
+TablePicture TableDresser::CardBackPicture() {
+  backsGiven_.insert(ctx_.settings.BackCardIndex);
   return GetGameScreenSprite(TableDressing::CardBackName(ctx_.settings.BackCardIndex));
+}
+
+void TableDresser::ReleaseEarlierCardStyles() {
+  for (auto style = facesGiven_.begin(); style != facesGiven_.end();) {
+    if (style->first == ctx_.settings.FaceCardIndex) {
+      ++style;
+      continue;
+    }
+    ctx_.artwork->ReleaseSprites(TableDressing::CardFaceGroup(style->first),
+                                 std::vector<std::string>(style->second.begin(), style->second.end()));
+    style = facesGiven_.erase(style);
+  }
+  std::vector<std::string> backs;
+  for (int back : backsGiven_) {
+    if (back != ctx_.settings.BackCardIndex) backs.push_back(TableDressing::CardBackName(back));
+  }
+  ctx_.artwork->ReleaseSprites("GameScreen", backs);
+  backsGiven_ = {ctx_.settings.BackCardIndex};
 }
 
 const Sprite& TableDresser::BackgroundSprite() const {

@@ -3,6 +3,8 @@
 // a downloaded theme's once its package is on the device), the card faces and backs, and
 // the plates under the columns, the stock and the collection.
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "game/engine/CardSuit.h"
@@ -38,14 +40,21 @@ class TableDresser {
   const Sprite& BackgroundSprite() const;
 
   TablePicture GetGameScreenSprite(const std::string& name) const;
-  TablePicture CardFacePicture(CardSuit suit, int number) const;
-  TablePicture CardBackPicture() const;
+  // The face of a card in the settings' face style. The first face asked for that the style
+  // has not given yet reads the faces of every card of the deal together.
+  TablePicture CardFacePicture(CardSuit suit, int number);
+  TablePicture CardBackPicture();
+  // After the cards took new face or back styles: frees the pictures of the styles they
+  // showed before (a held card still showing one reads it again when drawn).
+  void ReleaseEarlierCardStyles();
 
  private:
   TableContext& ctx_;
   Vec2 backgroundPixels_;
   std::string shownPicturePath_;  // the shown background's resource path, if it has one
   RoutineHandle backgroundWait_;  // the running DelayLoadBackground
+  std::map<int, std::set<std::string>> facesGiven_;  // face style -> face names handed out
+  std::set<int> backsGiven_;                          // back styles handed out
 
   // Shows picture; resourcePath names it when it came from GetPicture (empty for a theme's),
   // so the picture it replaces is released.

@@ -121,6 +121,12 @@ void HeadlessPlatform::SetStartTime(TimePoint utc) {
   framesAtBase_ = frames_;
 }
 
+void HeadlessPlatform::SetLocalWallClock(TimePoint localWall) {
+  const std::chrono::seconds offset = utcOffset_ ? *utcOffset_ : LocalUtcOffset(localWall);
+  utcOffset_ = offset;
+  SetStartTime(localWall - offset);
+}
+
 void HeadlessPlatform::OpenUrl(const std::string& url) {
   if (!IsOpenableUrl(url)) Log("refusing to open address \"" + url.substr(0, 200) + "\"");
   openedUrls_.push_back(url);

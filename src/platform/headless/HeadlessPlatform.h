@@ -73,6 +73,8 @@ class HeadlessPlatform : public Platform {
 
   // The simulated UTC clock reads utc now and advances from there (for day-change tests).
   void SetStartTime(TimePoint utc);
+  // The simulated local clock reads localWall now (the zone's offset is fixed from here on).
+  void SetLocalWallClock(TimePoint localWall);
   // Fixes the local zone's offset from UTC; nullopt uses the machine's zone.
   void SetUtcOffset(std::optional<std::chrono::seconds> offset) { utcOffset_ = offset; }
   void SetDpi(float dpi) { dpi_ = dpi; }

@@ -50,12 +50,14 @@ void SdlRenderer::Rebind(SDL_Renderer* renderer) {
   renderer_ = renderer;
   ApplyState();
   for (auto& [id, texture] : textures_) {
-    if (!texture.argb.empty()) {
-      texture.refused = false;  // remade from its pixels when next drawn
-    } else if (texture.pixels) {
+    if (!texture.argb.empty() || texture.source) {
+      texture.refused = false;  // remade from its pixels or its source when next drawn
+      continue;
+    }
+    if (texture.pixels) {
       texture.texture = Upload(texture.pixels->pixels, texture.pixels->pitch, texture.width, texture.height);
     }
-    if (!texture.texture && texture.argb.empty()) {
+    if (!texture.texture) {
       Log("texture " + std::to_string(id) + " lost when the screen was re-created");
     }
   }
@@ -90,7 +92,7 @@ TextureId SdlRenderer::AddTexture(SDL_Surface* argb, const std::string& what) {
     SDL_FreeSurface(argb);
     return 0;
   }
-  Texture entry{texture, nullptr, {}, argb->w, argb->h};
+  Texture entry{.texture = texture, .width = argb->w, .height = argb->h};
   if (options_.keepPixels) {
     entry.pixels = argb;
   } else {
@@ -123,7 +125,7 @@ TextureId SdlRenderer::CreateTexture(int width, int height, const std::uint32_t*
     Log(std::string("cannot make a texture of generated pixels: ") + SDL_GetError());
     return 0;
   }
-  return AddEntry(Texture{texture, nullptr, {}, width, height});
+  return AddEntry(Texture{.texture = texture, .width = width, .height = height});
 }
 
 TextureId SdlRenderer::CreateTextureFromPixels(int width, int height, std::vector<std::uint32_t>&& argb) {
@@ -140,21 +142,55 @@ TextureId SdlRenderer::CreateTextureFromPixels(int width, int height, std::vecto
     return 0;
   }
   // Uploading waits for the first draw: a group loads many pictures a screen never shows.
-  Texture entry{nullptr, nullptr, std::move(argb), width, height};
+  Texture entry{.argb = std::move(argb), .width = width, .height = height};
   return AddEntry(std::move(entry));
 }
 
 SDL_Texture* SdlRenderer::Realize(TextureId id, Texture& entry) {
-  if (entry.texture || entry.argb.empty() || entry.refused) return entry.texture;
+  if (entry.texture || entry.refused) return entry.texture;
+  if (entry.argb.empty() && entry.source) {
+    entry.argb = entry.source();
+    if (entry.argb.size() != static_cast<size_t>(entry.width) * static_cast<size_t>(entry.height)) {
+      Log("cannot read the pixels of texture " + std::to_string(id) + " again");
+      std::vector<std::uint32_t>().swap(entry.argb);
+      entry.refused = true;
+      return nullptr;
+    }
+  }
+  if (entry.argb.empty()) return nullptr;
   entry.texture = Upload(entry.argb.data(), entry.width * 4, entry.width, entry.height);
   if (!entry.texture) {
     Log("cannot make texture " + std::to_string(id) + " of " + std::to_string(entry.width) + "x" +
         std::to_string(entry.height) + " pixels: " + SDL_GetError());
     entry.refused = true;  // once, not every frame
-  } else if (!options_.keepPixels) {
+  } else if (!options_.keepPixels || entry.source) {
     std::vector<std::uint32_t>().swap(entry.argb);
   }
   return entry.texture;
+}
+
+void SdlRenderer::SetPixelSource(TextureId texture, PixelSource source) {
+  auto found = textures_.find(texture);
+  if (found == textures_.end()) return;
+  Texture& entry = found->second;
+  entry.source = std::move(source);
+  if (!entry.source) return;
+  // Pixels waiting for their first draw stay; a kept copy beside a texture goes.
+  if (entry.texture) std::vector<std::uint32_t>().swap(entry.argb);
+  if (entry.pixels) {
+    SDL_FreeSurface(entry.pixels);
+    entry.pixels = nullptr;
+  }
+}
+
+void SdlRenderer::ReleasePixels(TextureId texture) {
+  auto found = textures_.find(texture);
+  if (found == textures_.end() || !found->second.source) return;
+  Texture& entry = found->second;
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  entry.texture = nullptr;
+  std::vector<std::uint32_t>().swap(entry.argb);
+  entry.refused = false;
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {

@@ -21,7 +21,7 @@ class SdlRenderer : public Renderer {
  public:
   struct Options {
     bool linearScaling = true;  // smooth scaled sprites; costly on the software renderer
-    bool keepPixels = false;    // keep a copy of every texture so Rebind can rebuild them
+    bool keepPixels = false;    // keep a copy of every texture without a pixel source, for Rebind
   };
 
   // Draws with renderer, which stays owned by the caller and must outlive this object or be
@@ -32,13 +32,16 @@ class SdlRenderer : public Renderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   // Moves every texture onto a new SDL renderer (the old one must still be alive); the ids
-  // stay valid. Needs keepPixels; textures made from taken pixels are remade when next drawn.
+  // stay valid. Needs keepPixels; textures made from taken pixels or with a pixel source are
+  // remade when next drawn.
   void Rebind(SDL_Renderer* renderer);
 
   TextureId LoadImage(const std::string& path) override;
   TextureId CreateTexture(int width, int height, const std::uint32_t* argb) override;
   TextureId CreateTextureFromPixels(int width, int height, std::vector<std::uint32_t>&& argb) override;
   void DestroyTexture(TextureId texture) override;
+  void SetPixelSource(TextureId texture, PixelSource source) override;
+  void ReleasePixels(TextureId texture) override;
   SizeI TextureSize(TextureId texture) const override;
 
   FontId LoadFont(const std::string& path) override;
@@ -59,10 +62,11 @@ class SdlRenderer : public Renderer {
   struct Texture {
     SDL_Texture* texture = nullptr;
     SDL_Surface* pixels = nullptr;    // kept copy of a loaded picture or text, only with keepPixels
-    std::vector<std::uint32_t> argb;  // taken pixels: until first drawn, or for good with keepPixels
+    std::vector<std::uint32_t> argb{};  // taken pixels: until first drawn, or for good with keepPixels
     int width = 0;
     int height = 0;
     bool refused = false;  // the taken pixels could not be made into a texture
+    PixelSource source{};  // reads the pixels again; none are kept beside the texture then
   };
 
   // Takes an ARGB8888 surface, frees it unless kept; 0 on failure.

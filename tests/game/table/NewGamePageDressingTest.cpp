@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "TableHarness.h"
 #include "game/table/PokerCard.h"
+#include "game/table/ResourcesHelperArtwork.h"
 #include "platform/Log.h"
 #include "records/APPGlobalSetting.h"
 #include "resources/ResourcesHelper.h"
@@ -174,6 +177,53 @@ TEST_F(NewGamePageDressingTest, FaceAndBackStylesRedrawEveryCard) {
   for (int id = 0; id < 104; ++id) {
     EXPECT_TRUE(Same(table.Page().CardView(id)->BackSprite(), back)) << id;
   }
+}
+
+// The resource artwork, noting which sprites the table reads together and which it frees.
+struct NotingArtwork : ResourcesHelperArtwork {
+  using Names = std::set<std::string>;
+  std::vector<std::pair<std::string, Names>> loaded, released;
+  void LoadSprites(std::string_view group, const std::vector<std::string>& names) override {
+    loaded.emplace_back(group, Names(names.begin(), names.end()));
+    ResourcesHelperArtwork::LoadSprites(group, names);
+  }
+  void ReleaseSprites(std::string_view group, const std::vector<std::string>& names) override {
+    if (!names.empty()) released.emplace_back(group, Names(names.begin(), names.end()));
+    ResourcesHelperArtwork::ReleaseSprites(group, names);
+  }
+};
+
+TEST_F(NewGamePageDressingTest, AStyleChangeFreesThePicturesOfTheStyleItReplaces) {
+  auto artwork = std::make_shared<NotingArtwork>();
+  TableHarness table({450, 800}, [&](NewGamePage::Services& services) { services.artwork = artwork; });
+  table.Page().StartNewRandomGame(4);
+  table.Seconds(2.5f);
+  // The faces of the whole deal are read together, once.
+  ASSERT_EQ(artwork->loaded.size(), 1u);
+  const NotingArtwork::Names styleOne = artwork->loaded[0].second;
+  EXPECT_EQ(artwork->loaded[0].first, "GameScreen");
+  EXPECT_EQ(styleOne.size(), 52u);
+  EXPECT_TRUE(styleOne.contains("diamond1_13"));
+
+  Settings().FaceCardIndex = 3;
+  table.Page().RefreshCardFace();
+  ASSERT_EQ(artwork->released.size(), 1u);
+  EXPECT_EQ(artwork->released[0], (std::pair<std::string, NotingArtwork::Names>{"GameScreen", styleOne}));
+  Settings().BackCardIndex = 5;
+  table.Page().RefreshCardBack();
+  ASSERT_EQ(artwork->released.size(), 2u);
+  EXPECT_EQ(artwork->released[1], (std::pair<std::string, NotingArtwork::Names>{"GameScreen", {"bg_cardback_0"}}));
+
+  // Going back frees style 3; the cards show style 1's sprites, which stayed valid.
+  Settings().FaceCardIndex = 1;
+  table.Page().RefreshCardFace();
+  EXPECT_EQ(artwork->released.size(), 3u);
+  EXPECT_EQ(artwork->released[2].first, "StandardCard");
+  const CardData& card = table.Page().Table().Card(0);
+  const std::string suits[] = {"spade", "heart", "club", "diamond"};
+  EXPECT_TRUE(Same(table.Page().CardView(0)->FaceSprite(),
+                   ResourcesHelper::GetSprite("GameScreen", suits[static_cast<int>(card.CardSuit)] + "1_" +
+                                                                std::to_string(card.CardNumber))));
 }
 
 TEST_F(NewGamePageDressingTest, StyleNumbersNoStyleHasReadAsTheDefaults) {

@@ -1,9 +1,8 @@
-#include "resources/ResourceLoader.h"
+#include "resources/GroupDecoder.h"
 
 #include <algorithm>
 #include <memory>
 #include <utility>
-#include <system_error>
 
 #include "platform/Log.h"
 #include "resources/AtlasPacker.h"
@@ -11,18 +10,15 @@
 #include "resources/PngReader.h"
 
 namespace tessaly {
+namespace {
 
-struct ResourceLoader::Picture {
-  std::string name;  // sprite name: the file name without ".png"
-  std::filesystem::path file;
-  float pixelsPerUnit = 1;
+struct Picture {
+  PictureFile file;
   PngReader reader;
   std::string error;  // set by a worker when the picture cannot be used
   AtlasPacker::Placement placement;
   std::vector<std::uint32_t> pixels;  // only for a picture with a texture of its own
 };
-
-namespace {
 
 // Repeats the picture's outermost pixels into the ring around it.
 void ExtrudeEdges(std::uint32_t* page, int stride, const RectI& r) {
@@ -42,53 +38,44 @@ void ClearRect(std::uint32_t* page, int stride, const RectI& r) {
   for (int y = r.y - 1; y <= r.y + r.h; ++y) std::fill_n(page + static_cast<size_t>(y) * stride + r.x - 1, r.w + 2, 0u);
 }
 
-}  // namespace
-
-const SpriteGroup& ResourceLoader::LoadSpriteGroup(std::string_view folder, GroupPacking packing) {
-  auto& cache = groups_[packing == GroupPacking::Atlas ? 0 : 1];
-  if (auto cached = cache.find(folder); cached != cache.end()) return cached->second;
-  SpriteGroup& group = cache[std::string(folder)];
-
-  auto directory = Resolve(folder, "");
-  std::error_code error;
-  if (!directory) return group;
-  if (!std::filesystem::is_directory(*directory, error)) {
-    Log("no sprite folder " + std::string(folder) + " at " + directory->string());
-    return group;
-  }
-  std::vector<Picture> pictures;
-  for (const auto& entry : std::filesystem::directory_iterator(*directory, error)) {
-    if (!entry.is_regular_file(error) || entry.path().extension() != ".png") continue;
-    Picture& picture = pictures.emplace_back();
-    picture.name = entry.path().stem().string();
-    picture.file = entry.path();
-    picture.pixelsPerUnit = PixelsPerUnit(std::string(folder) + "/" + picture.name);
-  }
-  if (error) Log("cannot list sprite folder " + std::string(folder) + ": " + error.message());
-  if (pictures.empty()) {
-    Log("no pictures in sprite folder " + std::string(folder));
-    return group;
-  }
-  if (packing == GroupPacking::Atlas) {
-    ReadPictures(pictures);
-    PackAtlas(pictures, group);
-  } else {
-    MakeSeparateTextures(pictures, group);
-  }
-  return group;
+bool LogIfDamaged(const Picture& picture) {
+  if (picture.error.empty()) return false;
+  Log("skipping sprite " + picture.file.name + ": " + picture.error);
+  return true;
 }
 
-void ResourceLoader::ReadPictures(std::vector<Picture>& pictures) {
-  ParallelFor::Run(pictures.size(), [&](size_t i) { pictures[i].reader.Open(pictures[i].file, pictures[i].error); });
+// One Decode call: the pictures, the renderer and the textures made so far.
+class Decoding {
+ public:
+  Decoding(Renderer& renderer, std::vector<TextureId>& textures) : renderer_(renderer), textures_(textures) {}
+
+  void PackAtlas(std::vector<Picture>& pictures, SpriteGroup& group);
+  void MakeSeparateTextures(std::vector<Picture>& pictures, SpriteGroup& group);
+
+ private:
+  TextureId Keep(TextureId texture) {
+    if (texture) textures_.push_back(texture);
+    return texture;
+  }
+  void Add(SpriteGroup& group, const Picture& picture, TextureId texture, RectI source) {
+    if (!texture) return;
+    Sprite sprite{texture, source};
+    sprite.pixelsPerUnit = picture.file.pixelsPerUnit;
+    group.emplace(picture.file.name, sprite);
+  }
+
+  Renderer& renderer_;
+  std::vector<TextureId>& textures_;
+};
+
+void ReadHeaders(std::vector<Picture>& pictures) {
+  ParallelFor::Run(pictures.size(), [&](size_t i) { pictures[i].reader.Open(pictures[i].file.file, pictures[i].error); });
   // Logging stays on this thread; a damaged picture is left out and the rest still load.
-  std::erase_if(pictures, [](const Picture& picture) {
-    if (picture.error.empty()) return false;
-    Log("skipping sprite " + picture.name + ": " + picture.error);
-    return true;
-  });
+  std::erase_if(pictures, LogIfDamaged);
 }
 
-void ResourceLoader::PackAtlas(std::vector<Picture>& pictures, SpriteGroup& group) {
+void Decoding::PackAtlas(std::vector<Picture>& pictures, SpriteGroup& group) {
+  ReadHeaders(pictures);
   std::vector<SizeI> sizes;
   for (const Picture& picture : pictures) sizes.push_back(picture.reader.Size());
   AtlasPacker::Layout layout = AtlasPacker::Pack(sizes);
@@ -127,49 +114,69 @@ void ResourceLoader::PackAtlas(std::vector<Picture>& pictures, SpriteGroup& grou
 
   std::vector<TextureId> pageTextures;
   for (size_t p = 0; p < pages.size(); ++p) {
-    pageTextures.push_back(MakeTexture(layout.pages[p], pages[p].get()));
+    const SizeI size = layout.pages[p];
+    pageTextures.push_back(Keep(renderer_.CreateTexture(size.width, size.height, pages[p].get())));
     pages[p].reset();  // free the page's pixels as soon as they are on the texture
   }
   for (Picture& picture : pictures) {
-    if (!picture.error.empty()) {
-      Log("skipping sprite " + picture.name + ": " + picture.error);
+    if (LogIfDamaged(picture)) continue;
+    const AtlasPacker::Placement& at = picture.placement;
+    if (at.page >= 0) {
+      Add(group, picture, pageTextures[static_cast<size_t>(at.page)], at.rect);
       continue;
     }
-    const AtlasPacker::Placement& at = picture.placement;
-    TextureId texture = at.page < 0 ? MakeTexture({at.rect.w, at.rect.h}, picture.pixels.data())
-                                    : pageTextures[static_cast<size_t>(at.page)];
-    if (!texture) continue;
-    Sprite sprite{texture, at.page < 0 ? RectI{0, 0, at.rect.w, at.rect.h} : at.rect};
-    sprite.pixelsPerUnit = picture.pixelsPerUnit;
-    group.emplace(picture.name, sprite);
+    const TextureId texture = Keep(renderer_.CreateTextureFromPixels(at.rect.w, at.rect.h, std::move(picture.pixels)));
+    if (texture) renderer_.SetPixelSource(texture, GroupDecoder::SourceOf(picture.file.file));
+    Add(group, picture, texture, {0, 0, at.rect.w, at.rect.h});
   }
 }
 
-void ResourceLoader::MakeSeparateTextures(std::vector<Picture>& pictures, SpriteGroup& group) {
+void Decoding::MakeSeparateTextures(std::vector<Picture>& pictures, SpriteGroup& group) {
   // Workers read and decode; this thread makes each texture as soon as its picture is ready.
   auto decode = [&](size_t i) {
     Picture& picture = pictures[i];
-    if (!picture.reader.Open(picture.file, picture.error)) return;
+    if (!picture.reader.Open(picture.file.file, picture.error)) return;
     const SizeI size = picture.reader.Size();
     picture.pixels.resize(static_cast<size_t>(size.width) * static_cast<size_t>(size.height));
     picture.reader.Decode(picture.pixels.data(), size.width, picture.error);
   };
   auto upload = [&](size_t i) {
     Picture& picture = pictures[i];
-    if (!picture.error.empty()) {
-      Log("skipping sprite " + picture.name + ": " + picture.error);
-      return;
-    }
+    if (LogIfDamaged(picture)) return;
     const SizeI size = picture.reader.Size();
-    if (TextureId texture = MakeTexture(size, std::move(picture.pixels))) {
-      Sprite sprite = Sprite::Whole(texture, size);
-      sprite.pixelsPerUnit = picture.pixelsPerUnit;
-      group.emplace(picture.name, sprite);
-    }
+    const TextureId texture = Keep(renderer_.CreateTextureFromPixels(size.width, size.height, std::move(picture.pixels)));
+    if (texture) renderer_.SetPixelSource(texture, GroupDecoder::SourceOf(picture.file.file));
+    Add(group, picture, texture, {0, 0, size.width, size.height});
     std::vector<std::uint32_t>().swap(picture.pixels);  // when the renderer did not take them
     picture.reader = PngReader();
   };
   ParallelFor::Pipeline(pictures.size(), decode, upload);
+}
+
+}  // namespace
+
+SpriteGroup GroupDecoder::Decode(Renderer& renderer, std::vector<PictureFile> files, GroupPacking packing,
+                                 std::vector<TextureId>& textures) {
+  std::vector<Picture> pictures(files.size());
+  for (size_t i = 0; i < files.size(); ++i) pictures[i].file = std::move(files[i]);
+  SpriteGroup group;
+  Decoding decoding(renderer, textures);
+  if (packing == GroupPacking::Atlas) {
+    decoding.PackAtlas(pictures, group);
+  } else {
+    decoding.MakeSeparateTextures(pictures, group);
+  }
+  return group;
+}
+
+Renderer::PixelSource GroupDecoder::SourceOf(std::filesystem::path file) {
+  return [file = std::move(file)]() {
+    SizeI size;
+    std::string error;
+    std::vector<std::uint32_t> pixels = PngReader::DecodeFile(file, size, error);
+    if (pixels.empty()) Log("cannot read picture " + file.string() + " again: " + error);
+    return pixels;
+  };
 }
 
 }  // namespace tessaly
