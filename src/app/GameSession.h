@@ -35,6 +35,8 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   Platform& GetPlatform() { return platform_; }
+  // Without a window the clock is simulated and runs ahead of real time.
+  bool Headless() const { return headless_ != nullptr; }
   Scene& GetScene() { return *scene_; }
   const CommandLine& Options() const { return options_; }
   // The script driver, so game layers can add their commands; present for every session.

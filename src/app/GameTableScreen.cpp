@@ -45,6 +45,10 @@ GameTableLink* ShowGameTable(GameSession& session) {
   services.ShowAlert = [](const std::string& key) {
     if (AlertPopupPanel* alert = AlertPopupPanel::Instance()) alert->ShowKey(key);
   };
+  if (session.Headless()) {
+    Platform& platform = session.GetPlatform();
+    services.SimulatedClock = [&platform] { return platform.RealTimeSinceStart(); };
+  }
   GameCelebration::PrepareTable(services);
   GamePanels::CreateLayer(session);
   OnlineContent::FillTableServices(session, services);

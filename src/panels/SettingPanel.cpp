@@ -130,6 +130,10 @@ void SettingPanel::BuildContent(Node* content) {
   BtnLeftHand = toggle("settings.lefthand", "Setting.LeftHand", "Left-handed", "icon_hand", kLeftHand);
   BtnNotification = toggle("settings.notification", "Setting.Notification", "Daily reminder", "icon_notify", kNotification);
 
+  caption("Setting.Solver", "Winning Help", kSectionGap);
+  BtnShowWinnable = toggle("settings.winnable", "Setting.ShowWinnable", "Show if still winnable", "icon_check", kShowWinnable);
+  BtnBestMoveHint = toggle("settings.bestmove", "Setting.BestMoveHint", "Hint shows the best move", "icon_hint", kBestMoveHint);
+
   caption("Setting.GameMode", "Suits", kSectionGap);
   Node* modeRow = content->CreateChild("ModeRow");
   modeRow->SetSizeDelta({640, kChoiceHeight - 40});
@@ -189,7 +193,8 @@ void SettingPanel::Show() {
     statusBarAsked_ = true;
   }
   for (SettingStatus row : {SettingStatus::WinAnimation, SettingStatus::UnlimitedDealCard,
-                            SettingStatus::Sound, SettingStatus::LeftHand, SettingStatus::Notification}) {
+                            SettingStatus::Sound, SettingStatus::LeftHand, SettingStatus::Notification,
+                            SettingStatus::ShowWinnable, SettingStatus::BestMoveHint}) {
     Refresh(row);
   }
   const APPGlobalSetting& settings = APPGlobalSetting::Instance();
@@ -288,6 +293,14 @@ void SettingPanel::OnClick(int index) {
       settings.NotificationOn = !settings.NotificationOn;
       Refresh(SettingStatus::Notification);
       break;
+    case kShowWinnable:
+      settings.ShowWinnable = !settings.ShowWinnable;
+      Refresh(SettingStatus::ShowWinnable);
+      break;
+    case kBestMoveHint:
+      settings.BestMoveHint = !settings.BestMoveHint;
+      Refresh(SettingStatus::BestMoveHint);
+      break;
     case kHelp: OpenHelp(); break;
     case kPortrait: LockOrientation(1, SettingStatus::Portrait); break;
     case kLandscape: LockOrientation(2, SettingStatus::Landscape); break;
@@ -332,6 +345,8 @@ void SettingPanel::Refresh(SettingStatus status) {
       // The desktop always allows the reminder; a phone's bridge may not.
       PageParts::SetSwitch(BtnNotification, settings.NotificationOn, style_);
       break;
+    case SettingStatus::ShowWinnable: PageParts::SetSwitch(BtnShowWinnable, settings.ShowWinnable, style_); break;
+    case SettingStatus::BestMoveHint: PageParts::SetSwitch(BtnBestMoveHint, settings.BestMoveHint, style_); break;
     case SettingStatus::PlayMode1: RefreshScoreItem(0); break;
     case SettingStatus::PlayMode2: RefreshScoreItem(1); break;
     case SettingStatus::PlayMode4: RefreshScoreItem(2); break;

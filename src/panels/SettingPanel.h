@@ -1,6 +1,7 @@
 #pragma once
 // The settings page: switches for sound, the win animation, unlimited dealing, the left-hand
-// layout and the daily reminder, the choice of suits and of the screen orientation, and the
+// layout and the daily reminder, the solver's aids (the still-winnable mark and the best-move
+// hint), the choice of suits and of the screen orientation, and the
 // buttons to statistics, help, rules, rating, sharing, mail and the privacy and terms pages.
 // A change is in the settings record at once and takes effect as the player expects (sound,
 // orientation and hand at once, the suits from the next game); the record is saved when the
@@ -35,7 +36,7 @@ class SettingPanel : public BasePopupPanel {
     kClose = 0, kStatistics = 1, kWinAnimation = 2, kSound = 3, kUnlimited = 4,
     kOneSuit = 5, kTwoSuits = 6, kFourSuits = 7, kShare = 9, kRateUs = 10, kRules = 11,
     kContactUs = 12, kPrivacy = 13, kLeftHand = 14, kNotification = 15, kHelp = 17, kTerms = 18,
-    kPortrait = 19, kLandscape = 20, kAutomatic = 21,
+    kPortrait = 19, kLandscape = 20, kAutomatic = 21, kShowWinnable = 22, kBestMoveHint = 23,
   };
   // Seconds after a portrait or landscape lock before the turns are allowed again.
   static constexpr float RotateAgainSeconds = 0.5f;
@@ -49,6 +50,8 @@ class SettingPanel : public BasePopupPanel {
   Image* BtnDraw3 = nullptr;
   Image* BtnLeftHand = nullptr;
   Image* BtnNotification = nullptr;
+  Image* BtnShowWinnable = nullptr;
+  Image* BtnBestMoveHint = nullptr;
   std::array<Text*, 3> ScoreText{};
   Node* ScoreSelectImage = nullptr;
   std::array<Text*, 3> ScreenDirText{};

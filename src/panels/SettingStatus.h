@@ -21,6 +21,8 @@ enum class SettingStatus : std::int32_t {
   Landscape = 13,
   ScreenAuto = 14,
   Notification = 15,
+  ShowWinnable = 16,
+  BestMoveHint = 17,
 };
 
 }  // namespace tessaly

@@ -34,7 +34,9 @@ const XmlFieldTable<APPGlobalSetting>& APPGlobalSetting::XmlFields() {
                                 .Element("RateUs", &S::RateUs)
                                 .Element("TimeFixed", &S::TimeFixed)
                                 .Element("UtcBaseOffset", &S::UtcBaseOffset)
-                                .Element("ResrouceVersion", &S::ResourceVersion);
+                                .Element("ResrouceVersion", &S::ResourceVersion)
+                                .Element("ShowWinnable", &S::ShowWinnable)
+                                .Element("BestMoveHint", &S::BestMoveHint);
   return table;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The player's settings and a few app-wide counters: mode, sound, table dressing, orientation
-// lock, left-hand layout, deal switches and the thumbnail package version. One process-wide
-// record, loaded on first use and stored under "APPGlobalSetting".
+// lock, left-hand layout, deal switches, the thumbnail package version and the solver's
+// aids on the table. One process-wide record, loaded on first use and stored under
+// "APPGlobalSetting".
 
 #include "records/XmlFieldTable.h"
 
@@ -35,6 +36,10 @@ class APPGlobalSetting {
   bool TimeFixed = false;
   std::int64_t UtcBaseOffset = 0;
   std::int32_t ResourceVersion = 0;
+  // The table's mark that says whether the game can still be won, and the hint button
+  // showing the next move of a winning line; both off for a new player.
+  bool ShowWinnable = false;
+  bool BestMoveHint = false;
 
   bool operator==(const APPGlobalSetting&) const = default;
   static const XmlFieldTable<APPGlobalSetting>& XmlFields();

@@ -35,6 +35,8 @@ const char* const kFreshXml =
     "  <TimeFixed>false</TimeFixed>\n"
     "  <UtcBaseOffset>0</UtcBaseOffset>\n"
     "  <ResrouceVersion>-1</ResrouceVersion>\n"
+    "  <ShowWinnable>false</ShowWinnable>\n"
+    "  <BestMoveHint>false</BestMoveHint>\n"
     "</APPGlobalSetting>";
 
 TEST_F(APPGlobalSettingTest, ANewPlayerGetsTheDefaultsAndNothingIsStoredYet) {

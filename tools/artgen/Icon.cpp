@@ -181,6 +181,11 @@ void Icon::draw(Painter& p, const std::string& name, double cx, double cy, doubl
   } else if (name == "check") {
     cairo_move_to(c, -0.3, 0.02); cairo_line_to(c, -0.08, 0.24); cairo_line_to(c, 0.32, -0.22);
     p.stroke(col, lw * 1.5);
+  } else if (name == "question") {
+    cairo_new_sub_path(c); cairo_arc(c, 0, -0.12, 0.17, M_PI * 1.1, M_PI * 2.25);
+    cairo_line_to(c, 0, 0.12);
+    p.stroke(col, lw * 1.5);
+    cairo_new_sub_path(c); cairo_arc(c, 0, 0.3, 0.06, 0, 2 * M_PI); p.fill(col);
   } else if (name == "play") {
     cairo_move_to(c, -0.2, -0.32); cairo_line_to(c, 0.32, 0); cairo_line_to(c, -0.2, 0.32);
     cairo_close_path(c); p.fill(col);

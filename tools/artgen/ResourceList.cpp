@@ -8,6 +8,7 @@
 #include "UiArt.h"
 
 #include <string>
+#include <tuple>
 
 namespace tessaly {
 
@@ -99,6 +100,15 @@ void AddTable(ArtCatalog& cat) {
     cat.add(kNewGamePage + "btn_" + i, 80, 80, S, [i](Painter& p) { UiArt::tableButton(p, 80, i); });
   }
   cat.add(kNewGamePage + "red_point", 22, 22, S, [](Painter& p) { UiArt::noticeDot(p, 22); });
+  // The still-winnable mark: yes, no, not known.
+  const std::tuple<const char*, const char*, unsigned> marks[] = {
+      {"winnable_yes", "check", 0x3FB950}, {"winnable_no", "close", 0xE0444E},
+      {"winnable_unknown", "question", 0x8A94A2}};
+  for (auto [name, icon, colour] : marks) {
+    std::string i = icon;
+    unsigned c = colour;
+    cat.add(kNewGamePage + name, 44, 44, S, [i, c](Painter& p) { UiArt::roundButton(p, 44, i, c); });
+  }
   cat.add(kNewGamePage + "guide", 96, 96, S, [](Painter& p) { UiArt::guideHand(p, 96, false); });
   cat.add(kNewGamePage + "guide1", 96, 96, S, [](Painter& p) { UiArt::guideHand(p, 96, true); });
   cat.add(kNewGamePage + "logo", 600, 300, 2, [](Painter& p) { UiArt::logo(p, 600, 300); });
@@ -113,7 +123,7 @@ void AddPanels(ArtCatalog& cat) {
   cat.add(kSetting + "panel_header", 240, 96, S, [](Painter& p) { UiArt::panel(p, 240, 96, true); });
   const std::pair<const char*, unsigned> pills[] = {
       {"btn_green", 0x3FB950}, {"btn_blue", 0x3A78E0}, {"btn_orange", 0xF29A1F},
-      {"btn_red", 0xE0444E}, {"btn_gray", 0x9AA4B2}};
+      {"btn_red", 0xE0444E}, {"btn_gray", 0x9AA4B2}, {"btn_purple", 0x8A5CD8}};
   for (auto [name, colour] : pills) {
     unsigned c = colour;
     cat.add(kSetting + name, 300, 100, S, [c](Painter& p) { UiArt::pillButton(p, 300, 100, c); });
@@ -134,7 +144,7 @@ void AddPanels(ArtCatalog& cat) {
   cat.add(kSetting + "in_use", 96, 44, S, [](Painter& p) { UiArt::badge(p, 96, 44, 0x3FB950, "check"); });
   for (const char* icon : {"sound", "rules", "stats", "share", "rate", "mail", "notify", "hand",
                            "orientation", "style", "daily", "play", "settings", "home", "hint",
-                           "undo", "newgame"}) {
+                           "undo", "newgame", "check"}) {
     std::string i = icon;
     cat.add(kSetting + "icon_" + i, 56, 56, S, [i](Painter& p) {
       UiArt::roundButton(p, 56, i, i == "rate" ? 0xF29A1F : i == "share" ? 0x3FB950 : 0x3A78E0);

@@ -91,6 +91,7 @@ int Position::SuitsInPlay() const {
 
 bool Position::CanDeal() const {
   if (rowsLeft_ == 0) return false;
+  if (unlimitedDealing_) return true;
   bool empty = false;
   bool covered = false;  // a column holds more than its movable run
   for (const Column& col : columns_) {
@@ -250,8 +251,25 @@ void Position::Pack(std::vector<std::uint8_t>& out) const {
   }
 }
 
+std::string Position::Identity() const {
+  std::string out;
+  out.reserve(2 + kColumns * 2 + 104);
+  out.push_back(static_cast<char>(rowsLeft_));
+  out.push_back(unlimitedDealing_ ? 1 : 0);
+  for (const Column& col : columns_) {
+    out.push_back(static_cast<char>(col.length));
+    out.push_back(static_cast<char>(col.down));
+    out.append(col.cards.begin(), col.cards.begin() + col.length);
+  }
+  for (int i = (kRows - rowsLeft_) * kColumns; i < kRows * kColumns; ++i) {
+    out.push_back(static_cast<char>(stock_[i].code));
+  }
+  return out;
+}
+
 void Position::Unpack(const std::uint8_t* packed, const Position& origin) {
   stock_ = origin.stock_;
+  unlimitedDealing_ = origin.unlimitedDealing_;
   rowsLeft_ = *packed++;
   collected_ = *packed++;
   for (int c = 0; c < kColumns; ++c) {

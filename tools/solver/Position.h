@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "solver/Action.h"
@@ -70,8 +71,11 @@ class Position {
   int SuitsInPlay() const;
 
   // Whether a row may be dealt now: stock not empty, and no empty column unless every other
-  // column is one movable run.
+  // column is one movable run (or with unlimited dealing, whatever the columns hold).
   bool CanDeal() const;
+  // The player's unlimited-dealing setting: rows may be dealt over empty columns.
+  void SetUnlimitedDealing(bool on) { unlimitedDealing_ = on; }
+  bool UnlimitedDealing() const { return unlimitedDealing_; }
   bool IsLegal(const Action& action) const;
   // Every legal action. With `prune`, actions that only lead to a column permutation of
   // another action's result are left out (possible once the stock is empty). With
@@ -89,6 +93,10 @@ class Position {
   // Restores a packed position of the same game; face-down cards come from `origin`, where
   // they still lie since they never move.
   void Unpack(const std::uint8_t* packed, const Position& origin);
+
+  // Every card where it lies (face-down ones too), the rows left and the dealing rule:
+  // equal exactly when two positions are the same table, whichever game they came from.
+  std::string Identity() const;
 
   // Hash of the position; columns count as a set once the stock is empty.
   std::uint64_t Hash() const;
@@ -118,6 +126,7 @@ class Position {
   std::array<Card, kRows * kColumns> stock_{};  // row r, column c at r*10 + c, in deal order
   int rowsLeft_ = 0;
   int collected_ = 0;
+  bool unlimitedDealing_ = false;
   std::array<std::uint64_t, kColumns> columnHash_{};
   std::array<std::uint64_t, kColumns> chain_{};  // the column hash before its final mix
   std::array<Features, kColumns> features_{};

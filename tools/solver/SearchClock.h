@@ -11,6 +11,9 @@ struct Budget {
   double seconds = 10.0;    // 0 means no time limit
   std::uint64_t nodes = 0;  // 0 means no node limit
   const std::atomic<bool>* cancel = nullptr;  // when set and true, stop as soon as seen
+  // Share of the budget the win-finding attempts may use before the searches that can also
+  // prove a loss; the full best-first search then takes half of what is left.
+  double findShare = 0.9;
 };
 
 class SearchClock {

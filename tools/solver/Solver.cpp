@@ -18,11 +18,11 @@ constexpr std::size_t kMostAttemptBytes = std::size_t{4} << 20;
 constexpr std::size_t AfterPlanBytes(int suits) {
   return suits == 2 ? std::size_t{512} << 10 : std::size_t{2} << 20;
 }
-// Shares of the budget by which the win-finding attempts, then the full best-first search,
-// hand over to the next search. Proving a random deal lost rarely fits any budget, so
-// finding gets most of it; small lost positions end the attempts early anyway.
-constexpr double kFindShare = 0.9;
-constexpr double kFullShare = 0.95;
+// The full best-first search hands over to the depth-first one halfway through what the
+// win-finding attempts left (Budget::findShare). Proving a random deal lost rarely fits any
+// budget, so by default finding gets most of it; small lost positions end the attempts early
+// anyway.
+double FullShare(double findShare) { return findShare + (1 - findShare) / 2; }
 // Moves the many-suit search looks ahead for a gain.
 constexpr int kLookahead = 2;
 
@@ -95,7 +95,7 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
   const std::vector<PlannedAttempt>& plan = PlannedAttempts(suits);
   const std::size_t mostMemory = std::min(kMostAttemptBytes, bestFirst_.MemoryBytes());
   std::size_t memory = plan.empty() ? kFirstAttemptBytes : AfterPlanBytes(suits);
-  for (std::size_t attempt = 0; !won && !clock.PastShare(kFindShare); ++attempt) {
+  for (std::size_t attempt = 0; !won && !clock.PastShare(budget.findShare); ++attempt) {
     // Unplanned: the weights vary at random and each attempt may use more memory than the
     // last, up to a cap.
     bool gains = suits >= 3;
@@ -114,14 +114,14 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
       if (attempt - plan.size() < plan.size()) weights = plan[attempt - plan.size()].weights;
       bytes = AfterPlanBytes(suits);
     }
-    AttemptEnd end = Attempt(start, gains, weights, bytes, kFindShare, clock, solution);
+    AttemptEnd end = Attempt(start, gains, weights, bytes, budget.findShare, clock, solution);
     won = end == AttemptEnd::Won;
     if (end == AttemptEnd::OutOfBudget || end == AttemptEnd::Exhausted) break;
   }
   // Every move from here on: a search that runs out of positions proves a loss.
   if (!won && !clock.Spent()) {
     BestFirstSearch::Outcome outcome = bestFirst_.Run(
-        start, base, bestFirst_.MemoryBytes(), kFullShare, false, clock, solution);
+        start, base, bestFirst_.MemoryBytes(), FullShare(budget.findShare), false, clock, solution);
     won = outcome == BestFirstSearch::Outcome::Won;
     exhausted = outcome == BestFirstSearch::Outcome::Exhausted;
   }

@@ -8,6 +8,7 @@
 #include "game/engine/DealCode.h"
 #include "game/engine/DealText.h"
 #include "game/engine/PlayTimeText.h"
+#include "game/table/BestMoveHint.h"
 #include "game/table/CardMoves.h"
 #include "game/table/CardViews.h"
 #include "game/table/ColumnLayout.h"
@@ -21,6 +22,8 @@
 #include "game/table/TableNodes.h"
 #include "game/table/TablePanels.h"
 #include "game/table/UndoSteps.h"
+#include "game/table/WinnableRewind.h"
+#include "game/table/WinnableWatch.h"
 #include "language/LanguageService.h"
 #include "platform/Log.h"
 #include "records/AppGameData.h"
@@ -79,6 +82,7 @@ void GameStarter::StartGame(bool showAd) {
   ctx_.panels->HideAll();
   ctx_.table.ResetMovableRuns();
   ctx_.hints->StopHints();
+  ForgetSolverWork();
 
   if (progress.GameContinue) {
     ResumeSavedGame();
@@ -137,6 +141,13 @@ void GameStarter::ClearAllDataLists() {
   ctx_.table.ClearAllDataLists();
   ctx_.hints->ClearGhosts();
   ctx_.moves->ForgetPressedCard();
+  ForgetSolverWork();
+}
+
+void GameStarter::ForgetSolverWork() {
+  ctx_.bestMove->Stop();
+  ctx_.rewind->Reset();
+  ctx_.watch->Reset();
 }
 
 void GameStarter::ClearGame() {

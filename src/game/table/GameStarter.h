@@ -43,6 +43,8 @@ class GameStarter {
   void StartRandomCards();
   void Init104CardsForRestart();
   void ClearAllDataLists();
+  // What the solver knew or was doing belongs to the game that ends.
+  void ForgetSolverWork();
   void ResumeSavedGame();
   void Deal54Cards();
   void EndOpeningDeal();

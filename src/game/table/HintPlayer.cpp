@@ -1,5 +1,6 @@
 #include "game/table/HintPlayer.h"
 
+#include "game/table/BestMoveHint.h"
 #include "game/table/CardMoves.h"
 #include "game/table/CardViews.h"
 #include "game/table/ColumnLayout.h"
@@ -13,6 +14,7 @@
 #include "game/table/TableDresser.h"
 #include "game/table/TableNodes.h"
 #include "language/LanguageService.h"
+#include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
@@ -39,12 +41,27 @@ void FadeInOut(TableContext& ctx, Node* ghost, const char* glowName) {
 void HintPlayer::OnHintRelease() {
   if (ctx_.progress.Status != GameStatus::Playing || ctx_.nodes->DealMaskOn()) return;
   ctx_.progress.StartPlayGame = true;
+  if (ctx_.settings.BestMoveHint) {
+    if (!showHint_) ctx_.bestMove->Request();
+    return;
+  }
   HintCheck();
+}
+
+void HintPlayer::ShowOne(const HintCardObj& hint, const std::string& line) {
+  if (ctx_.progress.Status != GameStatus::Playing || showHint_) return;
+  ctx_.moves->CancelSelectCardList(true);
+  hintCheckList_ = {hint};
+  ownLine_ = line;
+  currentHintinfo_ = -1;
+  hintCheckDelay_ = -1;
+  showHint_ = true;
 }
 
 void HintPlayer::HintCheck() {
   if (ctx_.progress.Status != GameStatus::Playing || showHint_) return;
   ctx_.moves->CancelSelectCardList(true);
+  ownLine_.clear();
   bool anyMove = ctx_.table.HintOperate(false, hintCheckList_);
   currentHintinfo_ = -1;
   hintCheckDelay_ = -1;
@@ -64,9 +81,11 @@ void HintPlayer::Update(float dt) {
   ++currentHintinfo_;
   int count = static_cast<int>(hintCheckList_.size());
   if (currentHintinfo_ < count) {
-    SetHintLine(LanguageService::Instance().FormatFromFile(
-        "UI", "Play.HintDesc", "Hint {0} of {1}",
-        {std::to_string(currentHintinfo_ + 1), std::to_string(count)}));
+    SetHintLine(!ownLine_.empty()
+                    ? ownLine_
+                    : LanguageService::Instance().FormatFromFile(
+                          "UI", "Play.HintDesc", "Hint {0} of {1}",
+                          {std::to_string(currentHintinfo_ + 1), std::to_string(count)}));
     ShowHint(hintCheckList_[static_cast<std::size_t>(currentHintinfo_)]);
   } else {
     showHint_ = false;

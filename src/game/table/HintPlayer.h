@@ -19,6 +19,12 @@ class HintPlayer {
   explicit HintPlayer(TableContext& context) : ctx_(context) {}
 
   void OnHintRelease();
+  // The usual search and show (the best-move hint falls back on it).
+  void HintCheck();
+  // Shows one hint with its own line instead of "Hint n of m" (the best move).
+  void ShowOne(const HintCardObj& hint, const std::string& line);
+  // A line of its own above the table until the next hint or undo (the best-move hint's news).
+  void SetHintLine(const std::string& line);
   // Steps the show on: a new hint every 1.25 s until the list is through.
   void Update(float dt);
   void StopHints();
@@ -38,13 +44,12 @@ class HintPlayer {
   bool showHint_ = false;
   float hintCheckDelay_ = 2;
   std::string hintLine_;
+  std::string ownLine_;  // the line of a hint shown alone
 
-  void HintCheck();
   void ShowHint(const HintCardObj& hint);
   void ShowStockHint();
   void ShowEmptyColumnHint(int column);
   Node* MakeGhost(int cardId, Vec3 position, bool first);
-  void SetHintLine(const std::string& line);
 };
 
 }  // namespace tessaly

@@ -4,6 +4,7 @@
 #include "game/table/FirstGameGuide.h"
 
 #include "game/engine/CardLocation.h"
+#include "game/table/BestMoveHint.h"
 #include "game/table/CardMoves.h"
 #include "game/table/CardViews.h"
 #include "game/table/ColumnLayout.h"
@@ -22,6 +23,9 @@
 #include "game/table/TablePanels.h"
 #include "game/table/UndoSteps.h"
 #include "game/table/WinSequence.h"
+#include "game/table/WinnableMark.h"
+#include "game/table/WinnableRewind.h"
+#include "game/table/WinnableWatch.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
@@ -67,6 +71,10 @@ NewGamePage::NewGamePage(Services services)
   collector_ = std::make_unique<SuitCollector>(ctx_);
   outcome_ = std::make_unique<GameOutcome>(ctx_);
   guide_ = std::make_unique<FirstGameGuide>(ctx_);
+  watch_ = std::make_unique<WinnableWatch>(ctx_);
+  mark_ = std::make_unique<WinnableMark>(ctx_);
+  bestMove_ = std::make_unique<BestMoveHint>(ctx_);
+  rewind_ = std::make_unique<WinnableRewind>(ctx_);
   ctx_.nodes = nodes_.get();
   ctx_.cards = cards_.get();
   ctx_.screen = screen_.get();
@@ -84,9 +92,14 @@ NewGamePage::NewGamePage(Services services)
   ctx_.collector = collector_.get();
   ctx_.outcome = outcome_.get();
   ctx_.guide = guide_.get();
+  ctx_.watch = watch_.get();
+  ctx_.mark = mark_.get();
+  ctx_.bestMove = bestMove_.get();
+  ctx_.rewind = rewind_.get();
 }
 
 NewGamePage::~NewGamePage() {
+  watch_->Shutdown();
   if (Instance == this) Instance = nullptr;
 }
 
@@ -126,6 +139,8 @@ void NewGamePage::Build() {
   dresser_->DressPlates();
   buttons_->Build();
   counters_->Build();
+  mark_->Build();
+  rewind_->Build();
   nodes_->BuildOverlays();
   panels_->BuildAlert();
   panels_->BuildGameOverPanel();
@@ -133,6 +148,7 @@ void NewGamePage::Build() {
 }
 
 void NewGamePage::OnDestroy() {
+  watch_->Shutdown();
   dresser_->StopWaiting();
   GetScene().onResized.Disconnect(resizeConnection_);
   if (device_ && DeviceChange::Instance == device_) device_->OnScreenChange.Disconnect(screenConnection_);
@@ -145,6 +161,10 @@ void NewGamePage::Update(float dt) {
   starter_->Update(dt);
   if (ctx_.progress.Status == GameStatus::Playing) counters_->Tick(dt);
   hints_->Update(dt);
+  watch_->Update();
+  bestMove_->Update();
+  rewind_->Update();
+  mark_->Update();
   counters_->RefreshInfoLine();
   panels_->RefreshGameOverStats();
 }
@@ -251,9 +271,15 @@ Vec3 NewGamePage::ColumnBase(int column) const { return layout_->ColumnBase(colu
 const CardsDealSpace& NewGamePage::DealSpace(int column) const { return layout_->Space(column); }
 Node* NewGamePage::PlayArea() const { return nodes_->MiddleUI(); }
 bool NewGamePage::UndoUsable() const { return buttons_->UndoUsable(); }
+std::string NewGamePage::WinnableText() const {
+  return ctx_.settings.ShowWinnable ? watch_->StateText() : "";
+}
+std::string NewGamePage::RewindText() const { return rewind_->PhaseText(); }
+bool NewGamePage::WinnableMarkShown() const { return mark_->Shown(); }
 
 TableButton* NewGamePage::Button(const std::string& name) const {
   if (TableButton* button = buttons_->Find(name)) return button;
+  if (TableButton* button = rewind_->Button(name)) return button;
   return panels_->Button(name);
 }
 
@@ -262,6 +288,7 @@ TableButton* NewGamePage::Button(const std::string& name) const {
 void NewGamePage::GameOverReplay() { outcome_->GameOverReplay(); }
 void NewGamePage::GameOverNewGame() { outcome_->GameOverNewGame(); }
 void NewGamePage::GameOverContinue() { outcome_->GameOverContinue(); }
+void NewGamePage::RewindToWinnable() { rewind_->Start(); }
 void NewGamePage::CloseAlert() { panels_->CloseAlert(); }
 
 // --- used by the cards -----------------------------------------------------------------

@@ -130,15 +130,23 @@ class NewGamePage : public Component {
   const FirstGameGuide& Guide() const { return *guide_; }
   const CardsDealSpace& DealSpace(int column) const;
   Node* PlayArea() const;
-  // Table buttons "home", "newgame" (or "startgame"), "hint", "undo"; panel buttons "gameover.replay",
-  // "gameover.newgame", "gameover.continue", "alert.ok" while shown.
+  // Table buttons "home", "newgame" (or "startgame"), "hint", "undo", "rewind" (while offered);
+  // panel buttons "gameover.rewind", "gameover.replay", "gameover.newgame",
+  // "gameover.continue", "alert.ok" while shown.
   TableButton* Button(const std::string& name) const;
   bool UndoUsable() const;
+  // The still-winnable mark's state ("winnable", "not winnable", "unknown"), empty when off.
+  std::string WinnableText() const;
+  // The rewind: "offered", "searching", "rewinding", or empty.
+  std::string RewindText() const;
+  bool WinnableMarkShown() const;
 
   // --- game-over panel choices ---------------------------------------------------------
   void GameOverReplay();
   void GameOverNewGame();
   void GameOverContinue();
+  // Rewind to the last winnable position (the game-over panel's and the table's offer).
+  void RewindToWinnable();
   void CloseAlert();
 
   // --- used by the cards --------------------------------------------------------------
@@ -192,6 +200,10 @@ class NewGamePage : public Component {
   std::unique_ptr<SuitCollector> collector_;
   std::unique_ptr<GameOutcome> outcome_;
   std::unique_ptr<FirstGameGuide> guide_;
+  std::unique_ptr<WinnableWatch> watch_;
+  std::unique_ptr<WinnableMark> mark_;
+  std::unique_ptr<BestMoveHint> bestMove_;
+  std::unique_ptr<WinnableRewind> rewind_;
   int resizeConnection_ = 0;
   DeviceChange* device_ = nullptr;
   int screenConnection_ = 0;

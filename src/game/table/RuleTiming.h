@@ -31,10 +31,14 @@ class RuleTiming {
   void HoldForCollection() { ++collectionHolds_; }
   int ReleaseCollectionHold() { return --collectionHolds_; }
   int CollectionHolds() const { return collectionHolds_; }
+  // A rule step is still waiting to run.
+  bool StepsPending() const { return !pending_.empty(); }
 
   void Tick(float dt) { popStepTime_ -= dt; }
   // True (and the pause starts again) when the last undo is long enough ago.
   bool TakeUndoTurn();
+  // The pause since the last undo is over.
+  bool UndoTurnReady() const { return popStepTime_ <= 0; }
 
  private:
   TableContext& ctx_;

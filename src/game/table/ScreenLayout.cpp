@@ -14,6 +14,8 @@
 #include "game/table/TableDresser.h"
 #include "game/table/TableNodes.h"
 #include "game/table/TablePanels.h"
+#include "game/table/WinnableMark.h"
+#include "game/table/WinnableRewind.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppStatisticsData.h"
 #include "scene/Canvas.h"
@@ -70,6 +72,8 @@ void ScreenLayout::ChangeDevice() {
 
   float middleY = portrait_ ? PlacePortrait(longScreen_) : PlaceLandscape();
   ctx_.counters->Layout(portrait_);
+  ctx_.mark->Layout(portrait_, leftHand_, ctx_.counters->StripWidth());
+  ctx_.rewind->Layout(portrait_);
   if (leftHand_) MirrorForLeftHand();
   ctx_.statistics.ScreenOrientation = portrait_ ? 1 : 3;
   ctx_.panels->Refit();

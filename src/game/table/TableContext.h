@@ -15,6 +15,7 @@ namespace tessaly {
 class APPGlobalSetting;
 class AppGameData;
 class AppStatisticsData;
+class BestMoveHint;
 class CardMoves;
 class CardViews;
 class FirstGameGuide;
@@ -33,6 +34,9 @@ class TableNodes;
 class TablePanels;
 class UndoSteps;
 class WinSequence;
+class WinnableMark;
+class WinnableRewind;
+class WinnableWatch;
 
 struct TableContext {
   NewGamePage& page;
@@ -61,6 +65,10 @@ struct TableContext {
   SuitCollector* collector = nullptr;
   GameOutcome* outcome = nullptr;
   FirstGameGuide* guide = nullptr;
+  WinnableWatch* watch = nullptr;
+  WinnableMark* mark = nullptr;
+  BestMoveHint* bestMove = nullptr;
+  WinnableRewind* rewind = nullptr;
 
   // Sound effects by name; nothing when no player is wired.
   void PlayOneShot(const std::string& name) const {

@@ -4,6 +4,7 @@
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
 #include "language/LanguageService.h"
+#include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
 #include "records/SaturatingCount.h"
 #include "scene/Image.h"
@@ -72,6 +73,14 @@ void TableCounters::SetLandscapeStrip(float width, float height) {
   countersStrip_->SetSizeDelta({width, height});
 }
 
+float TableCounters::StripWidth() const { return countersStrip_->SizeDelta().x; }
+
+void TableCounters::MakeRoomForMark(bool room) {
+  if (room == roomForMark_) return;
+  roomForMark_ = room;
+  Layout(portrait_);
+}
+
 void TableCounters::Layout(bool portrait) {
   portrait_ = portrait;
   if (portrait) {
@@ -82,11 +91,14 @@ void TableCounters::Layout(bool portrait) {
 }
 
 void TableCounters::LayoutPortrait() {
-  // One strip across the top: caption over value in three cells.
+  // One strip across the top: caption over value in three cells, moved aside a little for
+  // the still-winnable mark at the strip's end.
   countersStrip_->SetSizeDelta({680, 104});
+  const float aside = !roomForMark_ ? 0 : ctx_.settings.PlayerLeftHand ? 25 : -25;
+  const float step = roomForMark_ ? 205 : 220;
   for (std::size_t i = 0; i < 3; ++i) {
     Node* cell = counterCells_[i];
-    cell->SetLocalPosition({-220.0f + 220.0f * static_cast<float>(i), 0, 0});
+    cell->SetLocalPosition({aside + step * (static_cast<float>(i) - 1), 0, 0});
     CellCaption(cell)->GetNode().SetLocalPosition({0, 22, 0});
     CellCaption(cell)->hAlign = Text::HAlign::Center;
     CellCaption(cell)->SetFontSize(20);
@@ -113,9 +125,10 @@ void TableCounters::LayoutLandscape() {
   const float inner = width - 20;
   const float rowSize = kLandscapeRow;
   gameInfoText_->GetNode().SetParent(ctx_.nodes->TopUI(), false);
+  const float mark = roomForMark_ ? 26 : 0;
   for (Text* line : {gameInfoText_, hintText_}) {
-    line->GetNode().SetSizeDelta({inner, rowSize});
-    line->GetNode().SetLocalPosition({0, rowSize * 1.5f, 0});
+    line->GetNode().SetSizeDelta({inner - mark, rowSize});
+    line->GetNode().SetLocalPosition({-mark / 2, rowSize * 1.5f, 0});
     line->SetFontSize(16);
     line->shrinkToFit = true;
   }

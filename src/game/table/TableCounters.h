@@ -21,6 +21,9 @@ class TableCounters {
   // sized by SetLandscapeStrip first.
   void Layout(bool portrait);
   void SetLandscapeStrip(float width, float height);
+  float StripWidth() const;
+  // The still-winnable mark takes the strip's end (portrait) or the top row's (landscape).
+  void MakeRoomForMark(bool room);
   static float LandscapeHeight();
   // The top of the game-kind label over the portrait buttons, in the bottom bar's units.
   static float PortraitInfoTop();
@@ -53,6 +56,7 @@ class TableCounters {
   float lasttotalTime_ = -1;
   std::string clockText_ = "00:00:00";
   bool portrait_ = true;
+  bool roomForMark_ = false;
   Node* countersStrip_ = nullptr;
   std::array<Node*, 3> counterCells_{};  // score, moves, time
   Text* scoreValueNumber_ = nullptr;

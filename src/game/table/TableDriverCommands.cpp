@@ -238,6 +238,8 @@ nlohmann::json TableDriverCommands::Dump(const NewGamePage& page) {
       {"alert", page.AlertKey().empty() ? nlohmann::json(nullptr) : nlohmann::json(page.AlertKey())},
       {"panels", {{"gameOver", page.GameOverPanelShown()}}},
       {"hintLine", page.HintLine()},
+      {"winnable", page.WinnableText().empty() ? nlohmann::json(nullptr) : nlohmann::json(page.WinnableText())},
+      {"rewind", page.RewindText().empty() ? nlohmann::json(nullptr) : nlohmann::json(page.RewindText())},
       {"undoUsable", page.UndoUsable()},
       {"orientation", page.Portrait() ? "portrait" : "landscape"},
       {"guide", GuideJson(page)},

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/table/GameOutcome.h"
+#include "game/table/NewGamePage.h"
 #include "game/table/TableButton.h"
 #include "game/table/TableContext.h"
 #include "game/table/TableCounters.h"
@@ -86,7 +87,7 @@ void TablePanels::BuildAlert() {
 }
 
 void TablePanels::BuildGameOverPanel() {
-  gameOverPanel_ = TablePopup::Create(ctx_.nodes->OverlayRoot(), "GameOverPanel", {600, 660},
+  gameOverPanel_ = TablePopup::Create(ctx_.nodes->OverlayRoot(), "GameOverPanel", {600, 770},
                                       PopupLook("Setting", "panel_bg"));
   TablePopup& popup = *gameOverPanel_;
   const LanguageService& texts = LanguageService::Instance();
@@ -97,21 +98,27 @@ void TablePanels::BuildGameOverPanel() {
                     texts.GetStringFromFile(
                         "UI", "GameOver.Message",
                         "The stock is empty and no card can move.\nUndo a few moves or try again."),
-                    222, 26, ctx_.nodes->Font(), TablePopup::TextColor);
+                    277, 26, ctx_.nodes->Font(), TablePopup::TextColor);
   message->wrap = true;
   message->GetNode().SetSizeDelta({520, 110});
-  gameOverStats_ = AddStatRow(popup, 110);
+  gameOverStats_ = AddStatRow(popup, 165);
   auto pill = [this](const char* name) { return ctx_.artwork->GetSprite("Setting", name).sprite; };
+  auto* rewind = popup.AddButton(
+      "btnRewind",
+      texts.GetStringFromFile("UI", "Play.Rewind", "Rewind to the last winnable position"),
+      pill("btn_purple"), 39, kWideButton);
   auto* replay = popup.AddButton(
       "btnReplay", texts.GetStringFromFile("UI", "GameOver.Replay", "Replay this deal"),
-      pill("btn_green"), -16, kWideButton);
+      pill("btn_green"), -75, kWideButton);
   auto* fresh =
       popup.AddButton("btnNewGame", texts.GetStringFromFile("UI", "GameOver.NewGame", "New game"),
-                      pill("btn_blue"), -130, kWideButton);
+                      pill("btn_blue"), -189, kWideButton);
   auto* back = popup.AddButton(
       "btnContinue", texts.GetStringFromFile("UI", "GameOver.Continue", "Back to the table"),
-      pill("btn_orange"), -244, kWideButton);
+      pill("btn_orange"), -303, kWideButton);
   GameOutcome& outcome = *ctx_.outcome;
+  NewGamePage& page = ctx_.page;
+  rewind->onRelease = [&page] { page.RewindToWinnable(); };
   replay->onRelease = [&outcome] { outcome.GameOverReplay(); };
   fresh->onRelease = [&outcome] { outcome.GameOverNewGame(); };
   back->onRelease = [&outcome] { outcome.GameOverContinue(); };
@@ -181,6 +188,7 @@ void TablePanels::Refit() {
 
 TableButton* TablePanels::Button(const std::string& name) const {
   if (name == "alert.ok") return ShownPopupButton(alertPanel_, "Box/btnOk");
+  if (name == "gameover.rewind") return ShownPopupButton(gameOverPanel_, "Box/btnRewind");
   if (name == "gameover.replay") return ShownPopupButton(gameOverPanel_, "Box/btnReplay");
   if (name == "gameover.newgame") return ShownPopupButton(gameOverPanel_, "Box/btnNewGame");
   if (name == "gameover.continue") return ShownPopupButton(gameOverPanel_, "Box/btnContinue");

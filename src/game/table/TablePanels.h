@@ -1,5 +1,5 @@
 #pragma once
-// The table's own popups: the message box and the game-over panel with its three choices,
+// The table's own popups: the message box and the game-over panel with its four choices,
 // and the score, moves and time row of the game-over panel.
 
 #include <array>
@@ -39,7 +39,8 @@ class TablePanels {
 
   void HideAll();
   void Refit();
-  // "alert.ok", "gameover.replay", "gameover.newgame", "gameover.continue" while shown.
+  // "alert.ok", "gameover.rewind", "gameover.replay", "gameover.newgame", "gameover.continue"
+  // while shown.
   TableButton* Button(const std::string& name) const;
 
  private:

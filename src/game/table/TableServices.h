@@ -49,6 +49,9 @@ struct TableServices {
   std::function<bool(int location)> ThemeResourceReady;
   std::function<TablePicture(int location, const std::string& spriteName)> LoadThemePicture;
   Deck::RandomInt random;  // empty: a device-seeded generator
+  // Seconds of a simulated clock that runs ahead of real time (headless runs): the solver's
+  // answers are then handed over no sooner, in table time, than they took. Empty: real time.
+  std::function<double()> SimulatedClock;
   // The records the table plays on; empty: the application's own records.
   AppGameData* progress = nullptr;
   APPGlobalSetting* settings = nullptr;

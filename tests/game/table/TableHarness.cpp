@@ -39,6 +39,7 @@ TableHarness::TableHarness(SizeI screen, std::function<void(NewGamePage::Service
   services.random = [rng](int upper) mutable {
     return std::uniform_int_distribution<int>(0, upper - 1)(rng);
   };
+  services.SimulatedClock = [this] { return platform_->RealTimeSinceStart(); };
   if (adjust) adjust(services);
   page_ = NewGamePage::Create(*scene_, services);
   TableDriverCommands::Register(
