@@ -1,8 +1,10 @@
 // Runs the solver over fixed seeded random deals of each mode and prints, per mode, the
-// fraction decided within 0.1 s, 1 s and 10 s, the median time and the peak memory.
+// fraction decided within 0.1 s, 1 s, 3 s and 10 s, the median time and the peak memory.
 //
 //   solver_bench [--deals N] [--cap SECONDS] [--threads N] [--modes 1,2,4] [--seed S]
 //                [--list 1]   (also one line per deal: index, verdict, seconds, nodes)
+//                [--nodes N]  (a node budget per deal instead of the time cap: load-proof)
+//                [--only I,J,...]  (just these deals of the seed, say the hard ones)
 
 #include <sys/resource.h>
 
@@ -28,7 +30,21 @@ struct Options {
   std::vector<int> modes{1, 2, 4};
   std::uint64_t seed = 20240601;
   bool list = false;
+  std::uint64_t nodes = 0;
+  std::vector<std::size_t> only;
 };
+
+std::vector<std::size_t> IndexList(const char* text) {
+  std::vector<std::size_t> indices;
+  for (const char* p = text; *p;) {
+    char* end = nullptr;
+    unsigned long long n = std::strtoull(p, &end, 10);
+    if (end == p) break;
+    indices.push_back(static_cast<std::size_t>(n));
+    p = *end == ',' ? end + 1 : end;
+  }
+  return indices;
+}
 
 Options ReadOptions(int argc, char** argv) {
   Options options;
@@ -45,6 +61,10 @@ Options ReadOptions(int argc, char** argv) {
       options.seed = std::strtoull(value, nullptr, 10);
     } else if (name == "--list") {
       options.list = std::atoi(value) != 0;
+    } else if (name == "--nodes") {
+      options.nodes = std::strtoull(value, nullptr, 10);
+    } else if (name == "--only") {
+      options.only = IndexList(value);
     } else if (name == "--modes") {
       options.modes.clear();
       for (const char* p = value; *p; ++p) {
@@ -55,6 +75,7 @@ Options ReadOptions(int argc, char** argv) {
       std::exit(2);
     }
   }
+  if (!options.only.empty()) options.deals = static_cast<int>(options.only.size());
   return options;
 }
 
@@ -69,15 +90,17 @@ double Fraction(const std::vector<SolveResult>& results, double within) {
 void RunMode(int mode, const Options& options) {
   std::vector<SolveResult> results(options.deals);
   SolverPool pool(options.threads, Solver::kDefaultMemoryBytes);
+  auto deal = [&](std::size_t i) { return options.only.empty() ? i : options.only[i]; };
+  const Budget budget{options.nodes ? 0.0 : options.cap, options.nodes};
   pool.Run(results.size(), [&](std::size_t i, Solver& solver) {
-    std::mt19937_64 random(options.seed * 31 + mode * 1000003 + i);
+    std::mt19937_64 random(options.seed * 31 + mode * 1000003 + deal(i));
     Position start = Position::FromDeal(Deck::Shuffled(mode, random));
-    results[i] = solver.Solve(start, Budget{options.cap, 0});
+    results[i] = solver.Solve(start, budget);
   });
 
   if (options.list) {
     for (std::size_t i = 0; i < results.size(); ++i) {
-      std::printf("%d %zu %s %.3f %llu\n", mode, i, VerdictText(results[i].verdict),
+      std::printf("%d %zu %s %.3f %llu\n", mode, deal(i), VerdictText(results[i].verdict),
                   results[i].seconds, static_cast<unsigned long long>(results[i].nodes));
     }
   }
@@ -95,9 +118,11 @@ void RunMode(int mode, const Options& options) {
   if (times.size() % 2 == 0) median = (median + times[times.size() / 2 - 1]) / 2;
   std::printf(
       "%d suit%s: %d deals, cap %.1f s: decided %.1f%% within 0.1 s, %.1f%% within 1 s, %.1f%% "
-      "within 10 s; median %.3f s; winnable %d, not winnable %d, undecided %d\n",
+      "within 3 s, %.1f%% within 10 s; median %.3f s; winnable %d, not winnable %d, undecided "
+      "%d\n",
       mode, mode == 1 ? "" : "s", options.deals, options.cap, 100 * Fraction(results, 0.1),
-      100 * Fraction(results, 1.0), 100 * Fraction(results, 10.0), median, winnable, stuck,
+      100 * Fraction(results, 1.0), 100 * Fraction(results, 3.0), 100 * Fraction(results, 10.0),
+      median, winnable, stuck,
       options.deals - winnable - stuck);
   std::fflush(stdout);
 }

@@ -158,11 +158,7 @@ void DailyChallengePanel::RefreshNewDay() {
   RefreshRedPoint();
   // A crown on its way keeps its month; the calendar hides when it has landed.
   if (crown_.running) return;
-  ExpectTime = 0;
-  chooseDate = Today();
-  Open(chooseDate);
-  RefreshCompleteProcess(false);
-  RegisterCalendarBackKey();
+  ShowPanel(Today());
 }
 
 void DailyChallengePanel::Update(float dt) {
@@ -355,7 +351,7 @@ void DailyChallengePanel::StartCrownEffect(int day) {
     co_await WaitSeconds(FlightDelaySeconds);
     if (generation != crown_.generation) co_return;
     Node* crown = view_.CrownTransform;
-    Fly(&GetNode(), [cell] { return cell->CompleteIcon1; }, [] {});
+    Fly(&GetNode(), [cell] { return cell->CompleteIcon1; });
     GetScene().Tweens().Scale(crown, {CrownSmallScale, CrownSmallScale, 1}, FlightSeconds).SetLink(crown);
     if (services_.playOneShot) services_.playOneShot("crownshow");
     co_await WaitSeconds(FlightSeconds);
@@ -371,7 +367,7 @@ void DailyChallengePanel::UpdateCompleteEffect(int day) {
   GetNode().StartRoutine([this, generation, cell]() -> Routine {
     co_await WaitSeconds(FlightDelaySeconds);
     if (generation != crown_.generation) co_return;
-    Fly(cell->CompleteIcon1, [this] { return view_.ProcessCrownTran; }, [] {});
+    Fly(cell->CompleteIcon1, [this] { return view_.ProcessCrownTran; });
     co_await WaitSeconds(CrownHideSeconds - FlightDelaySeconds);
     if (generation != crown_.generation) co_return;
     Node* crown = view_.CrownTransform;
@@ -392,7 +388,7 @@ void DailyChallengePanel::ProcessEffect() {
       .OnComplete([this, text] { view_.CrownCount->SetText(text); });
 }
 
-void DailyChallengePanel::Fly(Node* from, std::function<Node*()> to, std::function<void()> done) {
+void DailyChallengePanel::Fly(Node* from, std::function<Node*()> to) {
   Node* crown = view_.CrownTransform;
   auto progress = std::make_shared<float>(0.0f);
   const auto place = [crown, from, to, progress] {
@@ -405,10 +401,7 @@ void DailyChallengePanel::Fly(Node* from, std::function<Node*()> to, std::functi
       .Float([progress] { return *progress; }, [progress](float t) { *progress = t; }, 1, FlightSeconds)
       .SetLink(crown)
       .OnUpdate(place)
-      .OnComplete([place, done] {
-        place();
-        done();
-      });
+      .OnComplete(place);
 }
 
 void DailyChallengePanel::FinishCrownSequence() {

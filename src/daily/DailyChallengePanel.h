@@ -125,7 +125,7 @@ class DailyChallengePanel : public BasePopupPanel {
   void FinishCrownSequence();
   void StopCrownSequence();
   // Flies the crown from one element to another, following both if the screen changes.
-  void Fly(Node* from, std::function<Node*()> to, std::function<void()> done);
+  void Fly(Node* from, std::function<Node*()> to);
   DailyChallengeItem* Cell(int day) const;
   void RegisterCalendarBackKey();
   void AskStatusBar(bool show);

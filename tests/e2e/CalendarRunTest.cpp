@@ -99,6 +99,15 @@ TEST_F(CalendarRunTest, ADayWonFromTheCalendarGetsItsCrownAndTheNextDayIsPlayabl
   EXPECT_EQ(Cell(next["calendar"], 15)["state"], "completed");
 }
 
+TEST_F(CalendarRunTest, WithoutNetworkTimeTheDailyButtonExplainsInsteadOfOpening) {
+  setenv("TESSALY_TIME_SERVER", (server_->BaseUrl() + "no-clock-here").c_str(), 1);
+  const std::string script = "wait 1s\ntap home.daily\nwait 0.5s\n" + Dump("refused.json");
+  ASSERT_EQ(run_.Game(script, {"--now", "2026-12-15 10:00"}), 0) << run_.Read("game.log");
+  const nlohmann::json refused = run_.Json("refused.json");
+  EXPECT_EQ(refused["alert"], "Alert.DailyNetFailAlert");
+  EXPECT_FALSE(refused.contains("calendar"));
+}
+
 TEST_F(CalendarRunTest, TheScreenTurnedAndTheGameSentAwayDuringTheCrownSequence) {
   std::string script = "style win 0\n" + PlaySelectedDay();
   script += "wait 4.8s\nresize 1280 720\nwait 0.3s\n" + Shot("turned1.png") + "pause\nwait 0.5s\n" +

@@ -24,9 +24,13 @@ bool ProgressSearch::Full() const {
          actions_.size() + slack * 4 > actions_.capacity();
 }
 
-void ProgressSearch::Queue(std::uint32_t node, int score) {
+void ProgressSearch::Queue(std::uint32_t node, int score, std::uint64_t hash) {
   if (queue_.size() == queue_.capacity() || actions_.size() + line_.size() > actions_.capacity()) {
     return;  // no room: the gain is dropped, which only narrows this attempt
+  }
+  if (weights_.jitter > 0) {
+    std::uint64_t draw = ((hash ^ weights_.jitterSeed) * 0x9e3779b97f4a7c15ULL) >> 40;
+    score += static_cast<int>(draw % (2 * weights_.jitter + 1)) - weights_.jitter;
   }
   auto offset = static_cast<std::uint32_t>(actions_.size());
   actions_.insert(actions_.end(), line_.begin(), line_.end());
@@ -52,7 +56,7 @@ bool ProgressSearch::LookAhead(std::uint32_t node, int depth) {
     if (local_.Add(hash, false) == TranspositionTable::Insert::Added) {
       int score = position_.Score(weights_);
       if (score > rootScore_) {
-        if (seen_.Add(hash, false) == TranspositionTable::Insert::Added) Queue(node, score);
+        if (seen_.Add(hash, false) == TranspositionTable::Insert::Added) Queue(node, score, hash);
       } else if (depth + 1 < lookahead_ && LookAhead(node, depth + 1)) {
         return true;
       }
@@ -75,8 +79,9 @@ bool ProgressSearch::Expand(std::uint32_t node) {
       won_ = true;
       return true;
     }
-    if (seen_.Add(position_.Hash(), false) == TranspositionTable::Insert::Added) {
-      Queue(node, position_.Score(weights_));
+    std::uint64_t hash = position_.Hash();
+    if (seen_.Add(hash, false) == TranspositionTable::Insert::Added) {
+      Queue(node, position_.Score(weights_), hash);
     }
     line_.clear();
     position_.Revert(undo);

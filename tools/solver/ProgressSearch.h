@@ -54,7 +54,8 @@ class ProgressSearch {
   // Queues the gains reachable from the node's position; true on a win.
   bool Expand(std::uint32_t node);
   bool LookAhead(std::uint32_t node, int depth);
-  void Queue(std::uint32_t node, int score);
+  // Queues the line to here as a gain of `node`, ordered by `score` and the weights' jitter.
+  void Queue(std::uint32_t node, int score, std::uint64_t hash);
   void Trace(std::uint32_t node, std::vector<Action>& solution) const;
   bool Full() const;
 

@@ -16,6 +16,11 @@ struct ScoreWeights {
   int empty = 100;       // per empty column
   int suited = 20;       // per card on the next higher card of its suit
   double spread = 1.0;   // Varied scales each weight by up to 2^spread either way
+  // The gain search adds to each position's place in its queue a pseudo-random amount of
+  // up to this much either way, drawn from the position's hash and `jitterSeed`: searches
+  // with the same weights and other seeds break near-ties differently and take other lines.
+  int jitter = 0;
+  std::uint64_t jitterSeed = 0;
 
   // The defaults for a game of that many suits. With many suits a row dealt early buries
   // runs that are hard to rebuild, so dealing is left until nothing better is found.

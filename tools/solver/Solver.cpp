@@ -18,6 +18,10 @@ constexpr std::size_t kMostAttemptBytes = std::size_t{4} << 20;
 constexpr std::size_t AfterPlanBytes(int suits) {
   return suits == 2 ? std::size_t{512} << 10 : std::size_t{2} << 20;
 }
+// How far the gain searches after the plan let each position's place in the queue stray
+// at random (a new draw each attempt): repeating the plan's weights, or varying them, with
+// this decides far more of the deals the plan leaves open than either does without it.
+constexpr int AfterPlanJitter(int suits) { return suits == 2 ? 15 : 30; }
 // The full best-first search hands over to the depth-first one halfway through what the
 // win-finding attempts left (Budget::findShare). Proving a random deal lost rarely fits any
 // budget, so by default finding gets most of it; small lost positions end the attempts early
@@ -112,6 +116,8 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
       // anything scores better.
       gains = true;
       if (attempt - plan.size() < plan.size()) weights = plan[attempt - plan.size()].weights;
+      weights.jitter = AfterPlanJitter(suits);
+      weights.jitterSeed = attempt * 0xd1b54a32d192ed03ULL;
       bytes = AfterPlanBytes(suits);
     }
     AttemptEnd end = Attempt(start, gains, weights, bytes, budget.findShare, clock, solution);

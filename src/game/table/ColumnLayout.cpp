@@ -148,6 +148,8 @@ Vec3 ColumnLayout::RefreshColumnSite(int column, bool quick, int expect, bool do
   if (expect != 0) {
     PokerCard* first = ctx_.cards->View(cards[0]);
     first->TargetPosByTween = base;
+    // A flight still on its way would land it where the column stood before.
+    first->CompleteGlide();
     first->SetCurrentAndTargetPosition(base);
   }
   if (cards.size() == 1) return base;

@@ -40,10 +40,6 @@ void DeviceChange::OnDestroy() {
 void DeviceChange::OnSizeChanged(SizeI screen) {
   const int present = OrientationOf(screen);
   if (!checkScreen || present == 0) return;
-  if (held_) {
-    turnWaiting_ = true;
-    return;
-  }
   switch (Lock()) {
     case 0:
       if (IsLandscape(present) ? !landscapeAllowed_ : !portraitAllowed_) {
@@ -83,23 +79,12 @@ bool DeviceChange::TurnWindowTo(int code) {
 void DeviceChange::Allow(bool portrait, bool landscape) {
   portraitAllowed_ = portrait;
   landscapeAllowed_ = landscape;
-  if (turnWaiting_ && checkScreen && !held_) OnSizeChanged(GetScene().ScreenSize());
+  if (turnWaiting_ && checkScreen) OnSizeChanged(GetScene().ScreenSize());
 }
 
-void DeviceChange::HoldLayout(bool hold) {
-  held_ = hold;
-  if (!hold && turnWaiting_ && checkScreen) OnSizeChanged(GetScene().ScreenSize());
-}
+void DeviceChange::LockForPlay() { AutoRotateSetting(false, false); }
 
-void DeviceChange::LockForPlay() {
-  AutoRotateSetting(false, false);
-  HoldLayout(true);
-}
-
-void DeviceChange::ReleaseAfterPlay() {
-  HoldLayout(false);
-  InitScreenRotate();
-}
+void DeviceChange::ReleaseAfterPlay() { InitScreenRotate(); }
 
 void DeviceChange::AutoRotateSetting(bool all, bool lockAll) {
   if (Lock() != 0) return;

@@ -44,10 +44,8 @@ class DeviceChange : public Component {
   void InitScreenRotate();
   // With the lock off: all turns allowed, or only those within the present kind (lockAll: none).
   void AutoRotateSetting(bool all, bool lockAll);
-  // While held, every size change waits; the release lays out for the screen as it is then.
-  void HoldLayout(bool hold);
-  // The deal and the win animation: no turn to the other kind, and no new layout, until
-  // ReleaseAfterPlay.
+  // The deal and the win animation: no turn to the other kind until ReleaseAfterPlay (a
+  // resize within the kind is laid out at once).
   void LockForPlay();
   void ReleaseAfterPlay();
   // Fires OnScreenChange.
@@ -60,8 +58,6 @@ class DeviceChange : public Component {
   bool LandscapeAllowed() const { return landscapeAllowed_; }
   // A size change arrived while rotation was locked and waits for the release.
   bool TurnWaiting() const { return turnWaiting_; }
-  // Play holds the layout (LockForPlay until ReleaseAfterPlay).
-  bool Held() const { return held_; }
 
  protected:
   void Awake() override;
@@ -77,7 +73,6 @@ class DeviceChange : public Component {
   bool portraitAllowed_ = true;
   bool landscapeAllowed_ = true;
   bool turnWaiting_ = false;
-  bool held_ = false;
   SizeI announced_;  // the screen the last layout was announced for
   int resizeConnection_ = 0;
 };

@@ -125,6 +125,7 @@ float PokerCard::DealCard(Vec3 targetPos, float delay, bool opencard, bool refre
 void PokerCard::DealCard(Vec3 targetPos, float time, float delay, bool opencard,
                          bool refreshSite) {
   CompleteGlide();
+  HoldTouchesWhileGliding(false, false);
   auto& tweens = GetScene().Tweens();
   glide_ = tweens.MoveLocal(&GetNode(), targetPos, time)
                .SetDelay(delay)
@@ -144,19 +145,14 @@ void PokerCard::DealCard(Vec3 targetPos, float time, float delay, bool opencard,
 
 void PokerCard::MoveTo(Vec3 targetPos, float time, float delay, bool resetParent) {
   CompleteGlide();
-  bool press = facePress_;
-  bool drag = dragComponent_;
-  facePress_ = false;
-  dragComponent_ = false;
+  HoldTouchesWhileGliding(true, true);
   glide_ = GetScene()
                .Tweens()
                .MoveLocal(&GetNode(), targetPos, time)
                .SetDelay(delay)
                .SetEase(Ease::OutQuad)
                .SetUpdate(true)
-               .OnComplete([this, targetPos, resetParent, press, drag] {
-                 facePress_ = press;
-                 dragComponent_ = drag;
+               .OnComplete([this, targetPos, resetParent] {
                  SetCurrentAndTargetPosition(targetPos);
                  SetScaleToScale();
                  if (resetParent) SetParentToColumn();
@@ -165,16 +161,14 @@ void PokerCard::MoveTo(Vec3 targetPos, float time, float delay, bool resetParent
 
 void PokerCard::MoveToForCollect(Vec3 targetPos, float time, float delay, bool resetParent) {
   CompleteGlide();
-  bool press = facePress_;
-  facePress_ = false;
+  HoldTouchesWhileGliding(true, false);
   Node* selection = page_.SelectionContainer();
   // The card rises above the table only when its flight starts.
   auto sequence = GetScene().Tweens().CreateSequence();
   sequence.AppendInterval(delay);
   sequence.AppendCallback([this, selection] { GetNode().SetParent(selection, true); });
   sequence.Append(GetScene().Tweens().MoveLocal(&GetNode(), targetPos, time).SetEase(Ease::OutQuad));
-  sequence.SetUpdate(true).SetLink(&GetNode()).SetTarget(&GetNode()).OnComplete([this, targetPos, resetParent, press] {
-    facePress_ = press;
+  sequence.SetUpdate(true).SetLink(&GetNode()).SetTarget(&GetNode()).OnComplete([this, targetPos, resetParent] {
     SetCurrentAndTargetPosition(targetPos);
     SetScaleToScale();
     if (page_.Table().Card(id_).CardNumber == 13) SetCardShadow(true);
@@ -210,6 +204,7 @@ void PokerCard::CardBackToOpen(float time, float delay) {
 void PokerCard::OpenToBack(Vec3 targetPos, float time, float delay, int fromColumn,
                            std::function<void()> callback) {
   CompleteGlide();
+  HoldTouchesWhileGliding(false, false);
   int leftColumn = fromColumn;
   auto& tweens = GetScene().Tweens();
   // The column it left is laid out again as soon as the card has narrowed away.
@@ -263,6 +258,11 @@ void PokerCard::CompleteGlide() {
   if (glide_.IsActive()) glide_.Complete();
 }
 
+void PokerCard::HoldTouchesWhileGliding(bool press, bool touch) {
+  glideHoldsPress_ = press;
+  glideHoldsTouch_ = touch;
+}
+
 void PokerCard::SetScaleToScale() {
   if (scaleAdjust_) scaleAdjust_->SetScaleToScale();
 }
@@ -281,11 +281,11 @@ Vec2 PokerCard::ToCanvas(Vec2 screen) const {
 
 void PokerCard::OnFaceDown(const PointerEvent& event) {
   lastDragCanvas_ = ToCanvas(event.position);
-  if (facePress_) page_.OnCardPress(*this);
+  if (facePress_ && !PressHeld()) page_.OnCardPress(*this);
 }
 
 void PokerCard::OnFaceDrag(const PointerEvent& event) {
-  if (!dragEnabled_ || !dragComponent_) return;
+  if (!dragEnabled_ || TouchHeld()) return;
   Vec2 p = ToCanvas(event.position);
   Vec3 delta{p.x - lastDragCanvas_.x, p.y - lastDragCanvas_.y, 0};
   lastDragCanvas_ = p;
@@ -294,7 +294,7 @@ void PokerCard::OnFaceDrag(const PointerEvent& event) {
 }
 
 void PokerCard::OnFaceUp(const PointerEvent&) {
-  if (dragComponent_) page_.OnCardRelease(*this);
+  if (!TouchHeld()) page_.OnCardRelease(*this);
 }
 
 }  // namespace tessaly

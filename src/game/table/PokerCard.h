@@ -122,14 +122,20 @@ class PokerCard : public Component {
   bool masked_ = false;
   bool facePress_ = true;
   bool backPress_ = false;
-  bool dragEnabled_ = false;   // may carry the selection (set on pick-up)
-  bool dragComponent_ = true;  // off while gliding: no touches reach the card at all
+  bool dragEnabled_ = false;  // may carry the selection (set on pick-up)
+  // What the running glide keeps from the player: a glide into place takes no touches, a
+  // flight to the collection no presses. Only while it runs, however it ends.
+  bool glideHoldsPress_ = false;
+  bool glideHoldsTouch_ = false;
   bool backtoopen_ = false;
   bool shakeornot_ = false;
   ScaleAdjust* scaleAdjust_ = nullptr;  // the settle after a landing
   Vec2 lastDragCanvas_;
 
   void SetScaleToScale();
+  void HoldTouchesWhileGliding(bool press, bool touch);
+  bool PressHeld() const { return (glideHoldsPress_ || glideHoldsTouch_) && glide_.IsActive(); }
+  bool TouchHeld() const { return glideHoldsTouch_ && glide_.IsActive(); }
   void OnFaceDown(const PointerEvent& event);
   void OnFaceDrag(const PointerEvent& event);
   void OnFaceUp(const PointerEvent& event);
