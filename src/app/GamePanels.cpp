@@ -15,6 +15,7 @@
 #include "panels/AlertPopupPanel.h"
 #include "panels/PanelKeyFocus.h"
 #include "panels/BackKeyHelper.h"
+#include "panels/DealCodePanel.h"
 #include "panels/FirstGamePanel.h"
 #include "panels/HomePagePanel.h"
 #include "panels/LoadingPanel.h"
@@ -22,6 +23,7 @@
 #include "panels/PanelLayer.h"
 #include "panels/PanelPopupHelper.h"
 #include "panels/PanelStyle.h"
+#include "platform/Platform.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
@@ -53,6 +55,14 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
                          [style](Node* parent) { return HomePagePanel::Build(parent, style); });
   layer.RegisterTemplate(NewGamePanel::Path,
                          [style](Node* parent) { return NewGamePanel::Build(parent, style); });
+  Platform& platform = session.GetPlatform();
+  DealCodePanel::Services codeServices{
+      .readClipboard = [&platform] { return platform.ClipboardText(); },
+      .textInput = [&platform](bool on) { platform.SetTextInput(on); },
+  };
+  layer.RegisterTemplate(DealCodePanel::Path, [style, codeServices](Node* parent) {
+    return DealCodePanel::Build(parent, style, codeServices);
+  });
 
   Scene& scene = session.GetScene();
   BackKeyHelper::Init->Register("NewGamePage", [&scene](const std::string&) {
@@ -93,6 +103,11 @@ void GamePanels::ExtendDump(nlohmann::json& dump) {
   dump["panelFocus"] = PanelKeyFocus::Instance ? PanelKeyFocus::Instance->FocusedName() : std::string();
   dump["backKeys"] = BackKeyHelper::Init ? BackKeyHelper::Init->Keys() : std::vector<std::string>{};
   dump["popupQueue"] = PanelPopupHelper::Instance ? PanelPopupHelper::Instance->QueuedCount() : 0;
+  if (const DealCodePanel* code = DealCodePanel::Instance; code && code->Shown()) {
+    dump["codePanel"] = {{"field", code->Written()}, {"message", code->MessageKey()}, {"text", code->MessageText()}};
+  } else {
+    dump["codePanel"] = nullptr;
+  }
   AlertPopupPanel* alert = AlertPopupPanel::Existing();
   if (alert && alert->Shown()) dump["alert"] = alert->ShownKey();
   else dump["alert"] = nullptr;

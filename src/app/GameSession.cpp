@@ -41,6 +41,13 @@ GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, Command
       .saveScreenshot = [this](const std::string& path) { return SaveScreenshot(path); },
       .quitRequested = [this] { return scene_->QuitRequested(); },
   });
+  // "clipboard TEXT...": puts the words, joined by single spaces, on the clipboard.
+  driver_->AddCommand("clipboard", [this](const std::vector<std::string>& args) -> std::optional<std::string> {
+    std::string text;
+    for (const std::string& word : args) text += (text.empty() ? "" : " ") + word;
+    platform_.SetClipboard(text);
+    return std::nullopt;
+  });
 }
 
 // The scene goes first: its texts give their pictures back to the platform's renderer; the

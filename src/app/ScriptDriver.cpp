@@ -169,6 +169,16 @@ void ScriptDriver::AddBaseCommands() {
     RunFrames(1);
     return std::nullopt;
   });
+  // "type TEXT...": the words typed as text input, joined by single spaces.
+  AddCommand("type", [this](const auto& args) -> std::optional<std::string> {
+    if (args.empty()) return std::string("usage: type TEXT");
+    PlatformEvent event;
+    event.type = Type::Text;
+    for (const std::string& word : args) event.text += (event.text.empty() ? "" : " ") + word;
+    host_.pushEvent(event);
+    RunFrames(1);
+    return std::nullopt;
+  });
   AddCommand("wait", [this](const auto& args) -> std::optional<std::string> {
     if (auto error = ExpectArgs(args, 1, "wait FRAMES | wait SECONDSs")) return error;
     auto frames = ParseDuration(args[0]);

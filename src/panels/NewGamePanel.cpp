@@ -4,6 +4,7 @@
 #include "game/table/TableButton.h"
 #include "game/table/TablePopup.h"
 #include "language/LanguageService.h"
+#include "panels/DealCodePanel.h"
 #include "panels/GameStarts.h"
 #include "panels/HomePagePanel.h"
 #include "panels/PanelLayer.h"
@@ -24,7 +25,7 @@ namespace {
 
 enum Index {
   kClose = 0, kNew = 1, kRestart = 2, kWinnable = 3, kDaily = 4, kTwoSuits = 5, kFourSuits = 6,
-  kOneSuit = 7, kUnlimited = 8, kRandom = 9, kWinDeal = 10,
+  kOneSuit = 7, kUnlimited = 8, kRandom = 9, kWinDeal = 10, kByCode = 11,
 };
 
 constexpr float kSheetHeight = 443;
@@ -78,9 +79,27 @@ Node* NewGamePanel::Build(Node* parent, const PanelStyle& style) {
 
   Node* title = sheet->CreateChild("Title");
   title->SetLocalPosition({0, top - 44, 0});
+  title->SetSizeDelta({240, 60});  // leaves room for the code button on its left
   auto* titleText = title->AddComponent<Text>(UiText("NewGame.Title", "New Game"), style.titleFont, 36);
   titleText->color = TablePopup::TextColor;
   titleText->raycastTarget = false;
+  titleText->shrinkToFit = true;
+
+  const Sprite tab = style.SpriteOf("Setting", "tab_off");
+  auto* byCode = TableButton::Create(sheet, "BtnByCode", UiText("NewGame.ByCode", "Play a deal by code"), tab,
+                                     style.titleFont, {-222, top - 44}, {196, 56});
+  auto* byCodePlate = byCode->GetNode().GetComponent<Image>();
+  byCodePlate->sliced = tab.HasBorders();
+  byCodePlate->color = tab.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.90f, 0.93f, 0.97f, 1};
+  if (Node* label = byCode->GetNode().Find("Text")) {
+    auto* text = label->GetComponent<Text>();
+    label->SetSizeDelta({180, 52});
+    text->SetFontSize(22);
+    text->shrinkToFit = true;
+    text->color = GameChoices::SettingPanelUnSelect;
+  }
+  byCode->onRelease = [panel] { panel->OnClick(kByCode); };
+  name("newgame.code", &byCode->GetNode());
   auto* close = TableButton::CreateIcon(sheet, "btnClose", "", style.SpriteOf("Setting", "btn_close"),
                                         style.font, {kSheetWidth / 2 - 52, top - 44}, 60);
   close->onRelease = [panel] { panel->OnClick(kClose); };
@@ -256,6 +275,7 @@ void NewGamePanel::OnClick(int index) {
       break;
     case kRandom: settings.WinDeal = false; RefreshWinDeal(); break;
     case kWinDeal: settings.WinDeal = true; RefreshWinDeal(); break;
+    case kByCode: DealCodePanel::Open(PanelFromSource::NewGamePage); break;
     default: break;
   }
 }

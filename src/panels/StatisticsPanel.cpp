@@ -1,5 +1,7 @@
 #include "panels/StatisticsPanel.h"
 
+#include "game/engine/DealCode.h"
+#include "records/GameStatus.h"
 #include "game/table/TableButton.h"
 #include "game/table/TablePopup.h"
 #include "panels/PageParts.h"
@@ -77,6 +79,11 @@ Node* StatisticsPanel::Build(Node* parent, const PanelStyle& style) {
   panel->HighStandardScoreText = FigureRow(content, "Statistics.HighScore", "High score", panel->rows_[4], style);
   panel->LongWinStreakText =
       FigureRow(content, "Statistics.LongestStreak", "Longest win streak", panel->rows_[5], style);
+
+  panel->codeCaption_ = PageParts::Label(content, "CodeCaption", "", {0, 0}, {300, 30}, 22, style.font,
+                                         TablePopup::CaptionColor);
+  panel->codeText_ = PageParts::Label(content, "Code", "", {0, 0}, {680, 56}, 24, style.titleFont,
+                                      PageParts::kValueColor);
 
   auto* reset = TableButton::CreatePill(content, "BtnReset", Ui("Statistics.Reset", "Reset statistics"),
                                         style.SpriteOf("Setting", "btn_red"), style.titleFont, {0, 0},
@@ -176,6 +183,35 @@ void StatisticsPanel::Refresh() {
   FewWinMoveText->SetText(std::to_string(figures_.fewestMoves));
   HighStandardScoreText->SetText(std::to_string(figures_.bestScore));
   LongWinStreakText->SetText(std::to_string(figures_.streak));
+  const AppGameData& progress = AppGameData::Instance();
+  code_ = DealCode::OfGame(progress);
+  const bool onTable = progress.Status == GameStatus::Playing || progress.Status == GameStatus::Start;
+  codeCaption_->SetText(onTable ? Ui("Statistics.CodeOfThisGame", "Deal code of this game")
+                                : Ui("Statistics.CodeOfLastGame", "Deal code of the last game"));
+  codeCaption_->GetNode().SetActive(!code_.empty());
+  codeText_->GetNode().SetActive(!code_.empty());
+  LayOutCode();
+}
+
+void StatisticsPanel::LayOutCode() {
+  // Under the figures in portrait, in one row with its caption in landscape; a seed's code
+  // is one line, the long codes of other deals take two or three.
+  const bool landscape = Landscape();
+  codeText_->SetText(DealCode::InLines(code_, landscape ? 13 : 10));
+  const float half = ScrollViewRectTransform->SizeDelta().y / 2;
+  if (landscape) {
+    codeCaption_->hAlign = Text::HAlign::Left;
+    codeCaption_->GetNode().SetSizeDelta({190, 44});
+    codeCaption_->GetNode().SetLocalPosition({-345, -half + 146, 0});
+    codeText_->GetNode().SetSizeDelta({660, 44});
+    codeText_->GetNode().SetLocalPosition({100, -half + 146, 0});
+  } else {
+    codeCaption_->hAlign = Text::HAlign::Center;
+    codeCaption_->GetNode().SetSizeDelta({400, 30});
+    codeCaption_->GetNode().SetLocalPosition({0, -half + 204, 0});
+    codeText_->GetNode().SetSizeDelta({680, 56});
+    codeText_->GetNode().SetLocalPosition({0, -half + 160, 0});
+  }
 }
 
 bool StatisticsPanel::ConfirmShown() const { return MessagePanelTransform->ActiveSelf(); }
@@ -219,12 +255,13 @@ void StatisticsPanel::DeviceChangeOnOnScreenChange() {
       const float x = i < 3 ? -232.0f : 232.0f;
       rows_[i]->SetLocalPosition({x, half - 170 - 92.0f * static_cast<float>(i % 3), 0});
     } else {
-      rows_[i]->SetLocalPosition({0, half - 170 - 96.0f * static_cast<float>(i), 0});
+      rows_[i]->SetLocalPosition({0, half - 160 - 88.0f * static_cast<float>(i), 0});
     }
   }
   if (Node* reset = ScrollViewRectTransform->Find("BtnReset")) {
     reset->SetLocalPosition({0, -half + 75, 0});
   }
+  LayOutCode();
 }
 
 nlohmann::json StatisticsPanel::Dump() const {
@@ -238,7 +275,8 @@ nlohmann::json StatisticsPanel::Dump() const {
           {"fewestMoves", figures_.fewestMoves},
           {"streak", figures_.streak},
           {"bestStreak", figures_.streak},
-          {"confirm", ConfirmShown()}};
+          {"confirm", ConfirmShown()},
+          {"code", code_.empty() ? nlohmann::json(nullptr) : nlohmann::json(code_)}};
 }
 
 void StatisticsPanel::OnDestroy() {

@@ -47,6 +47,7 @@ class StatisticsPanel : public BasePopupPanel {
   void HidePanel() override;
   void OnClick(int index);
   void Refresh();
+  void LayOutCode();
   bool OnBackKeyPressed(const std::string& key) override;
   void SetScreenChangeEvent() override;
   void DeviceChangeOnOnScreenChange() override;
@@ -66,6 +67,10 @@ class StatisticsPanel : public BasePopupPanel {
 
   GameChoices::Row modes_;
   std::array<Node*, 6> rows_{};
+  // The deal code of the game on the table, or of the last one played.
+  Text* codeCaption_ = nullptr;
+  Text* codeText_ = nullptr;
+  std::string code_;
   int shownMode_ = 1;
   StatisticsFigures figures_;
   bool statusBarAsked_ = false;

@@ -63,6 +63,10 @@ class Platform {
 
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void SetClipboard(const std::string& text) = 0;
+  // The text on the clipboard; empty when there is none.
+  virtual std::string ClipboardText() const { return {}; }
+  // While on, typed text arrives as Text events (and the desktop may show its input helper).
+  virtual void SetTextInput(bool on) { (void)on; }
 
   // The desktop's device services, over OpenUrl and SetClipboard.
   DesktopDeviceBridge& Device() {

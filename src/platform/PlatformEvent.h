@@ -18,6 +18,7 @@ struct PlatformEvent {
     Resumed,  // restored or focus regained
     Quit,     // the window is closing or a termination signal arrived
     Key,      // a key other than Escape went down (or repeats, for the arrows and Tab)
+    Text,     // text typed while a text field asked for text input (see Platform::SetTextInput)
   };
   Type type = Type::PointerMove;
   Vec2 position;  // pointer events: screen pixels
@@ -25,6 +26,7 @@ struct PlatformEvent {
   // Key: "Left", "Right", "Up", "Down", "Enter", "Space", "Tab", "Backspace", "F11", a capital
   // letter or digit, or the desktop's own name for any other key; with the modifiers held.
   std::string key;
+  std::string text;  // Text: what was typed, in UTF-8
   bool ctrl = false;
   bool shift = false;
 };

@@ -94,6 +94,7 @@ void Scene::HandleEvent(const PlatformEvent& event) {
     case Type::PointerUp: input_.PointerUp(event.position); break;
     case Type::Back: onBack.Emit(); break;
     case Type::Key: onKey.Emit(event); break;
+    case Type::Text: onText.Emit(event.text); break;
     case Type::Resized:
       if (event.size.width <= 0 || event.size.height <= 0) {
         Log("Ignoring a resize to " + std::to_string(event.size.width) + "x" +

@@ -56,6 +56,7 @@ class Scene {
   Signal<> onBack;
   // A key other than the back key (the event's key name and modifiers).
   Signal<const PlatformEvent&> onKey;
+  Signal<const std::string&> onText;  // typed text (PlatformEvent::Type::Text)
   Signal<SizeI> onResized;
   Signal<> onPaused;
   Signal<> onResumed;

@@ -22,6 +22,7 @@
 #include "scene/RoutineWaits.h"
 #include "scene/Scene.h"
 #include "scene/Text.h"
+#include "game/engine/DealCode.h"
 
 namespace tessaly {
 
@@ -134,6 +135,14 @@ void WinPanel::BuildContent(const PanelStyle& style) {
   YourMoveText = values[4], BestMoveText = values[5];
   ScoreNew1Text = marks[0], TimeNew2Text = marks[1], MoveNew3Text = marks[2];
 
+  codeBlock_ = content_->CreateChild("DealCode");
+  Text* caption = Label(codeBlock_, "Caption", Ui("DealCode.Label", "Deal code"), {0, 0}, 20, style.font,
+                        TablePopup::CaptionColor);
+  caption->GetNode().SetSizeDelta({200, 26});
+  caption->shrinkToFit = true;
+  codeText_ = Label(codeBlock_, "Code", "", {0, 0}, 24, style.titleFont);
+  codeText_->shrinkToFit = true;
+
   auto button = [&](const char* name, const std::string& label, const char* pill, int index,
                     const char* driverName) {
     TableButton* b = TableButton::CreatePill(content_, name, label, style.SpriteOf("Setting", pill),
@@ -149,6 +158,8 @@ void WinPanel::BuildContent(const PanelStyle& style) {
 }
 
 void WinPanel::ShowPanel() {
+  code_ = DealCode::OfGame(AppGameData::Instance());
+  codeBlock_->SetActive(!code_.empty());
   SetScreenChangeEvent();
   if (services_.playOneShot) services_.playOneShot("fireworksound");
   FromSource = PanelFromSource::NewGamePage;
@@ -210,6 +221,13 @@ void WinPanel::DeviceChangeOnOnScreenChange() {
   Vec2 share = landscape ? Vec2{260, -286} : Vec2{150, -429};
   if (daily_ && !landscape) share.x = 0;
   Place(ShareBtn, share);
+  // A seed's code fits one line; the long codes of other deals take several.
+  const std::size_t groups = landscape ? 3 : 10;
+  codeText_->SetText(DealCode::InLines(code_, groups));
+  const Vec2 codeBox = landscape ? Vec2{160, 210} : Vec2{560, 56};
+  codeText_->GetNode().SetSizeDelta(codeBox);
+  Place(&codeText_->GetNode(), {0, -codeBox.y / 2 - 14});
+  Place(codeBlock_, landscape ? Vec2{370, 70} : Vec2{0, -178});
   frame_->SetSizeDelta(landscape ? Vec2{1000, 490} : Vec2{640, 760});
   Place(frame_, landscape ? Vec2{0, -95} : Vec2{0, -150});
 }
@@ -295,7 +313,8 @@ nlohmann::json WinPanel::Dump() const {
           {"yourMoves", figures_.yourMoves},
           {"bestMoves", figures_.bestMoves},
           {"marks", {{"score", figures_.marks.score}, {"time", figures_.marks.time}, {"moves", figures_.marks.moves}}},
-          {"crown", crownName_}};
+          {"crown", crownName_},
+          {"code", code_.empty() ? nlohmann::json(nullptr) : nlohmann::json(code_)}};
 }
 
 void WinPanel::OnDestroy() {

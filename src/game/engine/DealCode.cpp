@@ -167,6 +167,15 @@ std::string DealCode::ForDeal(const std::vector<CardReStart>& deal, int mode, bo
   return Finished(std::move(digits));
 }
 
+std::string DealCode::InLines(std::string_view code, std::size_t groupsPerLine) {
+  std::string lines(code);
+  std::size_t groups = 1;
+  for (char& c : lines) {
+    if (c == '-' && groups++ % groupsPerLine == 0) c = '\n';
+  }
+  return lines;
+}
+
 std::string DealCode::OfGame(const AppGameData& progress) {
   const auto& deal = progress.CardReStartList;
   if (progress.GameDealCode) {

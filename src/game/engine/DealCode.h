@@ -53,6 +53,9 @@ class DealCode {
   // otherwise one made from the deal list; empty when the record holds no whole deal.
   static std::string OfGame(const AppGameData& progress);
 
+  // The code broken into lines of `groupsPerLine` groups, for labels too narrow for it.
+  static std::string InLines(std::string_view code, std::size_t groupsPerLine);
+
   // Reads a code as a player types it: any case, spaces and dashes anywhere.
   static DealCodeReading Read(std::string_view typed);
 

@@ -57,6 +57,9 @@ class HeadlessPlatform : public Platform {
 
   void OpenUrl(const std::string& url) override;
   void SetClipboard(const std::string& text) override;
+  std::string ClipboardText() const override { return clipboard_; }
+  void SetTextInput(bool on) override { textInput_ = on; }
+  bool TextInputOn() const { return textInput_; }
 
   // Queues an event for PollEvent, as if the player had done it.
   void Push(const PlatformEvent& event);
@@ -115,6 +118,7 @@ class HeadlessPlatform : public Platform {
   std::optional<std::chrono::seconds> utcOffset_;
   std::vector<std::string> openedUrls_;
   std::string clipboard_;
+  bool textInput_ = false;
   std::vector<std::string> deviceCalls_;
 };
 

@@ -66,6 +66,11 @@ std::optional<PlatformEvent> SdlEventTranslator::Translate(const SDL_Event& even
         return Simple(PlatformEvent::Type::Back);
       }
       return Key(event.key);
+    case SDL_TEXTINPUT: {
+      PlatformEvent text = Simple(PlatformEvent::Type::Text);
+      text.text = event.text.text;
+      return text;
+    }
     case SDL_WINDOWEVENT:
       return Window(event, metrics);
     case SDL_APP_DIDENTERBACKGROUND:

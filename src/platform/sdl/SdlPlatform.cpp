@@ -116,6 +116,7 @@ bool SdlPlatform::OpenWindow(const PlatformOptions& options, std::string& error)
     return false;
   }
   SetIcon(window_, resourceFolder_);
+  SDL_StopTextInput();  // on only while a text field wants it
   windowed_.size = {width, height};
   SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
   windowed_.positioned = true;
@@ -274,6 +275,18 @@ void SdlPlatform::OpenUrl(const std::string& url) {
 
 void SdlPlatform::SetClipboard(const std::string& text) {
   if (SDL_SetClipboardText(text.c_str()) != 0) Log(std::string("cannot set the clipboard: ") + SDL_GetError());
+}
+
+std::string SdlPlatform::ClipboardText() const {
+  char* text = SDL_GetClipboardText();
+  std::string copy = text ? text : "";
+  SDL_free(text);
+  return copy;
+}
+
+void SdlPlatform::SetTextInput(bool on) {
+  if (on) SDL_StartTextInput();
+  else SDL_StopTextInput();
 }
 
 }  // namespace tessaly

@@ -58,6 +58,8 @@ class SdlPlatform : public Platform {
 
   void OpenUrl(const std::string& url) override;
   void SetClipboard(const std::string& text) override;
+  std::string ClipboardText() const override;
+  void SetTextInput(bool on) override;
 
   // True when presenting waits for the display (false on the software fallback).
   bool HasVsync() const { return vsync_; }
