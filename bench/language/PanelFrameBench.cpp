@@ -3,6 +3,8 @@
 // headless platform draws with, and how many texts such a frame renders. Texts are rendered
 // once and kept, so a steady frame renders none but the table's clock once a second.
 
+#include "PanelFrameBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -109,9 +111,11 @@ class Table {
   NewGamePage* page_ = nullptr;
 };
 
-// One table at a time: the benchmarks of a language run one after the other.
+// One table at a time: the benchmarks of a language run one after the other. It goes before
+// the program ends (ReleasePanelTable), while the records it resets still exist.
+std::unique_ptr<Table> table;
+
 Table& TableIn(const std::string& language) {
-  static std::unique_ptr<Table> table;
   if (!table || table->language != language) {
     table.reset();
     table = std::make_unique<Table>(language);
@@ -174,4 +178,7 @@ TESSALY_PANEL_BENCH(Traditional);
 TESSALY_PANEL_BENCH(Arabic);
 
 }  // namespace
+
+void ReleasePanelTable() { table.reset(); }
+
 }  // namespace tessaly
