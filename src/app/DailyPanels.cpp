@@ -3,7 +3,6 @@
 #include "app/AppGameRoot.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
-#include "app/NewDayCheck.h"
 #include "app/OnlineContent.h"
 #include "daily/DailyChallengePanel.h"
 #include "daily/DailyDealStart.h"
@@ -19,6 +18,7 @@
 #include "panels/PanelLayer.h"
 #include "panels/PanelPopupHelper.h"
 #include "panels/PanelStyle.h"
+#include "panels/RateUsPanel.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "records/APPGlobalSetting.h"
@@ -29,8 +29,6 @@
 namespace tessaly {
 
 namespace {
-
-constexpr const char* kRateUsPanelPath = "Prefabs/RateUsPanel";
 
 DateTime NetworkNow() {
   return TimeHelper::Init ? TimeHelper::Init->Now() : DateTime{};
@@ -58,7 +56,7 @@ DailyChallengePanel::Services CalendarServices(NewGamePage& page) {
     if (!popups) return;
     if (WinRecords::TakeRatePromptTurn(APPGlobalSetting::Instance(), AppGameData::Instance(),
                                        AppStatisticsData::Instance())) {
-      popups->AddPopupPanel(kRateUsPanelPath);
+      popups->AddPopupPanel(RateUsPanel::Path);
     }
     popups->AddPopupPanel(WinPanel::Path);
   };

@@ -15,6 +15,7 @@
 #include "panels/AlertPopupPanel.h"
 #include "panels/PanelKeyFocus.h"
 #include "panels/BackKeyHelper.h"
+#include "panels/CodeClipboard.h"
 #include "panels/DealCodePanel.h"
 #include "panels/FirstGamePanel.h"
 #include "panels/HomePagePanel.h"
@@ -56,10 +57,9 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
   layer.RegisterTemplate(NewGamePanel::Path,
                          [style](Node* parent) { return NewGamePanel::Build(parent, style); });
   Platform& platform = session.GetPlatform();
-  DealCodePanel::Services codeServices{
-      .readClipboard = [&platform] { return platform.ClipboardText(); },
-      .textInput = [&platform](bool on) { platform.SetTextInput(on); },
-  };
+  CodeClipboard::Bind([&platform] { return platform.ClipboardText(); },
+                      [&platform](const std::string& text) { platform.SetClipboard(text); });
+  DealCodePanel::Services codeServices{.textInput = [&platform](bool on) { platform.SetTextInput(on); }};
   layer.RegisterTemplate(DealCodePanel::Path, [style, codeServices](Node* parent) {
     return DealCodePanel::Build(parent, style, codeServices);
   });
@@ -85,11 +85,15 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
         DailyPanels::ExtendDump(dump);
         StylePanels::ExtendDump(dump);
       },
-      GameCelebration::Style);
+      [](const std::vector<std::string>& args) {
+        const bool tasks = !args.empty() && (args[0] == "unlock" || args[0] == "dailywins");
+        return tasks ? StylePanels::Style(args) : GameCelebration::Style(args);
+      });
 }
 
 std::optional<Vec2> GamePanels::FindTarget(const std::string& name) {
   if (!PanelLayer::Instance) return std::nullopt;
+  PanelLayer::Instance->RevealTarget(name);
   Node* node = PanelLayer::Instance->FindTarget(name);
   if (!node) return std::nullopt;
   return node->LocalToScreen({0, 0});

@@ -13,6 +13,7 @@
 #include "app/StylePanels.h"
 #include "daily/DailyDealStart.h"
 #include "game/table/NewGamePage.h"
+#include "language/LanguageService.h"
 #include "online/ServerConfigSync.h"
 #include "online/ServerGameConfigHelper.h"
 #include "online/TimeHelper.h"
@@ -74,11 +75,17 @@ std::array<int, 3> ServerCounts() {
   return {counts[0], counts[1], counts[2]};
 }
 
-// A theme package's picture as a texture, made once per location and orientation.
+// A theme package's picture as a texture for the table's background. Only the picture last
+// asked for is kept: the table shows one background, and a player going through many themes
+// must not pile up full-screen textures.
 TablePicture ThemePicture(Renderer& renderer, int location, const std::string& sprite) {
-  static std::map<std::pair<int, std::string>, TablePicture> made;
-  const auto key = std::make_pair(location, sprite);
-  if (auto found = made.find(key); found != made.end()) return found->second;
+  struct Kept {
+    int location = -1;
+    std::string sprite;
+    TablePicture picture;
+  };
+  static Kept kept;
+  if (kept.picture.Valid() && kept.location == location && kept.sprite == sprite) return kept.picture;
   auto package = LocalFileHelper::LoadThemeAssetBundle(location);
   auto bytes = package ? package->LoadPicture(sprite) : std::nullopt;
   if (!bytes) return {};
@@ -98,9 +105,9 @@ TablePicture ThemePicture(Renderer& renderer, int location, const std::string& s
   Sprite picture = Sprite::Whole(
       renderer.CreateTextureFromPixels(size.width, size.height, std::move(pixels)), size);
   picture.pixelsPerUnit = kThemePixelsPerUnit;
-  TablePicture result{picture, picture.NativeSize()};
-  made[key] = result;
-  return result;
+  if (kept.picture.Valid()) renderer.DestroyTexture(kept.picture.sprite.texture);
+  kept = {location, sprite, TablePicture{picture, picture.NativeSize()}};
+  return kept.picture;
 }
 
 void AddDriverCommands(ScriptDriver& driver) {
@@ -165,6 +172,10 @@ void OnlineContent::Attach(GameSession& session, NewGamePage& page) {
   };
   map.now = [] { return TimeHelper::Init->Now(); };
   map.themesChanged = [] { StylePanels::ThemesChanged(); };
+  map.showTaskCompletion = [](int) { StylePanels::ShowTaskCompletion(); };
+  map.text = [](const std::string& group, const std::string& key, const std::string& fallback) {
+    return LanguageService::Instance().GetStringFromFile(group, key, fallback);
+  };
   parts.worldmap = parts.node->AddComponent<WorldmapManager>(map);
 
   ServerConfigSync::Services config;

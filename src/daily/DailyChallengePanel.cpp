@@ -1,6 +1,7 @@
 #include "daily/DailyChallengePanel.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "daily/DailyChallengeItem.h"
 #include "daily/DailyHelpPanel.h"

@@ -8,6 +8,7 @@
 #include "game/table/TablePopup.h"
 #include "language/LanguageService.h"
 #include "panels/BackKeyHelper.h"
+#include "panels/CodeClipboard.h"
 #include "panels/NewGamePanel.h"
 #include "panels/PageParts.h"
 #include "panels/PanelKeyFocus.h"
@@ -199,7 +200,7 @@ void DealCodePanel::Erase() {
 }
 
 void DealCodePanel::Paste() {
-  const std::string text = services_.readClipboard ? services_.readClipboard() : std::string();
+  const std::string text = CodeClipboard::Read();
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
     ShowMessage("DealCode.NothingToPaste", "There is no text to paste.");
     return;

@@ -28,10 +28,9 @@ class DealCodePanel : public BasePopupPanel {
   static constexpr std::size_t GroupsPerLine = 6;
   static constexpr float CaretBlinkSeconds = 0.53f;
 
-  // What the panel needs from the desktop.
+  // What the panel needs from the desktop (the clipboard comes through CodeClipboard).
   struct Services {
-    std::function<std::string()> readClipboard;  // empty: nothing to paste
-    std::function<void(bool on)> textInput;      // typed text on while the panel shows
+    std::function<void(bool on)> textInput;  // typed text on while the panel shows
   };
 
   static DealCodePanel* Instance;

@@ -69,6 +69,15 @@ void PanelLayer::NameTarget(const std::string& name, Node* node) {
   targets_[name] = node ? node->Weak() : std::weak_ptr<Node>{};
 }
 
+void PanelLayer::SetTargetReveal(const std::string& name, std::function<void()> reveal) {
+  reveals_[name] = std::move(reveal);
+}
+
+void PanelLayer::RevealTarget(const std::string& name) const {
+  auto it = reveals_.find(name);
+  if (it != reveals_.end() && it->second && FindTarget(name)) it->second();
+}
+
 Node* PanelLayer::FindTarget(const std::string& name) const {
   auto it = targets_.find(name);
   if (it == targets_.end()) return nullptr;

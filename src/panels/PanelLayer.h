@@ -63,6 +63,9 @@ class PanelLayer : public Component {
   // built. FindTarget answers only while the button is on screen.
   void NameTarget(const std::string& name, Node* node);
   Node* FindTarget(const std::string& name) const;
+  // A button in a scrolling list can be brought into view before the driver touches it.
+  void SetTargetReveal(const std::string& name, std::function<void()> reveal);
+  void RevealTarget(const std::string& name) const;
   // Every named button on screen now, by name.
   std::vector<std::pair<std::string, Node*>> TargetsOnScreen() const;
 
@@ -80,6 +83,7 @@ class PanelLayer : public Component {
   bool mirrored_ = false;
   std::map<std::string, Builder> templates_;
   std::map<std::string, std::weak_ptr<Node>> targets_;
+  std::map<std::string, std::function<void()>> reveals_;
   std::map<std::string, Opener> openers_;
   StatusBarRequests statusBar_;
 };

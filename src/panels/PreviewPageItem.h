@@ -46,6 +46,7 @@ class PreviewPageItem : public Component {
   void ClickSet();
   void CleanAction() { SetThemeAction = nullptr; }
   bool Shown() const;
+  std::size_t PicturesHeld() const { return pictures_.Count(); }
 
  protected:
   void OnDestroy() override;

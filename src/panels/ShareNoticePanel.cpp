@@ -29,8 +29,12 @@ ShareNoticePanel* ShareNoticePanel::Build(Node* parent, const PanelStyle& style)
 }
 
 void ShareNoticePanel::Show(bool success) {
-  ShareStatusText->SetText(success ? PageParts::Ui("StyleSetting.ShareSuccess", "Thanks for sharing!")
-                                   : PageParts::Ui("StyleSetting.ShareFailed", "Sharing was cancelled."));
+  ShowText(success ? PageParts::Ui("StyleSetting.ShareSuccess", "Thanks for sharing!")
+                   : PageParts::Ui("StyleSetting.ShareFailed", "Sharing was cancelled."));
+}
+
+void ShareNoticePanel::ShowText(const std::string& text) {
+  ShareStatusText->SetText(text);
   fade_.Kill();
   GroupControl->alpha = alpha;
   Item->SetActive(true);

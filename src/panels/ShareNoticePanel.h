@@ -28,6 +28,8 @@ class ShareNoticePanel : public Component {
   float alpha = 1;
 
   void Show(bool success);
+  // The notice with any one-line text.
+  void ShowText(const std::string& text);
   bool Showing() const;
 
  protected:

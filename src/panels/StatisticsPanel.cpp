@@ -4,6 +4,7 @@
 #include "records/GameStatus.h"
 #include "game/table/TableButton.h"
 #include "game/table/TablePopup.h"
+#include "panels/CodeClipboard.h"
 #include "panels/PageParts.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
@@ -82,8 +83,12 @@ Node* StatisticsPanel::Build(Node* parent, const PanelStyle& style) {
 
   panel->codeCaption_ = PageParts::Label(content, "CodeCaption", "", {0, 0}, {300, 30}, 22, style.font,
                                          TablePopup::CaptionColor);
-  panel->codeText_ = PageParts::Label(content, "Code", "", {0, 0}, {680, 56}, 24, style.titleFont,
-                                      PageParts::kValueColor);
+  panel->codeCopy_ = TableButton::Create(content, "CopyCode", "", Sprite{}, style.font, {0, 0}, {680, 56});
+  panel->codeCopy_->GetNode().GetComponent<Image>()->color = {1, 1, 1, 0};
+  panel->codeCopy_->onRelease = [panel] { CodeClipboard::Copy(panel->code_); };
+  name("statistics.code", &panel->codeCopy_->GetNode());
+  panel->codeText_ = PageParts::Label(&panel->codeCopy_->GetNode(), "Code", "", {0, 0}, {680, 56}, 24,
+                                      style.titleFont, PageParts::kValueColor);
 
   auto* reset = TableButton::CreatePill(content, "BtnReset", Ui("Statistics.Reset", "Reset statistics"),
                                         style.SpriteOf("Setting", "btn_red"), style.titleFont, {0, 0},
@@ -186,11 +191,17 @@ void StatisticsPanel::Refresh() {
   const AppGameData& progress = AppGameData::Instance();
   code_ = DealCode::OfGame(progress);
   const bool onTable = progress.Status == GameStatus::Playing || progress.Status == GameStatus::Start;
-  codeCaption_->SetText(onTable ? Ui("Statistics.CodeOfThisGame", "Deal code of this game")
-                                : Ui("Statistics.CodeOfLastGame", "Deal code of the last game"));
+  codeCaption_->SetText(onTable ? Ui("Statistics.CodeOfThisGame", "Deal code of this game · tap to copy")
+                                : Ui("Statistics.CodeOfLastGame", "Deal code of the last game · tap to copy"));
   codeCaption_->GetNode().SetActive(!code_.empty());
-  codeText_->GetNode().SetActive(!code_.empty());
+  codeCopy_->GetNode().SetActive(!code_.empty());
   LayOutCode();
+}
+
+void StatisticsPanel::PlaceCode(Vec2 box, Vec2 at) {
+  codeCopy_->GetNode().SetSizeDelta(box);
+  codeCopy_->GetNode().SetLocalPosition({at.x, at.y, 0});
+  codeText_->GetNode().SetSizeDelta(box);
 }
 
 void StatisticsPanel::LayOutCode() {
@@ -201,16 +212,16 @@ void StatisticsPanel::LayOutCode() {
   const float half = ScrollViewRectTransform->SizeDelta().y / 2;
   if (landscape) {
     codeCaption_->hAlign = Text::HAlign::Left;
-    codeCaption_->GetNode().SetSizeDelta({190, 44});
+    codeCaption_->wrap = true;
+    codeCaption_->GetNode().SetSizeDelta({190, 50});
     codeCaption_->GetNode().SetLocalPosition({-345, -half + 146, 0});
-    codeText_->GetNode().SetSizeDelta({660, 44});
-    codeText_->GetNode().SetLocalPosition({100, -half + 146, 0});
+    PlaceCode({660, 44}, {100, -half + 146});
   } else {
     codeCaption_->hAlign = Text::HAlign::Center;
-    codeCaption_->GetNode().SetSizeDelta({400, 30});
+    codeCaption_->wrap = false;
+    codeCaption_->GetNode().SetSizeDelta({560, 30});
     codeCaption_->GetNode().SetLocalPosition({0, -half + 204, 0});
-    codeText_->GetNode().SetSizeDelta({680, 56});
-    codeText_->GetNode().SetLocalPosition({0, -half + 160, 0});
+    PlaceCode({680, 56}, {0, -half + 160});
   }
 }
 

@@ -48,6 +48,7 @@ class StatisticsPanel : public BasePopupPanel {
   void OnClick(int index);
   void Refresh();
   void LayOutCode();
+  void PlaceCode(Vec2 box, Vec2 at);
   bool OnBackKeyPressed(const std::string& key) override;
   void SetScreenChangeEvent() override;
   void DeviceChangeOnOnScreenChange() override;
@@ -69,6 +70,7 @@ class StatisticsPanel : public BasePopupPanel {
   std::array<Node*, 6> rows_{};
   // The deal code of the game on the table, or of the last one played.
   Text* codeCaption_ = nullptr;
+  TableButton* codeCopy_ = nullptr;  // a tap on the code copies it
   Text* codeText_ = nullptr;
   std::string code_;
   int shownMode_ = 1;

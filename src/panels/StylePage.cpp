@@ -15,7 +15,7 @@ namespace tessaly {
 
 namespace {
 constexpr float kItemGap = 14;  // between neighbouring item plates
-constexpr float kFrameRim = 34;  // the page frame's shadow and border, kept clear of items
+constexpr float kFrameRim = 6;  // kept clear of items around the page's well
 constexpr Rgba kPlate{0.87f, 0.91f, 0.96f, 1};
 }  // namespace
 
@@ -44,11 +44,15 @@ void StylePage::Awake() {
   };
 }
 
-void StylePage::NameItems() const {
+void StylePage::NameItems() {
   PanelLayer* layer = PanelLayer::Instance;
   if (!layer) return;
-  for (std::size_t i = 0; i < items_.size(); ++i) layer->NameTarget("style.item " + std::to_string(i), items_[i]);
-  // Names of a page with more items stay on that page's nodes; they answer only while shown.
+  // Names a page with fewer items leaves stay on the other page's nodes, answering only there.
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const std::string name = "style.item " + std::to_string(i);
+    layer->NameTarget(name, items_[i]);
+    layer->SetTargetReveal(name, [this, i] { ScrollToItem(static_cast<int>(i)); });
+  }
 }
 
 float StylePage::MaxScroll() const {

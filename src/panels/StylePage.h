@@ -33,7 +33,7 @@ class StylePage : public Component {
   // Lays the page out for portrait (vertical) or landscape.
   virtual void ScreenChangeCall(bool vertical) = 0;
   // Gives the page's items the driver names "style.item N" while it shows.
-  void NameItems() const;
+  void NameItems();
   // The chosen item's position, or -1 when none is marked.
   virtual int ChosenItem() const = 0;
 

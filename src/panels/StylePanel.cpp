@@ -28,6 +28,7 @@ constexpr float kLongScreenTopGap = 70;
 constexpr float kTabHeight = 72;
 constexpr float kTabGap = 16;
 constexpr float kBottomGap = 24;
+constexpr Rgba kWell{0.95f, 0.96f, 0.98f, 1};
 
 std::vector<std::string> TabLabels() {
   return {Ui("StyleSetting.Themes", "Themes"), Ui("StyleSetting.Background", "Backgrounds"),
@@ -64,8 +65,10 @@ Node* StylePanel::Build(Node* parent, const PanelStyle& style) {
     if (layer) layer->NameTarget("style.tab " + std::to_string(i), &tab->GetNode());
   }
 
-  panel->SubpanelParent = PageParts::Block(node, "SubpanelParent", {720, 900}, style);
+  // A plain well, so the pages' scrolling edge is exactly its edge at every scale.
+  panel->SubpanelParent = node->CreateChild("SubpanelParent");
   panel->SubpanelParent->SetAnchors({0.5f, 0}, {0.5f, 1});
+  panel->SubpanelParent->AddComponent<Image>()->color = kWell;
   panel->Preview = PreviewPageItem::Build(node, "style.preview", style);
   panel->WorldmapSubpanel_ = WorldmapSubpanel::Build(panel->SubpanelParent, panel->Preview, style);
   panel->StyleSubPanels[kThemeMap] = panel->WorldmapSubpanel_;
@@ -183,7 +186,7 @@ void StylePanel::Layout() {
   }
   tabs_.marker->SetSizeDelta({tabWidth - 8, kTabHeight});
 
-  const float pagesTop = tabsTop + kTabHeight;  // the frame's own rim makes the gap
+  const float pagesTop = tabsTop + kTabHeight + kTabGap;
   SubpanelParent->SetSizeDelta({width, -(pagesTop + kBottomGap)});
   SubpanelParent->SetAnchoredPosition({0, (kBottomGap - pagesTop) / 2});
 }

@@ -57,7 +57,7 @@ class Decoding {
     if (texture) textures_.push_back(texture);
     return texture;
   }
-  void Add(SpriteGroup& group, const Picture& picture, TextureId texture, RectI source) {
+  void AddOnPage(SpriteGroup& group, const Picture& picture, TextureId texture, RectI source) {
     if (!texture) return;
     Sprite sprite{texture, source};
     sprite.pixelsPerUnit = picture.file.pixelsPerUnit;
@@ -122,33 +122,22 @@ void Decoding::PackAtlas(std::vector<Picture>& pictures, SpriteGroup& group) {
     if (LogIfDamaged(picture)) continue;
     const AtlasPacker::Placement& at = picture.placement;
     if (at.page >= 0) {
-      Add(group, picture, pageTextures[static_cast<size_t>(at.page)], at.rect);
+      AddOnPage(group, picture, pageTextures[static_cast<size_t>(at.page)], at.rect);
       continue;
     }
-    const TextureId texture = Keep(renderer_.CreateTextureFromPixels(at.rect.w, at.rect.h, std::move(picture.pixels)));
-    if (texture) renderer_.SetPixelSource(texture, GroupDecoder::SourceOf(picture.file.file));
-    Add(group, picture, texture, {0, 0, at.rect.w, at.rect.h});
+    GroupDecoder::Decoded whole{std::move(picture.pixels), {at.rect.w, at.rect.h}, {}};
+    const Sprite sprite = GroupDecoder::Upload(renderer_, picture.file, std::move(whole), textures_);
+    if (sprite.Valid()) group.emplace(picture.file.name, sprite);
   }
 }
 
 void Decoding::MakeSeparateTextures(std::vector<Picture>& pictures, SpriteGroup& group) {
   // Workers read and decode; this thread makes each texture as soon as its picture is ready.
-  auto decode = [&](size_t i) {
-    Picture& picture = pictures[i];
-    if (!picture.reader.Open(picture.file.file, picture.error)) return;
-    const SizeI size = picture.reader.Size();
-    picture.pixels.resize(static_cast<size_t>(size.width) * static_cast<size_t>(size.height));
-    picture.reader.Decode(picture.pixels.data(), size.width, picture.error);
-  };
+  std::vector<GroupDecoder::Decoded> decoded(pictures.size());
+  auto decode = [&](size_t i) { decoded[i] = GroupDecoder::Read(pictures[i].file.file); };
   auto upload = [&](size_t i) {
-    Picture& picture = pictures[i];
-    if (LogIfDamaged(picture)) return;
-    const SizeI size = picture.reader.Size();
-    const TextureId texture = Keep(renderer_.CreateTextureFromPixels(size.width, size.height, std::move(picture.pixels)));
-    if (texture) renderer_.SetPixelSource(texture, GroupDecoder::SourceOf(picture.file.file));
-    Add(group, picture, texture, {0, 0, size.width, size.height});
-    std::vector<std::uint32_t>().swap(picture.pixels);  // when the renderer did not take them
-    picture.reader = PngReader();
+    const Sprite sprite = GroupDecoder::Upload(renderer_, pictures[i].file, std::move(decoded[i]), textures_);
+    if (sprite.Valid()) group.emplace(pictures[i].file.name, sprite);
   };
   ParallelFor::Pipeline(pictures.size(), decode, upload);
 }
@@ -167,6 +156,28 @@ SpriteGroup GroupDecoder::Decode(Renderer& renderer, std::vector<PictureFile> fi
     decoding.MakeSeparateTextures(pictures, group);
   }
   return group;
+}
+
+GroupDecoder::Decoded GroupDecoder::Read(const std::filesystem::path& file) {
+  Decoded decoded;
+  decoded.pixels = PngReader::DecodeFile(file, decoded.size, decoded.error);
+  return decoded;
+}
+
+Sprite GroupDecoder::Upload(Renderer& renderer, const PictureFile& picture, Decoded decoded,
+                            std::vector<TextureId>& textures) {
+  if (decoded.pixels.empty()) {
+    Log("skipping sprite " + picture.name + ": " + decoded.error);
+    return {};
+  }
+  const SizeI size = decoded.size;
+  const TextureId texture = renderer.CreateTextureFromPixels(size.width, size.height, std::move(decoded.pixels));
+  if (!texture) return {};
+  textures.push_back(texture);
+  renderer.SetPixelSource(texture, SourceOf(picture.file));
+  Sprite sprite = Sprite::Whole(texture, size);
+  sprite.pixelsPerUnit = picture.pixelsPerUnit;
+  return sprite;
 }
 
 Renderer::PixelSource GroupDecoder::SourceOf(std::filesystem::path file) {

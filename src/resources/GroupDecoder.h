@@ -35,6 +35,17 @@ class GroupDecoder {
                             std::vector<TextureId>& textures);
   // Reads a picture's file again for the renderer; logs and gives nothing when it cannot.
   static Renderer::PixelSource SourceOf(std::filesystem::path file);
+
+  // A picture decoded off the game thread (Read never logs), for Upload on the game thread.
+  struct Decoded {
+    std::vector<std::uint32_t> pixels;
+    SizeI size;
+    std::string error;  // why there are no pixels
+  };
+  static Decoded Read(const std::filesystem::path& file);
+  // The sprite of a decoded picture on a texture of its own (added to textures); invalid, and
+  // logged as Decode does, when it could not be read.
+  static Sprite Upload(Renderer& renderer, const PictureFile& picture, Decoded decoded, std::vector<TextureId>& textures);
 };
 
 }  // namespace tessaly

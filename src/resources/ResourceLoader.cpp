@@ -47,9 +47,11 @@ Sprite ResourceLoader::LoadSprite(std::string_view name) {
     if (!IsFile(*file)) {
       Log("no picture " + std::string(name) + " at " + file->string());
     } else {
-      SpriteGroup loaded = GroupDecoder::Decode(platform_.GetRenderer(), {{std::string(name), *file, PixelsPerUnit(name)}},
-                                                GroupPacking::SeparateTextures, textures_);
-      if (!loaded.empty()) sprite = loaded.begin()->second;
+      auto prefetched = prefetched_.find(name);
+      GroupDecoder::Decoded decoded = prefetched != prefetched_.end() ? prefetched->second.get() : GroupDecoder::Read(*file);
+      if (prefetched != prefetched_.end()) prefetched_.erase(prefetched);
+      sprite = GroupDecoder::Upload(platform_.GetRenderer(), {std::string(name), *file, PixelsPerUnit(name)},
+                                    std::move(decoded), textures_);
     }
   }
   // Failures are kept too: the resource folder does not change while the game runs.
@@ -57,7 +59,18 @@ Sprite ResourceLoader::LoadSprite(std::string_view name) {
   return sprite;
 }
 
+void ResourceLoader::PrefetchSprite(std::string_view name) {
+  if (sprites_.contains(name) || prefetched_.contains(name)) return;
+  auto file = Resolve(name, ".png");
+  if (!file || !IsFile(*file)) return;  // LoadSprite says why
+  prefetched_.emplace(std::string(name), std::async(std::launch::async, [file = *file] { return GroupDecoder::Read(file); }));
+}
+
 void ResourceLoader::ReleaseSprite(std::string_view name) {
+  if (auto prefetched = prefetched_.find(name); prefetched != prefetched_.end()) {
+    prefetched->second.wait();
+    prefetched_.erase(prefetched);
+  }
   auto cached = sprites_.find(name);
   if (cached == sprites_.end()) return;
   if (TextureId texture = cached->second.texture) {

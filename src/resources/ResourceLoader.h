@@ -6,6 +6,7 @@
 // its sprites stay valid, and a released picture is read again when it is next drawn.
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ class ResourceLoader {
 
   // One picture, sized in canvas units; an invalid sprite (logged) when it cannot be read.
   Sprite LoadSprite(std::string_view name);
+  // Starts reading a picture LoadSprite is soon asked for on a thread of its own (a
+  // full-screen picture takes tens of milliseconds), so this thread goes on meanwhile.
+  void PrefetchSprite(std::string_view name);
   // Destroys the texture of a picture LoadSprite gave (full-screen pictures are large); the
   // next LoadSprite of the name reads it again. Sprites still holding it draw nothing.
   void ReleaseSprite(std::string_view name);
@@ -86,6 +90,7 @@ class ResourceLoader {
   ArtManifest manifest_;
   std::vector<TextureId> textures_;
   std::map<std::string, Sprite, std::less<>> sprites_;
+  std::map<std::string, std::future<GroupDecoder::Decoded>, std::less<>> prefetched_;
   std::map<std::string, PictureList, std::less<>> groups_;
   std::map<std::string, SpriteGroup, std::less<>> wholeGroups_[2];
   std::map<std::string, SoundId, std::less<>> sounds_;

@@ -157,5 +157,18 @@ TEST_F(DealCodeRunTest, TheCodePanelTakesTypedAndPastedCodesAndRefusesBadOnes) {
   EXPECT_EQ(closed["code"], code);
 }
 
+TEST_F(DealCodeRunTest, ATapOnTheStatisticsCodeCopiesIt) {
+  auto dump = [this](const std::string& name) { return "dump " + Dump(name).string() + "\n"; };
+  const std::string script = "wait 3s\n" + dump("table") +
+                             "tap home\nwait 1s\ntap home.statistics\nwait 1s\n" + dump("statistics") +
+                             "tap statistics.code\nwait 0.1s\nkey back\nwait 0.5s\ntap home.continue\nwait 0.5s\n"
+                             "tap newgame\nwait 1s\ntap newgame.code\nwait 0.3s\ntap code.paste\n" + dump("pasted");
+  const Result run = RunScript("copy", "--mode 4", script);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const nlohmann::json table = Read("table");
+  EXPECT_EQ(Read("statistics")["statistics"]["code"], table["code"]) << "the code of the game on the table";
+  EXPECT_EQ(Read("pasted")["codePanel"]["field"], table["code"]);
+}
+
 }  // namespace
 }  // namespace tessaly

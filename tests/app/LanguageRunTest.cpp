@@ -1,5 +1,5 @@
 // Plays the real binary in every shipped language through the table, its game-over panel,
-// the new-game sheet and the home panel, in both orientations: every text must find its key
+// the new-game sheet with its code panel, the home panel and the statistics, in both orientations: every text must find its key
 // and every character a font that draws it.
 
 #include <gtest/gtest.h>
@@ -53,7 +53,10 @@ TEST_P(LanguageRunTest, EveryScreenFindsItsTextsAndGlyphs) {
   script << "wait 1s\n" << BothOrientations(folder, "lost");
   script << "tap gameover.continue\nwait 0.5s\n";
   script << "tap newgame\nwait 1.5s\n" << BothOrientations(folder, "newgame");
+  script << "tap newgame.code\nwait 0.5s\ntype 2O\n" << BothOrientations(folder, "code");
+  script << "key back\nwait 0.5s\n";
   script << "key back\nwait 1.5s\ntap home\nwait 1.5s\n" << BothOrientations(folder, "home");
+  script << "tap home.statistics\nwait 1s\n" << BothOrientations(folder, "statistics");
   script << "dump " << (folder / "dump.json").string() << "\n";
   std::ofstream(folder / "script.txt") << script.str();
 
@@ -70,7 +73,8 @@ TEST_P(LanguageRunTest, EveryScreenFindsItsTextsAndGlyphs) {
   const auto dump = nlohmann::json::parse(dumpFile, nullptr, false);
   ASSERT_TRUE(dump.is_object()) << output;
   EXPECT_EQ(dump["language"], GetParam());
-  for (const char* shot : {"lost_p", "lost_l", "table_p", "table_l", "newgame_p", "newgame_l", "home_p", "home_l"}) {
+  for (const char* shot : {"lost_p", "lost_l", "table_p", "table_l", "newgame_p", "newgame_l", "code_p", "code_l",
+                           "home_p", "home_l", "statistics_p", "statistics_l"}) {
     EXPECT_TRUE(fs::exists(folder / (std::string(shot) + ".png"))) << shot;
   }
 }

@@ -261,6 +261,8 @@ TEST_F(E2eTest, TheGameBinaryGoesFromAWinThroughTheWinPanelToTheNextGame) {
     EXPECT_EQ(win["yourMoves"], panel["moves"]);
     EXPECT_EQ(win["marks"], (nlohmann::json{{"score", true}, {"time", true}, {"moves", true}}));
     EXPECT_EQ(win["crown"], "win_crow2");
+    EXPECT_TRUE(win["code"].is_string());
+    EXPECT_EQ(win["code"], panel["code"]) << "the won deal's code";
     EXPECT_EQ(panel["orientation"], shape == "landscape" ? "landscape" : "portrait");
 
     auto left = Read(shape + "_left.json");

@@ -26,8 +26,9 @@ ServerConfigData TreeConfig() {
 
 class WorldmapManagerTest : public ::testing::Test {
  protected:
-  WorldmapManager* Create(const std::string& baseUrl) {
+  WorldmapManager* Create(const std::string& baseUrl, double retryWaitSeconds = 5) {
     WorldmapManager::Services services;
+    services.retryWaitSeconds = retryWaitSeconds;
     services.server = {&bed.platform->Web(), baseUrl,
                        [] { return std::int64_t{638000000000000000}; }};
     services.statistics = [this]() -> AppStatisticsData& { return bed.statistics; };
@@ -35,6 +36,7 @@ class WorldmapManagerTest : public ::testing::Test {
     services.now = [] { return *DateTime::FromParts(2031, 3, 7, 20); };
     services.showTaskCompletion = [this](int task) { completed.push_back(task); };
     services.themesChanged = [this] {
+      ++themesChanged;
       for (const auto& [location, ready] : manager->LoadingThemeFinishedDict) {
         if (ready && std::find(readyOrder.begin(), readyOrder.end(), location) == readyOrder.end())
           readyOrder.push_back(location);
@@ -61,6 +63,7 @@ class WorldmapManagerTest : public ::testing::Test {
   WorldmapManager* manager = nullptr;
   std::vector<int> completed;
   std::vector<int> readyOrder;
+  int themesChanged = 0;
 };
 
 TEST_F(WorldmapManagerTest, DownloadsEveryThemeInOrderAndKnowsThemAtTheNextStart) {
@@ -115,6 +118,25 @@ TEST_F(WorldmapManagerTest, GivesUpAfterTheEleventhAttempt) {
   EXPECT_EQ(manager->LoadBundleQueue[1], 3);
 }
 
+TEST_F(WorldmapManagerTest, AThemeThatDoesNotComeIsFailedAndComesWhenAskedAgain) {
+  using State = WorldmapManager::ThemeDownload;
+  Create(bed.StartServer({"--test-fail-first", "/Android/Theme/themeitem2=11"}), 0.2);
+  manager->InitTaskItems(config->ServerTasks->TaskItem);
+  EXPECT_EQ(manager->DownloadState(2), State::Downloading);
+  EXPECT_EQ(manager->DownloadState(3), State::Downloading) << "waiting its turn";
+  EXPECT_EQ(manager->DownloadState(0), State::Ready);
+  ASSERT_TRUE(bed.RunUntil([&] { return manager->DownloadState(2) != State::Downloading; }, 60));
+  EXPECT_EQ(manager->DownloadState(2), State::Failed) << "not downloading for ever after the queue gave up";
+  EXPECT_EQ(manager->DownloadState(3), State::Failed);
+  EXPECT_EQ(themesChanged, 1) << "the map is told the queue gave up";
+
+  manager->RetryThemeDownload(2);
+  EXPECT_EQ(manager->DownloadState(2), State::Downloading);
+  ASSERT_TRUE(WaitForQueue(60)) << "a new start gives each location its attempts again";
+  EXPECT_EQ(manager->DownloadState(2), State::Ready);
+  EXPECT_EQ(manager->DownloadState(3), State::Ready);
+}
+
 TEST_F(WorldmapManagerTest, APackageThatIsNotAnArchiveIsNeitherStoredNorReady) {
   // A tree whose theme 2 answer is damaged.
   const fs::path tree = bed.folder / "tree";
@@ -127,6 +149,11 @@ TEST_F(WorldmapManagerTest, APackageThatIsNotAnArchiveIsNeitherStoredNorReady) {
   EXPECT_FALSE(manager->CheckThemeResource(2));
   EXPECT_FALSE(LocalFileHelper::ExistThemeFile(2));
   EXPECT_EQ(bed.statistics.ThemeDownloadDic.Find(2), nullptr);
+  EXPECT_EQ(manager->DownloadState(2), WorldmapManager::ThemeDownload::Downloading) << "still retrying";
+  ASSERT_TRUE(bed.RunUntil(
+      [&] { return manager->DownloadState(2) != WorldmapManager::ThemeDownload::Downloading; }, 90));
+  EXPECT_EQ(manager->DownloadState(2), WorldmapManager::ThemeDownload::Failed);
+  EXPECT_EQ(manager->LoadCount(), 11);
 }
 
 TEST_F(WorldmapManagerTest, DailyWinsCompleteTheTasksInTurn) {

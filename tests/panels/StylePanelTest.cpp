@@ -6,6 +6,8 @@
 #include "panels/PreviewPageItem.h"
 #include "panels/StyleItemPages.h"
 #include "panels/StylePanel.h"
+#include "panels/PanelPopupHelper.h"
+#include "panels/TaskCompletePanel.h"
 #include "panels/WorldmapItem.h"
 #include "panels/WorldmapSubpanel.h"
 #include "records/APPGlobalSetting.h"
@@ -27,6 +29,10 @@ class StylePanelTest : public GamePanelsFixture {
     services.statistics = []() -> AppStatisticsData& { return AppStatisticsData::Instance(); };
     services.config = [this]() -> const std::optional<ServerConfigData>& { return config; };
     services.now = [] { return *DateTime::FromParts(2031, 3, 7, 20); };
+    services.showTaskCompletion = [](int) {
+      PanelPopupHelper::Instance->AddPopupPanel(PopupPanelDetail::TaskCompletePanel);
+    };
+    layer->RegisterTemplate(TaskCompletePanel::Path, [style](Node* p) { return TaskCompletePanel::Build(p, style); });
     worldmap = table.GetScene().CreateRoot("Online")->AddComponent<WorldmapManager>(services);
     RecordStorage::SetPreferenceStore(&table.Platform().Preferences());
   }
@@ -147,6 +153,22 @@ TEST_F(StylePanelTest, TheBackKeyClosesThePreviewFirstThenThePanelWhichSaves) {
   EXPECT_TRUE(layer->Screens().empty());
 }
 
+TEST_F(StylePanelTest, ThumbnailsAndPreviewPicturesAreHeldOnlyWhileShown) {
+  AppStatisticsData::Instance().TaskCurrentIndex = 2;
+  StylePanel* panel = Open();
+  EXPECT_EQ(panel->WorldmapSubpanel_->PicturesHeld(), 2u) << "the two built-in thumbnails";
+  ASSERT_TRUE(Tap("style.item 1"));
+  EXPECT_EQ(panel->Preview->PicturesHeld(), 1u);
+  Resize(1280, 720);
+  EXPECT_EQ(panel->Preview->PicturesHeld(), 1u) << "the other orientation's picture replaces it";
+  Back();
+  EXPECT_EQ(panel->Preview->PicturesHeld(), 0u);
+  Back();
+  EXPECT_EQ(panel->WorldmapSubpanel_->PicturesHeld(), 0u);
+  Open();
+  EXPECT_EQ(panel->WorldmapSubpanel_->PicturesHeld(), 2u) << "loaded again on the next opening";
+}
+
 TEST_F(StylePanelLandscapeTest, ThePreviewPlacesItsSampleCardsForTheOrientation) {
   AppStatisticsData::Instance().TaskCurrentIndex = 1;
   StylePanel* panel = Open();
@@ -158,6 +180,63 @@ TEST_F(StylePanelLandscapeTest, ThePreviewPlacesItsSampleCardsForTheOrientation)
   Resize(720, 1280);
   EXPECT_FLOAT_EQ(preview->PreviewCardsRect->LocalPosition().x, 0);
   EXPECT_FLOAT_EQ(preview->PreviewCardbackRect->LocalPosition().y, 250);
+}
+
+TEST_F(StylePanelTest, TwoTasksCompletedAtOnceAreAnnouncedOneAfterAnother) {
+  AppStatisticsData& statistics = AppStatisticsData::Instance();
+  statistics.DailyGameCount = 5;
+  ASSERT_TRUE(worldmap->UpdateTaskProcess(TaskType::DailyGame));
+  EXPECT_EQ(statistics.TaskCurrentIndex, 1) << "one task at a time";
+  table.Seconds(1.5f);
+  ASSERT_TRUE(TaskCompletePanel::Instance);
+  EXPECT_EQ(TaskCompletePanel::Instance->curThemeIndex, 0);
+  EXPECT_EQ(layer->Screens(), std::vector<std::string>{"TaskCompletePanel"});
+  ASSERT_TRUE(Tap("task.close"));
+  table.Seconds(0.5f);
+  EXPECT_EQ(statistics.TaskCurrentIndex, 1) << "the next is checked once the first has gone";
+  table.Seconds(1.5f);
+  ASSERT_TRUE(TaskCompletePanel::Instance);
+  EXPECT_EQ(TaskCompletePanel::Instance->curThemeIndex, 1);
+  EXPECT_EQ(statistics.TaskCurrentIndex, 2);
+  Back();
+  table.Seconds(1.5f);
+  EXPECT_FALSE(TaskCompletePanel::Instance) << "no third task to announce";
+  EXPECT_FALSE(PanelPopupHelper::Instance->IsPopupPanel);
+  EXPECT_EQ(PanelPopupHelper::Instance->QueuedCount(), 0);
+  EXPECT_TRUE(layer->Screens().empty());
+}
+
+TEST_F(StylePanelTest, TheTaskPanelPreviewsAndUsesItsTheme) {
+  AppStatisticsData::Instance().DailyGameCount = 2;
+  ASSERT_TRUE(worldmap->UpdateTaskProcess(TaskType::DailyGame));
+  table.Seconds(1.5f);
+  TaskCompletePanel* panel = TaskCompletePanel::Instance;
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(Tap("task.preview"));
+  EXPECT_TRUE(panel->PreviewItem->Shown());
+  Back();
+  EXPECT_FALSE(panel->PreviewItem->Shown()) << "the back key closes the preview first";
+  EXPECT_FALSE(panel->Leaving());
+  ASSERT_TRUE(Tap("task.preview"));
+  ASSERT_TRUE(Tap("task.preview.use"));
+  EXPECT_EQ(APPGlobalSetting::Instance().CardBackgroundIndex, 2000);
+  EXPECT_TRUE(panel->Leaving());
+  table.Seconds(1);
+  EXPECT_FALSE(TaskCompletePanel::Instance);
+  EXPECT_FALSE(PanelPopupHelper::Instance->IsPopupPanel);
+}
+
+TEST_F(StylePanelTest, ClosingDuringTheEntranceStillLetsTheQueueGoOn) {
+  AppStatisticsData::Instance().DailyGameCount = 2;
+  ASSERT_TRUE(worldmap->UpdateTaskProcess(TaskType::DailyGame));
+  table.Frames(3);
+  ASSERT_TRUE(TaskCompletePanel::Instance);
+  Back();
+  Back();  // a second press while it leaves changes nothing
+  table.Seconds(1);
+  EXPECT_FALSE(TaskCompletePanel::Instance);
+  EXPECT_FALSE(PanelPopupHelper::Instance->IsPopupPanel);
+  EXPECT_EQ(AppStatisticsData::Instance().TaskCurrentIndex, 1);
 }
 
 }  // namespace

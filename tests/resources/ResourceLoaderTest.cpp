@@ -227,6 +227,29 @@ TEST_F(ResourceLoaderSingleTest, SoundsAndFontsLoadByResourceName) {
 }
 
 
+TEST_F(ResourceLoaderSingleTest, APrefetchedPictureLoadsAsItWouldWithout) {
+  WritePng("Textures/GameScreen/background_1_v.png", 36, 64, Pattern(36, 64, 1));
+  WriteFile("Textures/GameScreen/background_2_v.png", "damaged, though long enough for a header");
+  LogCapture log;
+  ResourceLoader loader(*platform_);
+  for (const char* name : {"Textures/GameScreen/background_1_v", "Textures/GameScreen/background_2_v",
+                           "Textures/GameScreen/background_3_v", "../outside"}) {
+    loader.PrefetchSprite(name);
+  }
+  const Sprite sprite = loader.LoadSprite("Textures/GameScreen/background_1_v");
+  ASSERT_TRUE(sprite.Valid());
+  EXPECT_EQ(sprite.source.w, 36);
+  EXPECT_FALSE(loader.LoadSprite("Textures/GameScreen/background_2_v").Valid());
+  EXPECT_TRUE(log.Contains("skipping sprite Textures/GameScreen/background_2_v: "));
+  EXPECT_FALSE(loader.LoadSprite("Textures/GameScreen/background_3_v").Valid());
+  EXPECT_TRUE(log.Contains("no picture Textures/GameScreen/background_3_v"));
+  // A prefetch nobody asked for is dropped with its picture.
+  loader.ReleaseSprite("Textures/GameScreen/background_1_v");
+  loader.PrefetchSprite("Textures/GameScreen/background_1_v");
+  loader.ReleaseSprite("Textures/GameScreen/background_1_v");
+  EXPECT_EQ(loader.TextureCount(), 0u);
+}
+
 // A group's picture is read when first asked for, and a released one is read again from its
 // file when it is drawn next: after a release, after a release and a resize of the headless
 // screen, and not at all (logged, nothing drawn) once its file is gone.

@@ -23,6 +23,7 @@
 #include "scene/Scene.h"
 #include "scene/Text.h"
 #include "game/engine/DealCode.h"
+#include "panels/CodeClipboard.h"
 
 namespace tessaly {
 
@@ -136,11 +137,15 @@ void WinPanel::BuildContent(const PanelStyle& style) {
   ScoreNew1Text = marks[0], TimeNew2Text = marks[1], MoveNew3Text = marks[2];
 
   codeBlock_ = content_->CreateChild("DealCode");
-  Text* caption = Label(codeBlock_, "Caption", Ui("DealCode.Label", "Deal code"), {0, 0}, 20, style.font,
-                        TablePopup::CaptionColor);
-  caption->GetNode().SetSizeDelta({200, 26});
-  caption->shrinkToFit = true;
-  codeText_ = Label(codeBlock_, "Code", "", {0, 0}, 24, style.titleFont);
+  codeCaption_ = Label(codeBlock_, "Caption", Ui("DealCode.Label", "Deal code · tap to copy"), {0, 0}, 20,
+                       style.font, TablePopup::CaptionColor);
+  codeCaption_->shrinkToFit = true;
+  // The code is a button of its own: a tap copies it.
+  codeCopy_ = TableButton::Create(codeBlock_, "CopyCode", "", Sprite{}, style.font, {0, 0}, {10, 10});
+  codeCopy_->GetNode().GetComponent<Image>()->color = {1, 1, 1, 0};
+  codeCopy_->onRelease = [this] { CodeClipboard::Copy(code_); };
+  if (PanelLayer::Instance) PanelLayer::Instance->NameTarget("win.code", &codeCopy_->GetNode());
+  codeText_ = Label(&codeCopy_->GetNode(), "Code", "", {0, 0}, 24, style.titleFont);
   codeText_->shrinkToFit = true;
 
   auto button = [&](const char* name, const std::string& label, const char* pill, int index,
@@ -226,7 +231,10 @@ void WinPanel::DeviceChangeOnOnScreenChange() {
   codeText_->SetText(DealCode::InLines(code_, groups));
   const Vec2 codeBox = landscape ? Vec2{160, 210} : Vec2{560, 56};
   codeText_->GetNode().SetSizeDelta(codeBox);
-  Place(&codeText_->GetNode(), {0, -codeBox.y / 2 - 14});
+  codeCopy_->GetNode().SetSizeDelta(codeBox);
+  Place(&codeCopy_->GetNode(), {0, -codeBox.y / 2 - 14});
+  codeCaption_->GetNode().SetSizeDelta(landscape ? Vec2{180, 44} : Vec2{420, 26});
+  codeCaption_->wrap = landscape;
   Place(codeBlock_, landscape ? Vec2{370, 70} : Vec2{0, -178});
   frame_->SetSizeDelta(landscape ? Vec2{1000, 490} : Vec2{640, 760});
   Place(frame_, landscape ? Vec2{0, -95} : Vec2{0, -150});

@@ -92,6 +92,8 @@ class WinPanel : public BasePopupPanel {
   Text* BestMoveText = nullptr;
   // The deal code of the won game, under the results (beside them in landscape).
   Node* codeBlock_ = nullptr;
+  Text* codeCaption_ = nullptr;
+  TableButton* codeCopy_ = nullptr;
   Text* codeText_ = nullptr;
   std::string code_;
   std::array<Sprite, 3> crowns_{};  // win_crow, win_crow1, win_crow2

@@ -29,6 +29,8 @@ class CardArtwork {
   virtual TablePicture GetSprite(std::string_view group, std::string_view name) = 0;
   // A full-screen picture by resource path; invalid (and logged) when there is none.
   virtual TablePicture GetPicture(std::string_view path) = 0;
+  // Starts reading a full-screen picture GetPicture is soon asked for, off this thread.
+  virtual void PrefetchPicture(std::string_view /*path*/) {}
   // Lets go of a picture GetPicture gave once it is no longer shown; asking again reloads it.
   virtual void ReleasePicture(std::string_view /*path*/) {}
   // Reads named sprites of a group together, before many of them are shown at once.

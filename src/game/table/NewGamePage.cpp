@@ -112,6 +112,7 @@ void NewGamePage::Awake() {
   Instance = this;
   dresser_->ChooseArtwork();
   dresser_->CheckStyleNumbers();
+  dresser_->PrefetchBackground();
   nodes_->LoadFonts();
   Build();
   auto relayout = [this] {

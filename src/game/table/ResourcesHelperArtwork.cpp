@@ -22,6 +22,10 @@ TablePicture ResourcesHelperArtwork::GetPicture(std::string_view path) {
   return Picture(loader->LoadSprite(path));
 }
 
+void ResourcesHelperArtwork::PrefetchPicture(std::string_view path) {
+  if (ResourceLoader* loader = ResourcesHelper::Loader(); loader && !path.empty()) loader->PrefetchSprite(path);
+}
+
 void ResourcesHelperArtwork::ReleasePicture(std::string_view path) {
   if (ResourceLoader* loader = ResourcesHelper::Loader()) loader->ReleaseSprite(path);
 }

@@ -14,6 +14,7 @@ class ResourcesHelperArtwork : public CardArtwork {
 
   TablePicture GetSprite(std::string_view group, std::string_view name) override;
   TablePicture GetPicture(std::string_view path) override;
+  void PrefetchPicture(std::string_view path) override;
   void ReleasePicture(std::string_view path) override;
   void LoadSprites(std::string_view group, const std::vector<std::string>& names) override;
   void ReleaseSprites(std::string_view group, const std::vector<std::string>& names) override;

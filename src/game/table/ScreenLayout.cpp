@@ -57,11 +57,15 @@ float ScreenLayout::ScreenRatio(SizeI screen) {
   return shortSide > 0 ? longSide / shortSide : 0;
 }
 
+bool ScreenLayout::PortraitNow() const {
+  SizeI screen = ctx_.page.GetScene().ScreenSize();
+  return DeviceChange::Instance ? !DeviceChange::IsLandscape(DeviceChange::Instance->ScreenOrientation)
+                                : screen.height >= screen.width;
+}
+
 void ScreenLayout::ChangeDevice() {
   SizeI screen = ctx_.page.GetScene().ScreenSize();
-  // The notifier's orientation holds while rotation is locked; without one, the shape.
-  portrait_ = DeviceChange::Instance ? !DeviceChange::IsLandscape(DeviceChange::Instance->ScreenOrientation)
-                                     : screen.height >= screen.width;
+  portrait_ = PortraitNow();
   Vec2 reference = portrait_ ? Canvas::kPortraitReference : Canvas::kLandscapeReference;
   TableNodes& nodes = *ctx_.nodes;
   nodes.TableCanvas().SetReferenceSize(reference);

@@ -17,6 +17,9 @@ class ScreenLayout {
   // Lays the whole table out for the current screen.
   void ChangeDevice();
   bool Portrait() const { return portrait_; }
+  // The orientation the next layout takes: the notifier's while rotation is locked, else the
+  // screen's shape.
+  bool PortraitNow() const;
   // Cards are drawn at their pictures' own size in landscape and on wide portrait canvases.
   bool UsePokerBig() const;
   // The size cards are drawn at on this screen.

@@ -126,6 +126,11 @@ void TableDresser::RefreshBackground() {
   DelayLoadBackground();
 }
 
+void TableDresser::PrefetchBackground() {
+  BackgroundPicture source = TableDressing::Background(ctx_.settings.CardBackgroundIndex, !ctx_.screen->PortraitNow());
+  if (source.source == BackgroundPicture::Source::Resource) ctx_.artwork->PrefetchPicture(source.resourcePath);
+}
+
 bool TableDresser::ShowThemeBackground(int location) {
   const TableServices& services = ctx_.services;
   if (!services.ThemeResourceReady || !services.LoadThemePicture) return false;

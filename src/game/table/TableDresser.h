@@ -31,6 +31,9 @@ class TableDresser {
   // Shows the background CardBackgroundIndex names, in the picture of the orientation; a
   // downloaded theme that is not on the device yet is waited for (DelayLoadBackground).
   void RefreshBackground();
+  // Starts reading the built-in background the first RefreshBackground will show, so the
+  // table is built meanwhile.
+  void PrefetchBackground();
   // Waits, frame by frame, until the theme package of the background is ready, then shows
   // its picture. Ends with the page, or when another background is chosen.
   void DelayLoadBackground();

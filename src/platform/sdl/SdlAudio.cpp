@@ -13,28 +13,40 @@ namespace {
 constexpr int kChannels = 32;
 }  // namespace
 
-SdlAudio::SdlAudio() {
-  open_ = OpenMixer();
-  if (!open_) {
-    Log(std::string("no sound output, sounds are silent: ") + Mix_GetError());
-    return;
+SdlAudio::SdlAudio() : opening_(std::async(std::launch::async, OpenMixer)) {}
+
+SdlAudio::Opening SdlAudio::OpenMixer() {
+  Opening result;
+  result.subsystemUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  result.open = result.subsystemUp && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  if (!result.open) {
+    result.logLines.push_back(std::string("no sound device (") + SDL_GetError() + "), using the silent driver");
+    if (result.subsystemUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    result.subsystemUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    result.open = result.subsystemUp && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  }
+  if (!result.open) {
+    result.logLines.push_back(std::string("no sound output, sounds are silent: ") + Mix_GetError());
+    return result;
   }
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(kChannels);
+  return result;
 }
 
-bool SdlAudio::OpenMixer() {
-  subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (subsystemUp_ && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
-  Log(std::string("no sound device (") + SDL_GetError() + "), using the silent driver");
-  if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  return subsystemUp_ && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+bool SdlAudio::Opened() {
+  if (opening_.valid()) {
+    Opening result = opening_.get();
+    subsystemUp_ = result.subsystemUp;
+    open_ = result.open;
+    for (const std::string& line : result.logLines) Log(line);
+  }
+  return open_;
 }
 
 SdlAudio::~SdlAudio() {
-  if (open_) Mix_HaltChannel(-1);
+  if (Opened()) Mix_HaltChannel(-1);
   for (Sound& sound : sounds_) {
     if (sound.chunk) Mix_FreeChunk(sound.chunk);
   }
@@ -52,7 +64,7 @@ SoundId SdlAudio::LoadSound(const std::string& path) {
     return 0;
   }
   Sound sound{nullptr, std::filesystem::path(path).stem().string()};
-  if (open_) {
+  if (Opened()) {
     sound.chunk = Mix_LoadWAV(path.c_str());
     if (!sound.chunk) {
       Log("cannot load sound " + path + ": " + Mix_GetError());
@@ -64,7 +76,7 @@ SoundId SdlAudio::LoadSound(const std::string& path) {
 }
 
 void SdlAudio::StopAll() {
-  if (open_) Mix_HaltChannel(-1);
+  if (Opened()) Mix_HaltChannel(-1);
 }
 
 void SdlAudio::Play(SoundId id) {
