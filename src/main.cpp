@@ -1,6 +1,9 @@
 // Tessaly: starts the game in a window, or headless for scripted runs.
 
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <memory>
 #include <string>
 
@@ -12,6 +15,12 @@
 using namespace tessaly;
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures are large blocks that come and go with styles and screens: with a fixed mapping
+  // threshold each one is mapped on its own and given back to the system when it goes, instead
+  // of lingering in the heap once the allocator's sliding threshold has risen past them.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   std::string error;
   auto options = ParseCommandLine(argc, argv, error);
   if (!options) {

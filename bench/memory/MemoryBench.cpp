@@ -40,23 +40,19 @@ std::string WinMoves() {
   return moves;
 }
 
-}  // namespace
-
-int main() {
-  const auto folder = std::filesystem::temp_directory_path() / ("tessaly-memory-bench-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder / "data");
-  const std::string script = "wait 3s\nmemory after start (baseline)\n" + StyleSteps("portrait") +
-                             "resize 800 450\nwait 0.5s\n" + StyleSteps("landscape") + WinMoves() +
-                             "wait 8s\nmemory after the win animation\n" + StyleSteps("landscape, after the win");
-  std::ofstream(folder / "session.script") << script;
-
-  const std::string command = std::string("'") + TESSALY_BINARY + "' --headless --data-dir '" + (folder / "data").string() +
-                              "' --script '" + (folder / "session.script").string() + "' --deal '" + TESSALY_E2E_DIR +
-                              "/deals/win.txt' --mode 1 2>'" + (folder / "log.txt").string() + "'";
+// Runs the game on a script and prints its memory lines; false when it fails.
+bool RunSession(const std::filesystem::path& folder, const std::string& name, const std::string& script,
+                const std::string& dealOptions) {
+  const auto data = folder / (name + "-data");
+  std::filesystem::create_directories(data);
+  std::ofstream(folder / (name + ".script")) << script;
+  const std::string command = std::string("'") + TESSALY_BINARY + "' --headless --data-dir '" + data.string() +
+                              "' --script '" + (folder / (name + ".script")).string() + "' " + dealOptions + " 2>'" +
+                              (folder / (name + ".log")).string() + "'";
   FILE* game = popen(command.c_str(), "r");
   if (!game) {
     std::fprintf(stderr, "cannot start %s\n", TESSALY_BINARY);
-    return 1;
+    return false;
   }
   char line[512];
   while (std::fgets(line, sizeof line, game)) {
@@ -64,10 +60,30 @@ int main() {
   }
   const int status = pclose(game);
   if (status != 0) {
-    std::fprintf(stderr, "the game ended with status %d; its log is in %s\n", status, (folder / "log.txt").c_str());
-    return 1;
+    std::fprintf(stderr, "the game ended with status %d; its log is in %s\n", status,
+                 (folder / (name + ".log")).c_str());
+    return false;
   }
-  std::printf("budget: resident memory under 150 MB all the way (the last line's peak)\n");
+  return true;
+}
+
+}  // namespace
+
+int main() {
+  const auto folder = std::filesystem::temp_directory_path() / ("tessaly-memory-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string won = "wait 3s\nmemory after start (baseline)\n" + StyleSteps("portrait") +
+                          "resize 800 450\nwait 0.5s\n" + StyleSteps("landscape") + WinMoves() +
+                          "wait 8s\nmemory after the win animation\n" + StyleSteps("landscape, after the win");
+  std::printf("one suit, the won game:\n");
+  if (!RunSession(folder, "won", won, "--deal '" + std::string(TESSALY_E2E_DIR) + "/deals/win.txt' --mode 1")) return 1;
+  // Four suits show every face of a style: the most pictures a style change replaces.
+  const std::string fourSuits = "wait 3s\nmemory after start (baseline)\n" + StyleSteps("portrait") +
+                                "resize 800 450\nwait 0.5s\n" + StyleSteps("landscape") + "resize 450 800\nwait 0.5s\n" +
+                                StyleSteps("portrait again");
+  std::printf("four suits, a random deal:\n");
+  if (!RunSession(folder, "four-suits", fourSuits, "--mode 4")) return 1;
+  std::printf("budget: resident memory under 150 MB all the way (each session's last peak)\n");
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -128,7 +128,7 @@ void DealCodePanel::ShowPanel() {
   shown_ = true;
   typed_.clear();
   RefreshField();
-  ShowMessage(kHint, "Type or paste the code of a deal: letters and digits, dashes or not.");
+  ShowHint();
   if (services_.textInput) services_.textInput(true);
 }
 
@@ -190,13 +190,13 @@ void DealCodePanel::Type(std::string_view text) {
   }
   typed_ = kept + characters;
   RefreshField();
-  ShowMessage(kHint, "Type or paste the code of a deal: letters and digits, dashes or not.");
+  ShowHint();
 }
 
 void DealCodePanel::Erase() {
   if (!typed_.empty()) typed_.pop_back();
   RefreshField();
-  ShowMessage(kHint, "Type or paste the code of a deal: letters and digits, dashes or not.");
+  ShowHint();
 }
 
 void DealCodePanel::Paste() {
@@ -239,6 +239,10 @@ std::string DealCodePanel::Written() const {
 }
 
 const std::string& DealCodePanel::MessageText() const { return message_->GetText(); }
+
+void DealCodePanel::ShowHint() {
+  ShowMessage(kHint, "Type or paste the code of a deal: letters and digits, dashes or not.");
+}
 
 void DealCodePanel::ShowMessage(const std::string& key, const std::string& fallback,
                                 const std::vector<std::string>& args) {

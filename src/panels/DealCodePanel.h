@@ -66,6 +66,7 @@ class DealCodePanel : public BasePopupPanel {
   void OnDestroy() override;
 
  private:
+  void ShowHint();
   void ShowMessage(const std::string& key, const std::string& fallback,
                    const std::vector<std::string>& args = {});
   void RefreshField();

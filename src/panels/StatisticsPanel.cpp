@@ -11,6 +11,7 @@
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
+#include "records/GameStatus.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"

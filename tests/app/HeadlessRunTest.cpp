@@ -101,7 +101,7 @@ TEST_F(HeadlessRunTest, ABadLineStopsTheScriptWithItsNumber) {
 TEST(HeadlessRunOptionsTest, HelpListsTheOptionsAndBadOptionsAreRefused) {
   auto help = RunGame("--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* option : {"--headless", "--script", "--data-dir", "--deal", "--mode"}) {
+  for (const char* option : {"--headless", "--script", "--data-dir", "--deal", "--deal-code", "--mode"}) {
     EXPECT_NE(help.output.find(option), std::string::npos) << option;
   }
   auto bad = RunGame("--frobnicate");

@@ -175,6 +175,7 @@ TEST_F(AppGameDataTest, AFullGameSurvivesSaveAndLoad) {
   g.IsDailyGame = true;
   g.DailyDay = DateTime::FromParts(2025, 2, 28, 0, 0, 0, DateTimeKind::Utc).value();
   g.OpenGameDateTime = DateTime::FromParts(2024, 7, 15, 0, 0, 0, DateTimeKind::Local).value();
+  g.GameDealCode = "3222-6BQ5-246P";  // written last; a record without it is stored as before
   ASSERT_TRUE(g.Save());
   const AppGameData saved = g;
 

@@ -7,9 +7,11 @@
 #include "game/celebration/effects/ScaleEffect.h"
 #include "game/celebration/effects/ScaleEffect1.h"
 #include "game/celebration/effects/ShakeEffect.h"
+#include "game/engine/DealCode.h"
 #include "game/table/TableButton.h"
 #include "game/table/TablePopup.h"
 #include "language/LanguageService.h"
+#include "panels/CodeClipboard.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelPopupHelper.h"
 #include "panels/PanelStyle.h"
@@ -22,8 +24,6 @@
 #include "scene/RoutineWaits.h"
 #include "scene/Scene.h"
 #include "scene/Text.h"
-#include "game/engine/DealCode.h"
-#include "panels/CodeClipboard.h"
 
 namespace tessaly {
 
