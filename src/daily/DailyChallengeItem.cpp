@@ -14,14 +14,13 @@ namespace {
 
 constexpr Rgba kWhite{1, 1, 1, 1};
 constexpr Rgba kClear{0, 0, 0, 0};
-// A crown won on a later day is silver.
-constexpr Rgba kLaterCrown{0.80f, 0.83f, 0.90f, 1};
 
-Node* Crown(Node* cell, const char* name, const PanelStyle& style, Rgba tint) {
+// The crown that flew in stays: gold for a day won on its date, silver for one won later.
+Node* Crown(Node* cell, const char* name, const char* sprite, const PanelStyle& style, Rgba fallback) {
   Node* node = cell->CreateChild(name);
-  node->SetSizeDelta({54, 47});
-  auto* image = node->AddComponent<Image>(style.SpriteOf("DailyChallenge", "crown"));
-  image->color = image->sprite.Valid() ? tint : Rgba{0.95f, 0.75f, 0.20f, 1};
+  node->SetSizeDelta({66, 53});
+  auto* image = node->AddComponent<Image>(style.SpriteOf("WinGame", sprite));
+  image->color = image->sprite.Valid() ? kWhite : fallback;
   image->preserveAspect = true;
   image->raycastTarget = false;
   node->SetActive(false);
@@ -42,8 +41,8 @@ DailyChallengeItem* DailyChallengeItem::Build(Node* parent, int dateNumber, cons
   item->NumberTextGo->SetSizeDelta({Width, Height});
   item->numberText = item->NumberTextGo->AddComponent<Text>(std::to_string(dateNumber), style.titleFont, 30);
   item->numberText->raycastTarget = false;
-  item->CompleteIcon1 = Crown(node, "CompleteIcon1", style, kWhite);
-  item->CompleteIcon2 = Crown(node, "CompleteIcon2", style, kLaterCrown);
+  item->CompleteIcon1 = Crown(node, "CompleteIcon1", "win_crow1", style, {0.95f, 0.75f, 0.20f, 1});
+  item->CompleteIcon2 = Crown(node, "CompleteIcon2", "win_crow", style, {0.80f, 0.83f, 0.90f, 1});
   auto* touch = node->AddComponent<PointerTarget>();
   touch->onClick = [item](const PointerEvent&) { item->OnPress(); };
   item->InitializeStatus();

@@ -98,10 +98,10 @@ void TablePanels::BuildGameOverPanel() {
                     texts.GetStringFromFile(
                         "UI", "GameOver.Message",
                         "The stock is empty and no card can move.\nUndo a few moves or try again."),
-                    277, 26, ctx_.nodes->Font(), TablePopup::TextColor);
+                    268, 26, ctx_.nodes->Font(), TablePopup::TextColor);
   message->wrap = true;
   message->GetNode().SetSizeDelta({520, 110});
-  gameOverStats_ = AddStatRow(popup, 165);
+  gameOverStats_ = AddStatRow(popup, 158);
   auto pill = [this](const char* name) { return ctx_.artwork->GetSprite("Setting", name).sprite; };
   auto* rewind = popup.AddButton(
       "btnRewind",

@@ -59,11 +59,8 @@ void WinnableRewind::RefreshOffer() {
 void WinnableRewind::Start() {
   if (phase_ != Phase::Idle || ctx_.progress.Status != GameStatus::Playing) return;
   ShowOffer(false);
-  if (ctx_.panels->GameOverPanelShown()) {
-    ctx_.panels->HideGameOverPanel();
-    // Back from a lost game into one that can be played on: it is kept to be continued.
-    ctx_.progress.GameContinue = true;
-  }
+  fromLostGame_ = ctx_.panels->GameOverPanelShown();
+  if (fromLostGame_) ctx_.panels->HideGameOverPanel();
   ctx_.hints->StopHints();
   ctx_.hints->SetHintLine(Ui("Play.RewindSearching", "Looking for the last winnable position…"));
   phase_ = Phase::WaitingToSearch;
@@ -89,6 +86,8 @@ void WinnableRewind::OnFound(const winnable::LatestWinnableResult& result) {
     phase_ = Phase::Rewinding;
     presses_ = result.presses;
     ctx_.hints->SetHintLine("");
+    // Back from a lost game into one that can be won: it is kept to be continued again.
+    if (fromLostGame_) ctx_.progress.GameContinue = true;
   }
 }
 

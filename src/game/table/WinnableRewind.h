@@ -44,6 +44,7 @@ class WinnableRewind {
   TableButton* offer_ = nullptr;
   Phase phase_ = Phase::Idle;
   int presses_ = 0;        // undo presses still to make
+  bool fromLostGame_ = false;  // started from the game-over panel
   std::string identity_;   // the table the search started from
   std::string answered_;   // the table the last search found nothing better for
 
