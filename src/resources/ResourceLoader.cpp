@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/Log.h"
-#include "resources/PngReader.h"
 #include "resources/ResourcePath.h"
 
 namespace tessaly {
@@ -127,35 +126,30 @@ Sprite ResourceLoader::GroupSprite(std::string_view folder, std::string_view nam
   return picture->second.sprite;
 }
 
-void ResourceLoader::LoadGroup(std::string_view folder, const std::vector<std::string>& names) {
+std::vector<ResourceLoader::GroupPicture*> ResourceLoader::Selected(std::string_view folder,
+                                                                     const std::vector<std::string>& names) {
   PictureList& pictures = Pictures(folder);
-  std::vector<GroupPicture*> unread;
-  auto consider = [&](GroupPicture& picture) {
-    if (!picture.read) unread.push_back(&picture);
-  };
+  std::vector<GroupPicture*> selected;
   if (names.empty()) {
-    for (auto& [name, picture] : pictures) consider(picture);
+    for (auto& [name, picture] : pictures) selected.push_back(&picture);
   }
   for (const std::string& name : names) {
-    if (auto picture = pictures.find(name); picture != pictures.end()) consider(picture->second);
+    if (auto picture = pictures.find(name); picture != pictures.end()) selected.push_back(&picture->second);
   }
-  std::sort(unread.begin(), unread.end());
-  unread.erase(std::unique(unread.begin(), unread.end()), unread.end());
+  std::sort(selected.begin(), selected.end());
+  selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+  return selected;
+}
+
+void ResourceLoader::LoadGroup(std::string_view folder, const std::vector<std::string>& names) {
+  std::vector<GroupPicture*> unread = Selected(folder, names);
+  std::erase_if(unread, [](const GroupPicture* picture) { return picture->read; });
   if (!unread.empty()) Read(unread);
 }
 
 void ResourceLoader::ReleaseGroup(std::string_view folder, const std::vector<std::string>& names) {
-  auto listed = groups_.find(folder);
-  if (listed == groups_.end()) return;
-  Renderer& renderer = platform_.GetRenderer();
-  if (names.empty()) {
-    for (auto& [name, picture] : listed->second) renderer.ReleasePixels(picture.sprite.texture);
-  }
-  for (const std::string& name : names) {
-    if (auto picture = listed->second.find(name); picture != listed->second.end()) {
-      renderer.ReleasePixels(picture->second.sprite.texture);
-    }
-  }
+  if (!groups_.contains(folder)) return;  // nothing of it was read
+  for (GroupPicture* picture : Selected(folder, names)) platform_.GetRenderer().ReleasePixels(picture->sprite.texture);
 }
 
 const SpriteGroup& ResourceLoader::LoadSpriteGroup(std::string_view folder, GroupPacking packing) {

@@ -83,6 +83,8 @@ class ResourceLoader {
   // The group's pictures, listed from its folder on first use (a missing folder is logged).
   PictureList& Pictures(std::string_view folder);
   std::vector<PictureFile> ListFolder(std::string_view folder) const;
+  // The named pictures of a group that it has (every one for no names), each once.
+  std::vector<GroupPicture*> Selected(std::string_view folder, const std::vector<std::string>& names);
   // Reads the given pictures together and stores their sprites.
   void Read(const std::vector<GroupPicture*>& pictures);
 
