@@ -1,8 +1,7 @@
 #pragma once
-// One day cell of the daily challenge calendar: the day's number on a plate, or its crown
-// once the day is won (the gold wreathed crown when won on its own date, the silver one when
-// won later: the crown the crown sequence brought), faded and
-// closed for a day still to come, and coloured while selected.
+// One day cell of the daily challenge calendar: the day's number on a plate, or, once the
+// day is won, the crown the crown sequence brought (gold when won on its own date, silver
+// when won later); faded and closed for a day still to come; coloured while selected.
 
 #include <functional>
 
