@@ -1,12 +1,18 @@
 // Runs the solver over fixed seeded random deals of each mode and prints, per mode, the
 // fraction decided within 0.1 s, 1 s, 3 s and 10 s, the median time and the peak memory.
+// A second line counts the same by the processor time each deal's thread got: on a machine
+// busy with other work a deal gets less than a core, so its wall time overstates what one
+// core needs (run with a cap above the budget in question, as the solver hands the last
+// tenth of its budget to the searches that can prove a loss).
 //
 //   solver_bench [--deals N] [--cap SECONDS] [--threads N] [--modes 1,2,4] [--seed S]
-//                [--list 1]   (also one line per deal: index, verdict, seconds, nodes)
+//                [--list 1]   (also one line per deal: index, verdict, seconds, nodes,
+//                              processor seconds)
 //                [--nodes N]  (a node budget per deal instead of the time cap: load-proof)
 //                [--only I,J,...]  (just these deals of the seed, say the hard ones)
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,29 +85,42 @@ Options ReadOptions(int argc, char** argv) {
   return options;
 }
 
-double Fraction(const std::vector<SolveResult>& results, double within) {
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+// Share of the deals decided within `within` seconds of `seconds` (wall or processor time).
+double Fraction(const std::vector<SolveResult>& results, const std::vector<double>& seconds,
+                double within) {
   int decided = 0;
-  for (const SolveResult& r : results) {
-    if (r.verdict != Verdict::Undecided && r.seconds <= within) ++decided;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    if (results[i].verdict != Verdict::Undecided && seconds[i] <= within) ++decided;
   }
   return results.empty() ? 0.0 : static_cast<double>(decided) / results.size();
 }
 
 void RunMode(int mode, const Options& options) {
   std::vector<SolveResult> results(options.deals);
+  std::vector<double> cpu(options.deals);
   SolverPool pool(options.threads, Solver::kDefaultMemoryBytes);
   auto deal = [&](std::size_t i) { return options.only.empty() ? i : options.only[i]; };
   const Budget budget{options.nodes ? 0.0 : options.cap, options.nodes};
   pool.Run(results.size(), [&](std::size_t i, Solver& solver) {
     std::mt19937_64 random(options.seed * 31 + mode * 1000003 + deal(i));
     Position start = Position::FromDeal(Deck::Shuffled(mode, random));
+    const double before = ThreadSeconds();
     results[i] = solver.Solve(start, budget);
+    cpu[i] = ThreadSeconds() - before;
   });
+  std::vector<double> wall;
+  for (const SolveResult& r : results) wall.push_back(r.seconds);
 
   if (options.list) {
     for (std::size_t i = 0; i < results.size(); ++i) {
-      std::printf("%d %zu %s %.3f %llu\n", mode, deal(i), VerdictText(results[i].verdict),
-                  results[i].seconds, static_cast<unsigned long long>(results[i].nodes));
+      std::printf("%d %zu %s %.3f %llu %.3f\n", mode, deal(i), VerdictText(results[i].verdict),
+                  results[i].seconds, static_cast<unsigned long long>(results[i].nodes), cpu[i]);
     }
   }
   std::vector<double> times;
@@ -120,10 +139,13 @@ void RunMode(int mode, const Options& options) {
       "%d suit%s: %d deals, cap %.1f s: decided %.1f%% within 0.1 s, %.1f%% within 1 s, %.1f%% "
       "within 3 s, %.1f%% within 10 s; median %.3f s; winnable %d, not winnable %d, undecided "
       "%d\n",
-      mode, mode == 1 ? "" : "s", options.deals, options.cap, 100 * Fraction(results, 0.1),
-      100 * Fraction(results, 1.0), 100 * Fraction(results, 3.0), 100 * Fraction(results, 10.0),
-      median, winnable, stuck,
+      mode, mode == 1 ? "" : "s", options.deals, options.cap, 100 * Fraction(results, wall, 0.1),
+      100 * Fraction(results, wall, 1.0), 100 * Fraction(results, wall, 3.0),
+      100 * Fraction(results, wall, 10.0), median, winnable, stuck,
       options.deals - winnable - stuck);
+  std::printf("  by processor time: %.1f%% within 0.1 s, %.1f%% within 1 s, %.1f%% within 3 s\n",
+              100 * Fraction(results, cpu, 0.1), 100 * Fraction(results, cpu, 1.0),
+              100 * Fraction(results, cpu, 3.0));
   std::fflush(stdout);
 }
 

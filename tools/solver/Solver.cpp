@@ -18,6 +18,9 @@ constexpr std::size_t kMostAttemptBytes = std::size_t{4} << 20;
 constexpr std::size_t AfterPlanBytes(int suits) {
   return suits == 2 ? std::size_t{512} << 10 : std::size_t{2} << 20;
 }
+// Planned attempts larger than this are left out: the jittered gain searches after the plan
+// decide more deals with the nodes one of 4 MiB takes (about a million on a hard deal).
+constexpr std::size_t kMostPlannedBytes = std::size_t{2} << 20;
 // How far the gain searches after the plan let each position's place in the queue stray
 // at random (a new draw each attempt): repeating the plan's weights, or varying them, with
 // this decides far more of the deals the plan leaves open than either does without it.
@@ -96,7 +99,10 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
 
   // Short attempts with different weights: most deals fall to one of them quickly, and a
   // stuck attempt is not waited on. The planned ones come first.
-  const std::vector<PlannedAttempt>& plan = PlannedAttempts(suits);
+  std::vector<PlannedAttempt> plan;
+  for (const PlannedAttempt& planned : PlannedAttempts(suits)) {
+    if (planned.memoryBytes <= kMostPlannedBytes) plan.push_back(planned);
+  }
   const std::size_t mostMemory = std::min(kMostAttemptBytes, bestFirst_.MemoryBytes());
   std::size_t memory = plan.empty() ? kFirstAttemptBytes : AfterPlanBytes(suits);
   for (std::size_t attempt = 0; !won && !clock.PastShare(budget.findShare); ++attempt) {
