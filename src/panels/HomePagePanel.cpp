@@ -76,30 +76,13 @@ Node* HomePagePanel::Build(Node* parent, const PanelStyle& style) {
   frameImage->sliced = frame.HasBorders();
   frameImage->color = frame.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.96f, 0.97f, 0.98f, 1};
   AddCaption(content, UiText("Home.Suits", "Suits"), 118, style);
-  panel->modes_ = GameChoices::BuildRow(content, "Mode", GameChoices::ModeLabels(), {-170, 0, 170},
-                                        62, kTab, style);
   AddCaption(content, UiText("Home.Deals", "Deals"), -22, style);
-  panel->deals_ = GameChoices::BuildRow(content, "Deal", GameChoices::DealLabels(), {-110, 110},
-                                        -80, {206, 68}, style);
-  const int modeIndex[3] = {kOneSuit, kTwoSuits, kFourSuits};
-  const char* modeNames[3] = {"home.mode1", "home.mode2", "home.mode4"};
-  for (int i = 0; i < 3; ++i) {
-    TableButton* tab = panel->modes_.buttons[static_cast<std::size_t>(i)];
-    tab->onRelease = [panel, index = modeIndex[i]] { panel->OnClick(index); };
-    panel->ModeTransforms[static_cast<std::size_t>(i)] = &tab->GetNode();
-    panel->ModeTexts[static_cast<std::size_t>(i)] = panel->modes_.labels[static_cast<std::size_t>(i)];
-    name(modeNames[i], &tab->GetNode());
-  }
-  panel->SelectImage1Transform = panel->modes_.marker;
-  panel->RandomTransform = &panel->deals_.buttons[0]->GetNode();
-  panel->WinDealTransform = &panel->deals_.buttons[1]->GetNode();
-  panel->RandomText = panel->deals_.labels[0];
-  panel->WinDealText = panel->deals_.labels[1];
-  panel->SelectImage3Transform = panel->deals_.marker;
-  panel->deals_.buttons[0]->onRelease = [panel] { panel->OnClick(kRandom); };
-  panel->deals_.buttons[1]->onRelease = [panel] { panel->OnClick(kWinnable); };
-  name("home.random", panel->RandomTransform);
-  name("home.winnable", panel->WinDealTransform);
+  panel->BuildTabs(content, {{-170, 0, 170}, 62, kTab}, {{-110, 110}, -80, {206, 68}},
+                   {{kOneSuit, kTwoSuits, kFourSuits},
+                    {kRandom, kWinnable},
+                    {"home.mode1", "home.mode2", "home.mode4"},
+                    {"home.random", "home.winnable"}},
+                   [panel](int index) { panel->OnClick(index); }, style);
 
   auto* play = TableButton::CreatePill(node, "BtnStar", UiText("Home.Play", "Play"),
                                        style.SpriteOf("Setting", "btn_green"), style.titleFont,
@@ -247,10 +230,10 @@ void HomePagePanel::OpenDaily() {
 }
 
 void HomePagePanel::RefreshVegas() {
-  GameChoices::Mark(modes_, GameChoices::ModeSlot(APPGlobalSetting::Instance().PlayCardMode));
+  MarkMode();
 }
 
-void HomePagePanel::RefreshWinDeal() { GameChoices::Mark(deals_, APPGlobalSetting::Instance().WinDeal ? 1 : 0); }
+void HomePagePanel::RefreshWinDeal() { MarkDeal(); }
 
 void HomePagePanel::RefreshDailyRedPoint() {
   bool due = false;

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "panels/BasePopupPanel.h"
-#include "panels/GameChoices.h"
+#include "panels/GameChoiceTabs.h"
 
 namespace tessaly {
 
 class Text;
 struct PanelStyle;
 
-class HomePagePanel : public BasePopupPanel {
+class HomePagePanel : public BasePopupPanel, public GameChoiceTabs {
  public:
   static constexpr const char* Path = "Prefabs/HomePagePanel";
   static HomePagePanel* Instance;
@@ -28,14 +28,6 @@ class HomePagePanel : public BasePopupPanel {
   Node* ContenTransform = nullptr;
   Node* BtnStarTransform = nullptr;
   Node* BtnContinueTransform = nullptr;
-  std::array<Node*, 3> ModeTransforms{};
-  std::array<Text*, 3> ModeTexts{};
-  Node* SelectImage1Transform = nullptr;
-  Node* RandomTransform = nullptr;
-  Node* WinDealTransform = nullptr;
-  Text* RandomText = nullptr;
-  Text* WinDealText = nullptr;
-  Node* SelectImage3Transform = nullptr;
   Node* GuideGo = nullptr;
   // The row of the daily, settings, style and statistics buttons (placed with the layout).
   Node* IconRow = nullptr;
@@ -59,8 +51,6 @@ class HomePagePanel : public BasePopupPanel {
   void Play();
   void OpenDaily();
 
-  GameChoices::Row modes_;
-  GameChoices::Row deals_;
   bool statusBarAsked_ = false;
 };
 

@@ -105,30 +105,12 @@ Node* NewGamePanel::Build(Node* parent, const PanelStyle& style) {
   close->onRelease = [panel] { panel->OnClick(kClose); };
   name("newgame.close", &close->GetNode());
 
-  panel->modes_ = GameChoices::BuildRow(sheet, "Mode", GameChoices::ModeLabels(), {-200, 0, 200},
-                                        top - 118, kTab, style);
-  const int modeIndex[3] = {kOneSuit, kTwoSuits, kFourSuits};
-  const char* modeNames[3] = {"newgame.mode1", "newgame.mode2", "newgame.mode4"};
-  for (int i = 0; i < 3; ++i) {
-    TableButton* tab = panel->modes_.buttons[static_cast<std::size_t>(i)];
-    tab->onRelease = [panel, index = modeIndex[i]] { panel->OnClick(index); };
-    panel->ModeTransforms[static_cast<std::size_t>(i)] = &tab->GetNode();
-    panel->ModeTexts[static_cast<std::size_t>(i)] = panel->modes_.labels[static_cast<std::size_t>(i)];
-    name(modeNames[i], &tab->GetNode());
-  }
-  panel->SelectImage1Transform = panel->modes_.marker;
-
-  panel->deals_ = GameChoices::BuildRow(sheet, "Deal", GameChoices::DealLabels(), {-228, -36},
-                                        top - 196, {184, 66}, style);
-  panel->RandomTransform = &panel->deals_.buttons[0]->GetNode();
-  panel->WinDealTransform = &panel->deals_.buttons[1]->GetNode();
-  panel->RandomText = panel->deals_.labels[0];
-  panel->WinDealText = panel->deals_.labels[1];
-  panel->SelectImage3Transform = panel->deals_.marker;
-  panel->deals_.buttons[0]->onRelease = [panel] { panel->OnClick(kRandom); };
-  panel->deals_.buttons[1]->onRelease = [panel] { panel->OnClick(kWinDeal); };
-  name("newgame.random", panel->RandomTransform);
-  name("newgame.windeal", panel->WinDealTransform);
+  panel->BuildTabs(sheet, {{-200, 0, 200}, top - 118, kTab}, {{-228, -36}, top - 196, {184, 66}},
+                   {{kOneSuit, kTwoSuits, kFourSuits},
+                    {kRandom, kWinDeal},
+                    {"newgame.mode1", "newgame.mode2", "newgame.mode4"},
+                    {"newgame.random", "newgame.windeal"}},
+                   [panel](int index) { panel->OnClick(index); }, style);
 
   panel->unlimitedOn_ = style.SpriteOf("Setting", "select_b");
   panel->unlimitedOff_ = style.SpriteOf("Setting", "select_a");
@@ -286,10 +268,10 @@ void NewGamePanel::DeviceChangeOnOnScreenChange() {
 }
 
 void NewGamePanel::RefreshVegas() {
-  GameChoices::Mark(modes_, GameChoices::ModeSlot(APPGlobalSetting::Instance().PlayCardMode));
+  MarkMode();
 }
 
-void NewGamePanel::RefreshWinDeal() { GameChoices::Mark(deals_, APPGlobalSetting::Instance().WinDeal ? 1 : 0); }
+void NewGamePanel::RefreshWinDeal() { MarkDeal(); }
 
 void NewGamePanel::RefreshDraw() {
   const bool on = APPGlobalSetting::Instance().UnlimitedDealCard;

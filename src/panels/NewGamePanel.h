@@ -8,7 +8,7 @@
 #include <string>
 
 #include "panels/BasePopupPanel.h"
-#include "panels/GameChoices.h"
+#include "panels/GameChoiceTabs.h"
 #include "scene/Sprite.h"
 #include "scene/Tween.h"
 
@@ -18,7 +18,7 @@ class Image;
 class Text;
 struct PanelStyle;
 
-class NewGamePanel : public BasePopupPanel {
+class NewGamePanel : public BasePopupPanel, public GameChoiceTabs {
  public:
   static constexpr const char* Path = "Prefabs/NewGamePanel_Main";
   static constexpr float ShownY = 370;
@@ -34,15 +34,7 @@ class NewGamePanel : public BasePopupPanel {
   Node* PanelTransform = nullptr;
   Node* UIMask = nullptr;
   Node* DailyRedPointGo = nullptr;
-  std::array<Node*, 3> ModeTransforms{};
-  std::array<Text*, 3> ModeTexts{};
-  Node* SelectImage1Transform = nullptr;
   Image* BtnUnrestricted = nullptr;
-  Node* RandomTransform = nullptr;
-  Node* WinDealTransform = nullptr;
-  Text* RandomText = nullptr;
-  Text* WinDealText = nullptr;
-  Node* SelectImage3Transform = nullptr;
 
   void ShowPanel() override;
   void HidePanel() override;
@@ -65,8 +57,6 @@ class NewGamePanel : public BasePopupPanel {
   void Slide(float y, bool hideAtEnd);
 
   static NewGamePanel* _instance;
-  GameChoices::Row modes_;
-  GameChoices::Row deals_;
   Sprite unlimitedOn_;
   Sprite unlimitedOff_;
   Tween slide_;

@@ -1,8 +1,11 @@
 #include "panels/PageParts.h"
 
+#include <utility>
+
 #include "game/table/TableButton.h"
 #include "game/table/TablePopup.h"
 #include "language/LanguageService.h"
+#include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
@@ -45,6 +48,21 @@ TableButton* CloseButton(Node* bar, float barWidth, const PanelStyle& style) {
                                         {barWidth / 2 - 60, 0}, 72);
   close->SetIconLayout(72, false);
   return close;
+}
+
+Node* PageHeader(Node* page, const std::string& title, const std::string& closeTarget,
+                 std::function<void()> onClose, const PanelStyle& style) {
+  Node* bar = TitleBar(page, title, 720, style);
+  TableButton* close = CloseButton(bar, 720, style);
+  close->onRelease = std::move(onClose);
+  if (PanelLayer::Instance) PanelLayer::Instance->NameTarget(closeTarget, &close->GetNode());
+  return bar;
+}
+
+void PlaceHeader(Node* bar, float width, float screenTop) {
+  bar->SetSizeDelta({width, kBarHeight});
+  bar->SetLocalPosition({0, screenTop - kBarHeight / 2 - 20, 0});
+  if (Node* close = bar->Find("BtnClose")) close->SetLocalPosition({width / 2 - 60, 0, 0});
 }
 
 Text* Label(Node* parent, const std::string& name, const std::string& text, Vec2 at, Vec2 box,

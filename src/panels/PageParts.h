@@ -3,6 +3,7 @@
 // dims the table and takes every touch, its title bar with a close button, framed blocks,
 // labels and switch rows.
 
+#include <functional>
 #include <string>
 
 #include "platform/Geometry.h"
@@ -36,6 +37,12 @@ Node* Block(Node* parent, const std::string& name, Vec2 size, const PanelStyle& 
 Node* TitleBar(Node* parent, const std::string& title, float width, const PanelStyle& style);
 // The round close button at the right end of a bar of that width.
 TableButton* CloseButton(Node* bar, float barWidth, const PanelStyle& style);
+// A page's header: its title bar with a close button named `closeTarget` for the driver.
+Node* PageHeader(Node* page, const std::string& title, const std::string& closeTarget,
+                 std::function<void()> onClose, const PanelStyle& style);
+// Places a page's header at the top of the screen (`screenTop` canvas units above the
+// centre), as wide as the page.
+void PlaceHeader(Node* bar, float width, float screenTop);
 // A label on a rect node, shrinking to its box when the text is long.
 Text* Label(Node* parent, const std::string& name, const std::string& text, Vec2 at, Vec2 box,
             float size, FontId font, Rgba color);

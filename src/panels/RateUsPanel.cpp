@@ -6,8 +6,8 @@
 #include "game/table/TablePopup.h"
 #include "panels/PageParts.h"
 #include "panels/PanelLayer.h"
-#include "panels/PanelPopupHelper.h"
 #include "panels/PanelStyle.h"
+#include "panels/PopupCard.h"
 #include "panels/SettingServices.h"
 #include "platform/Log.h"
 #include "records/APPGlobalSetting.h"
@@ -25,7 +25,6 @@ namespace {
 
 using PageParts::Ui;
 
-constexpr float kOffScreen = -1280;
 constexpr float kStarSize = 88;
 constexpr int kGoodStars = 4;
 
@@ -90,9 +89,7 @@ void RateUsPanel::ShowPanel() {
     RegisterBackKey("RateUsPanel");
   });
   baseTransform = Panel;
-  baseTransform->SetLocalPosition({0, kOffScreen, 0});
-  GetScene().Tweens().MoveLocalY(baseTransform, 0, EnterSeconds).SetDelay(EnterDelay).SetEase(Ease::OutBack)
-      .SetLink(baseTransform).OnComplete([this] { HopStars(); });
+  PopupCard::Rise(baseTransform, EnterDelay, EnterSeconds).OnComplete([this] { HopStars(); });
 }
 
 void RateUsPanel::HopStars() {
@@ -148,11 +145,7 @@ void RateUsPanel::HidePanel() {
   CancelScreenChangeEvent();
   GetScene().Tweens().KillTweensOf(baseTransform, false);
   UIMask->GetNode().SetActive(false);
-  GetScene().Tweens().MoveLocalY(baseTransform, kOffScreen, ExitSeconds).SetEase(Ease::InBack).SetLink(baseTransform)
-      .OnComplete([this] {
-        if (PanelPopupHelper::Instance) PanelPopupHelper::Instance->PopupGone();
-        GetNode().Destroy();
-      });
+  PopupCard::Sink(baseTransform, ExitSeconds, &GetNode());
 }
 
 bool RateUsPanel::OnBackKeyPressed(const std::string&) {

@@ -5,8 +5,8 @@
 #include "language/LanguageService.h"
 #include "panels/PageParts.h"
 #include "panels/PanelLayer.h"
-#include "panels/PanelPopupHelper.h"
 #include "panels/PanelStyle.h"
+#include "panels/PopupCard.h"
 #include "panels/RuleKeyList.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
@@ -22,7 +22,6 @@ namespace {
 
 constexpr Vec2 kPortraitCard{640, 900};
 constexpr Vec2 kLandscapeCard{1100, 620};
-constexpr float kOffScreen = -1280;
 constexpr Vec2 kCard{132 * 0.9f, 190 * 0.9f};
 
 // A picture made of overlapping cards (and card backs) from the table's artwork.
@@ -135,11 +134,9 @@ Node* RulePanel::Build(Node* parent, const PanelStyle& style) {
 }
 
 void RulePanel::Start() {
-  Scene& scene = GetScene();
-  Rect->SetLocalPosition({0, kOffScreen, 0});
-  scene.Tweens().MoveLocalY(Rect, 0, MoveSeconds).SetDelay(EnterDelay).SetEase(Ease::OutBack).SetLink(Rect);
+  PopupCard::Rise(Rect, EnterDelay, MoveSeconds);
   mask->color = {0, 0, 0, 0};
-  scene.Tweens().Fade(mask, 0.5f, MoveSeconds).SetDelay(EnterDelay).SetLink(&GetNode());
+  GetScene().Tweens().Fade(mask, 0.5f, MoveSeconds).SetDelay(EnterDelay).SetLink(&GetNode());
   ShowPanel();
 }
 
@@ -212,10 +209,7 @@ void RulePanel::HidePanel() {
   Scene& scene = GetScene();
   scene.Tweens().KillTweensOf(Rect, false);
   scene.Tweens().Fade(mask, 0, MoveSeconds).SetLink(&GetNode());
-  scene.Tweens().MoveLocalY(Rect, kOffScreen, MoveSeconds).SetEase(Ease::InBack).SetLink(Rect).OnComplete([this] {
-    if (PanelPopupHelper::Instance) PanelPopupHelper::Instance->PopupGone();
-    GetNode().Destroy();
-  });
+  PopupCard::Sink(Rect, MoveSeconds, &GetNode());
 }
 
 bool RulePanel::OnBackKeyPressed(const std::string&) {

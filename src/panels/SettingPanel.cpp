@@ -55,10 +55,8 @@ Node* SettingPanel::Build(Node* parent, const PanelStyle& style) {
   Node* node = PageParts::Page(parent, "SettingPanel");
   auto* panel = node->AddComponent<SettingPanel>();
   panel->style_ = style;
-  panel->TopbgRectTransform = PageParts::TitleBar(node, Ui("Setting.Title", "Settings"), 720, style);
-  TableButton* close = PageParts::CloseButton(panel->TopbgRectTransform, 720, style);
-  close->onRelease = [panel] { panel->OnClick(kClose); };
-  if (PanelLayer::Instance) PanelLayer::Instance->NameTarget("settings.close", &close->GetNode());
+  panel->TopbgRectTransform = PageParts::PageHeader(node, Ui("Setting.Title", "Settings"), "settings.close",
+                                                    [panel] { panel->OnClick(kClose); }, style);
 
   panel->ScrollViewRectTransform = PageParts::Block(node, "ScrollView", {720, 1000}, style);
   // The rows scroll inside the frame's border (sized by the layout).
@@ -427,9 +425,7 @@ void SettingPanel::Layout() {
   const float screenTop = GetNode().LocalRect().h / 2;
   const float frameTop = screenTop - PageParts::kBarHeight - 30;
   const float height = 2 * screenTop - PageParts::kBarHeight - 30 - (landscape ? kLandscapeFoot : kPortraitFoot);
-  TopbgRectTransform->SetSizeDelta({width, PageParts::kBarHeight});
-  TopbgRectTransform->SetLocalPosition({0, screenTop - PageParts::kBarHeight / 2 - 20, 0});
-  if (Node* close = TopbgRectTransform->Find("BtnClose")) close->SetLocalPosition({width / 2 - 60, 0, 0});
+  PageParts::PlaceHeader(TopbgRectTransform, width, screenTop);
   ScrollViewRectTransform->SetSizeDelta({width, height});
   ScrollViewRectTransform->SetLocalPosition({0, frameTop - height / 2, 0});
   // The clip ends at the frame's inner line, so no row is drawn over its border.

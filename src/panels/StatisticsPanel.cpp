@@ -59,10 +59,8 @@ Node* StatisticsPanel::Build(Node* parent, const PanelStyle& style) {
     if (layer) layer->NameTarget(target, button);
   };
 
-  panel->TopbgRectTransform = PageParts::TitleBar(node, Ui("Statistics.Title", "Statistics"), 720, style);
-  TableButton* close = PageParts::CloseButton(panel->TopbgRectTransform, 720, style);
-  close->onRelease = [panel] { panel->OnClick(kClose); };
-  name("statistics.close", &close->GetNode());
+  panel->TopbgRectTransform = PageParts::PageHeader(node, Ui("Statistics.Title", "Statistics"), "statistics.close",
+                                                    [panel] { panel->OnClick(kClose); }, style);
 
   Node* content = PageParts::Block(node, "ScrollView", {720, 900}, style);
   panel->ScrollViewRectTransform = content;
@@ -251,9 +249,7 @@ void StatisticsPanel::DeviceChangeOnOnScreenChange() {
   const float width = landscape ? 1040 : 720;
   const float height = landscape ? 560 : 860;
   const float top = landscape ? 360 : 640;
-  TopbgRectTransform->SetSizeDelta({width, PageParts::kBarHeight});
-  TopbgRectTransform->SetLocalPosition({0, top - PageParts::kBarHeight / 2 - 20, 0});
-  if (Node* close = TopbgRectTransform->Find("BtnClose")) close->SetLocalPosition({width / 2 - 60, 0, 0});
+  PageParts::PlaceHeader(TopbgRectTransform, width, top);
   ScrollViewRectTransform->SetSizeDelta({width, height});
   const float contentTop = top - PageParts::kBarHeight - 30;
   ScrollViewRectTransform->SetLocalPosition({0, contentTop - height / 2, 0});

@@ -28,6 +28,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options) : renderer_(re
 }
 
 SdlRenderer::~SdlRenderer() {
+  DropShadeLayers();
+  DropScaledCopies();
   for (auto& [id, texture] : textures_) {
     if (texture.texture) SDL_DestroyTexture(texture.texture);
     if (texture.pixels) SDL_FreeSurface(texture.pixels);
@@ -38,11 +40,15 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::ApplyState() {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(renderer_, clipOn_ ? &clip_ : nullptr);
 }
 
 void SdlRenderer::Rebind(SDL_Renderer* renderer) {
+  DropShadeLayers();
+  DropScaledCopies();
   for (auto& [id, texture] : textures_) {
     if (texture.texture) SDL_DestroyTexture(texture.texture);
     texture.texture = nullptr;
@@ -70,6 +76,7 @@ SDL_Texture* SdlRenderer::Upload(const void* pixels, int pitch, int width, int h
     SDL_DestroyTexture(texture);
     return nullptr;
   }
+  if (Opaque(pixels, pitch, width, height)) MarkOpaque(texture);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, options_.linearScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return texture;
@@ -199,6 +206,7 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
   if (found->second.texture) SDL_DestroyTexture(found->second.texture);
   if (found->second.pixels) SDL_FreeSurface(found->second.pixels);
   textures_.erase(found);
+  DropScaledCopies(texture);
 }
 
 SizeI SdlRenderer::TextureSize(TextureId texture) const {
@@ -314,9 +322,17 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
   if (source) sourceRect = {source->x, source->y, source->w, source->h};
   const SDL_FRect destRect{dest.x, dest.y, dest.w, dest.h};
   if (angleDegrees == 0.0f) {
-    // The unrotated path is much cheaper on the software renderer.
+    // The unrotated path is much cheaper on the software renderer; a large scaled picture
+    // is cheaper still as a copy kept at its drawn size.
+    const SizeI size{source ? source->w : found->second.width, source ? source->h : found->second.height};
+    if (DrawScaledCopy(texture, sdlTexture, source ? &sourceRect : nullptr, size, dest, tint)) return;
+    SetBlendFor(sdlTexture, tint);
     SDL_RenderCopyF(renderer_, sdlTexture, source ? &sourceRect : nullptr, &destRect);
-  } else if (dest.w * dest.h > kLargeTurnedArea) {
+    return;
+  }
+  // A turned picture leaves corners of its box uncovered: always blended.
+  SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+  if (dest.w * dest.h > kLargeTurnedArea) {
     DrawTurned(sdlTexture, source ? &sourceRect : nullptr, dest, angleDegrees, pivot, tint);
   } else {
     const SDL_FPoint center{pivot.x, pivot.y};
@@ -357,9 +373,148 @@ void SdlRenderer::DrawTurned(SDL_Texture* texture, const SDL_Rect* source, const
 void SdlRenderer::FillRect(const RectF& rect, Color color) {
   if (rect.w <= 0 || rect.h <= 0 || color.a == 0) return;
   if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
+  const SizeI output = OutputSize();
+  const bool large = rect.w * rect.h * 4 >= static_cast<float>(output.width) * static_cast<float>(output.height);
+  if (software_ && color.a < 255 && large) {
+    if (SDL_Texture* layer = ShadeLayer(color)) {
+      // The fill's pixels, taken from the same place of the layer (no scaling).
+      SDL_Rect to{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+                  static_cast<int>(std::lround(rect.x + rect.w)), static_cast<int>(std::lround(rect.y + rect.h))};
+      to.x = std::max(to.x, 0);
+      to.y = std::max(to.y, 0);
+      to.w = std::min(to.w, output.width) - to.x;
+      to.h = std::min(to.h, output.height) - to.y;
+      if (to.w <= 0 || to.h <= 0) return;
+      SDL_SetTextureAlphaMod(layer, color.a);
+      SDL_RenderCopy(renderer_, layer, &to, &to);
+      return;
+    }
+  }
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   const SDL_FRect sdlRect{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(renderer_, &sdlRect);
+}
+
+SDL_Texture* SdlRenderer::ShadeLayer(Color color) {
+  const std::uint32_t rgb = (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
+  const SizeI size = OutputSize();
+  for (ShadeLayerEntry& entry : shadeLayers_) {
+    if (entry.rgb == rgb && entry.size.width == size.width && entry.size.height == size.height) return entry.texture;
+  }
+  if (size.width <= 0 || size.height <= 0) return nullptr;
+  if (shadeLayers_.size() >= 2) {
+    SDL_DestroyTexture(shadeLayers_.front().texture);
+    shadeLayers_.erase(shadeLayers_.begin());
+  }
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+  if (!texture) return nullptr;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), rgb);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), size.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  shadeLayers_.push_back({rgb, size, texture});
+  return texture;
+}
+
+namespace {
+// The mark of a texture without a single translucent pixel (its user data).
+char kOpaqueMark;
+}  // namespace
+
+bool SdlRenderer::Opaque(const void* pixels, int pitch, int width, int height) {
+  const auto* row = static_cast<const std::uint8_t*>(pixels);
+  for (int y = 0; y < height; ++y, row += pitch) {
+    const auto* argb = reinterpret_cast<const std::uint32_t*>(row);
+    for (int x = 0; x < width; ++x) {
+      if ((argb[x] >> 24) != 0xFF) return false;
+    }
+  }
+  return true;
+}
+
+void SdlRenderer::MarkOpaque(SDL_Texture* texture) { SDL_SetTextureUserData(texture, &kOpaqueMark); }
+
+bool SdlRenderer::IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) == &kOpaqueMark; }
+
+void SdlRenderer::SetBlendFor(SDL_Texture* texture, Color tint) {
+  // An opaque picture drawn at full strength is copied: no blending to pay for.
+  SDL_SetTextureBlendMode(texture, IsOpaque(texture) && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderer::DrawScaledCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, SizeI size,
+                                 const RectF& dest, Color tint) {
+  const SizeI output = OutputSize();
+  const int width = static_cast<int>(std::lround(dest.w));
+  const int height = static_cast<int>(std::lround(dest.h));
+  const bool large = static_cast<double>(width) * height * 32 >= static_cast<double>(output.width) * output.height;
+  if (!software_ || !large || (width == size.width && height == size.height)) return false;
+  SDL_Texture* copy = ScaledCopy(id, texture, source, width, height);
+  if (!copy) return false;
+  SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(copy, tint.a);
+  SetBlendFor(copy, tint);
+  const SDL_FRect at{dest.x, dest.y, static_cast<float>(width), static_cast<float>(height)};
+  SDL_RenderCopyF(renderer_, copy, nullptr, &at);
+  return true;
+}
+
+SDL_Texture* SdlRenderer::ScaledCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, int width,
+                                      int height) {
+  const SDL_Rect from = source ? *source : SDL_Rect{0, 0, 0, 0};
+  auto same = [&](const ScaledCopyEntry& e) {
+    return e.id == id && e.width == width && e.height == height && e.source.x == from.x && e.source.y == from.y &&
+           e.source.w == from.w && e.source.h == from.h;
+  };
+  ++draws_;
+  for (ScaledCopyEntry& entry : scaledCopies_) {
+    if (!same(entry)) continue;
+    entry.lastUse = draws_;
+    return entry.texture;
+  }
+  const SizeI output = OutputSize();
+  const double budget = 2.0 * output.width * output.height;
+  auto used = [this] {
+    double pixels = 0;
+    for (const ScaledCopyEntry& e : scaledCopies_) pixels += static_cast<double>(e.width) * e.height;
+    return pixels;
+  };
+  const double wanted = static_cast<double>(width) * height;
+  if (wanted > budget) return nullptr;
+  while (!scaledCopies_.empty() && used() + wanted > budget) {
+    auto oldest = std::min_element(scaledCopies_.begin(), scaledCopies_.end(),
+                                   [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
+    SDL_DestroyTexture(oldest->texture);
+    scaledCopies_.erase(oldest);
+  }
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return nullptr;
+  // Scaled with the picture's own scale mode, its pixels (alpha included) taken as they are.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, copy);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderCopy(renderer_, texture, source, nullptr);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, target);
+  ApplyState();
+  if (IsOpaque(texture)) MarkOpaque(copy);
+  scaledCopies_.push_back({id, from, width, height, copy, draws_});
+  return copy;
+}
+
+void SdlRenderer::DropScaledCopies(TextureId id) {
+  std::erase_if(scaledCopies_, [id](const ScaledCopyEntry& entry) {
+    if (id != 0 && entry.id != id) return false;
+    SDL_DestroyTexture(entry.texture);
+    return true;
+  });
+}
+
+void SdlRenderer::DropShadeLayers() {
+  for (ShadeLayerEntry& entry : shadeLayers_) SDL_DestroyTexture(entry.texture);
+  shadeLayers_.clear();
 }
 
 void SdlRenderer::SetClipRect(const RectI* clip) {

@@ -83,6 +83,21 @@ class SdlRenderer : public Renderer {
   std::vector<size_t> FontChain(FontId font) const;
   size_t AddFontFile(const FontFace& face);
   void ApplyState();
+  // A screen-sized opaque layer of one colour, kept for large translucent fills: blending a
+  // copy of it is several times cheaper on the software renderer than blending a fill.
+  SDL_Texture* ShadeLayer(Color color);
+  // Draws a large scaled picture from a copy kept at its drawn size, on a software renderer
+  // (which would scale it again every frame); false when it drew nothing.
+  bool DrawScaledCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, SizeI size, const RectF& dest,
+                      Color tint);
+  // The picture scaled once to width × height; null when none can be kept.
+  SDL_Texture* ScaledCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, int width, int height);
+  void DropShadeLayers();
+  void DropScaledCopies(TextureId id = 0);
+  static bool Opaque(const void* pixels, int pitch, int width, int height);
+  static void MarkOpaque(SDL_Texture* texture);
+  static bool IsOpaque(SDL_Texture* texture);
+  static void SetBlendFor(SDL_Texture* texture, Color tint);
 
   SDL_Renderer* renderer_;
   Options options_;
@@ -94,6 +109,23 @@ class SdlRenderer : public Renderer {
   std::map<std::tuple<size_t, int, bool>, TTF_Font*> fonts_;
   bool clipOn_ = false;
   SDL_Rect clip_{};
+  struct ShadeLayerEntry {
+    std::uint32_t rgb = 0;
+    SizeI size;
+    SDL_Texture* texture = nullptr;
+  };
+  std::vector<ShadeLayerEntry> shadeLayers_;  // the last two dimming colours used
+  struct ScaledCopyEntry {
+    TextureId id = 0;
+    SDL_Rect source{};
+    int width = 0;
+    int height = 0;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t lastUse = 0;
+  };
+  std::vector<ScaledCopyEntry> scaledCopies_;  // at most about two screens of pixels
+  std::uint64_t draws_ = 0;
+  bool software_ = false;  // only a software renderer gains by the kept layers and copies
 };
 
 }  // namespace tessaly
