@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "PanelFrameBench.h"
 #include "language/FontFallbacks.h"
 #include "language/LanguageService.h"
 #include "language/LanguageText.h"
@@ -188,4 +189,11 @@ TESSALY_LANGUAGE_BENCH(Arabic);
 }  // namespace
 }  // namespace tessaly
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  tessaly::ReleasePanelTable();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -9,6 +9,7 @@
 #include "language/LanguageService.h"
 #include "language/LocalDates.h"
 #include "panels/PageParts.h"
+#include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
@@ -57,8 +58,10 @@ void BuildMonthBody(DailyCalendarView& view, Node* panel, const PanelStyle& styl
   Node* header = view.Panel->CreateChild("Header");
   header->SetLocalPosition({0, 228, 0});
   header->SetSizeDelta({kBodyWidth, 70});
-  view.BtnLeft = Arrow(header, "BtnLeft", "arrow_left", -255, style);
-  view.BtnRight = Arrow(header, "BtnRight", "arrow_right", 255, style);
+  // On a mirrored page last month lies to the right: its arrow points there.
+  const bool mirrored = PanelLayer::Instance && PanelLayer::Instance->Mirrored();
+  view.BtnLeft = Arrow(header, "BtnLeft", mirrored ? "arrow_right" : "arrow_left", -255, style);
+  view.BtnRight = Arrow(header, "BtnRight", mirrored ? "arrow_left" : "arrow_right", 255, style);
   view.MonthTitle = PageParts::Label(header, "MonthTitle", "", {0, 0}, {400, 60}, 38, style.titleFont,
                                      PageParts::kValueColor);
   const LocalDates dates(LanguageService::Instance());
@@ -92,7 +95,6 @@ void BuildProgress(DailyCalendarView& view, Node* panel, const PanelStyle& style
   fillImage->preserveAspect = false;
   fillImage->sliced = fill.HasBorders();
   view.ProcessFillImg = &fillImage->GetNode();
-  view.ProcessFillImg->SetPivot({0, 0.5f});
   view.CrownCount = PageParts::Label(view.ProcessRect, "CrownCount", "0 / 30", {0, -28}, {300, 44}, 30,
                                      style.titleFont, PageParts::kValueColor);
   view.BtnCupTips = TableButton::Create(view.ProcessRect, "BtnCupTips", "",
@@ -225,7 +227,8 @@ void DailyCalendarView::SetSmallCrown(bool won) {
 
 void DailyCalendarView::SetFill(float amount) {
   fill = std::clamp(amount, 0.0f, 1.0f);
-  ProcessFillImg->SetLocalPosition({-barWidth / 2, 0, 0});
+  // Grows from the bar's start (its right end in a mirrored, right-to-left panel).
+  ProcessFillImg->SetLocalPosition({-barWidth / 2 + barWidth * fill / 2, 0, 0});
   ProcessFillImg->SetSizeDelta({barWidth * fill, 30});
   ProcessFillImg->SetActive(fill > 0);
 }

@@ -32,7 +32,7 @@ Node* MakeMarker(Node* parent, const PanelStyle& style) {
   return marker;
 }
 
-// A picture inside an item, of the given size, centred a little above the middle.
+// A picture inside an item, keeping its proportions.
 Image* ItemPicture(TableButton* item, const Sprite& sprite) {
   Node* node = item->GetNode().CreateChild("Picture");
   auto* image = node->AddComponent<Image>(sprite);
@@ -64,7 +64,9 @@ ClassicBackgroundSubpanel* ClassicBackgroundSubpanel::Build(Node* parent, const 
   for (int i = 0; i < TableDressing::kClassicBackgroundCount; ++i) {
     TableButton* item = page->AddItem("Background" + std::to_string(i), style);
     item->onRelease = [page, i] { page->ClickBackground(i); };
-    const Sprite thumb = style.SpriteOf("Setting", "bg_thumb_" + std::to_string(i));
+    const std::string name = "bg_thumb_" + std::to_string(i);
+    page->UsePicture("Setting", name);
+    const Sprite thumb = style.SpriteOf("Setting", name);
     page->thumbnails_.push_back(ItemPicture(item, thumb));
     page->wholeThumbnails_.push_back(thumb);
     page->BackgroundList.push_back(&item->GetNode());
@@ -130,6 +132,7 @@ CardbackSubpanel* CardbackSubpanel::Build(Node* parent, const PanelStyle& style)
   for (int i = 0; i < TableDressing::kBackStyleCount; ++i) {
     TableButton* item = page->AddItem("Cardback" + std::to_string(i), style);
     item->onRelease = [page, i] { page->ClickCardbackItem(i); };
+    page->UsePicture("GameScreen", TableDressing::CardBackName(i));
     Image* back = ItemPicture(item, style.SpriteOf("GameScreen", TableDressing::CardBackName(i)));
     back->GetNode().SetAnchors({0, 0}, {1, 1});
     back->GetNode().SetSizeDelta({-36, -36});
@@ -172,7 +175,9 @@ CardFaceSubpanel* CardFaceSubpanel::Build(Node* parent, const PanelStyle& style)
   for (int face = 1; face <= kFaceStyles; ++face) {
     TableButton* item = page->AddItem("Cardface" + std::to_string(face), style);
     item->onRelease = [page, face] { page->ClickCardfaceItem(face); };
-    Image* picture = ItemPicture(item, style.SpriteOf("Setting", "face_style_" + std::to_string(face)));
+    const std::string name = "face_style_" + std::to_string(face);
+    page->UsePicture("Setting", name);
+    Image* picture = ItemPicture(item, style.SpriteOf("Setting", name));
     picture->GetNode().SetAnchors({0, 0}, {1, 1});
     picture->GetNode().SetSizeDelta({-30, -30});
     page->CardfaceList.push_back(&item->GetNode());

@@ -6,6 +6,7 @@
 #include "game/table/TableButton.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
+#include "resources/ResourcesHelper.h"
 #include "scene/Rgba.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
@@ -105,6 +106,18 @@ TableButton* StylePage::AddItem(const std::string& name, const PanelStyle& style
   item->GetNode().GetComponent<Image>()->color = kPlate;
   items_.push_back(&item->GetNode());
   return item;
+}
+
+void StylePage::UsePicture(const std::string& group, const std::string& name) {
+  pictures_[group].push_back(name);
+}
+
+void StylePage::LoadPictures() const {
+  for (const auto& [group, names] : pictures_) ResourcesHelper::LoadGroup(group, names);
+}
+
+void StylePage::ReleasePictures() const {
+  for (const auto& [group, names] : pictures_) ResourcesHelper::ReleaseGroup(group, names);
 }
 
 void StylePage::MarkItem(Node* marker, int index) {

@@ -3,6 +3,7 @@
 // (dragged up and down), items laid out on a grid of fixed cell height, the content height
 // the page gives its grid, and the chosen-item marker (a frame drawn behind the chosen item).
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ class StylePage : public Component {
   const std::vector<Node*>& Items() const { return items_; }
   // Brings item i fully into the view.
   void ScrollToItem(int index);
+  // The page's own pictures of the game's groups: read together when the page shows, their
+  // pixels freed when the panel closes (the sprites stay valid and are read again if drawn).
+  void LoadPictures() const;
+  void ReleasePictures() const;
 
  protected:
   void Awake() override;
@@ -59,6 +64,8 @@ class StylePage : public Component {
   // Puts the marker behind item index (hidden for -1).
   void MarkItem(Node* marker, int index);
   Vec2 CellSize() const;
+  // Notes a picture of a group the page shows.
+  void UsePicture(const std::string& group, const std::string& name);
 
   Node* content_ = nullptr;
   std::vector<Node*> items_;
@@ -70,6 +77,7 @@ class StylePage : public Component {
   float contentHeight_ = 0;
   float scroll_ = 0;
   Margins margins_;
+  std::map<std::string, std::vector<std::string>> pictures_;  // group -> picture names
 };
 
 }  // namespace tessaly

@@ -122,7 +122,8 @@ void StylePanel::Hide() {
   GetNode().SetActive(false);
   UnRegisterBackKey("StylePanel");
   APPGlobalSetting::Instance().SaveData();
-  WorldmapSubpanel_->ReleasePictures();
+  WorldmapSubpanel_->ReleaseThumbnails();
+  for (StylePage* page : StyleSubPanels) page->ReleasePictures();
   ClearFromSource();
 }
 
@@ -142,6 +143,7 @@ void StylePanel::ClickStyleSubPanels(int index) {
 
 void StylePanel::RefreshPage(int index) {
   StylePage* page = StyleSubPanels[static_cast<std::size_t>(index)];
+  page->LoadPictures();
   page->ResetData(index == kClassicBackgrounds);
   page->NameItems();
 }

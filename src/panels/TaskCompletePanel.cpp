@@ -13,6 +13,7 @@
 #include "panels/PanelPopupHelper.h"
 #include "panels/PanelStyle.h"
 #include "panels/PreviewPageItem.h"
+#include "panels/StylePanel.h"
 #include "platform/Log.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppStatisticsData.h"
@@ -208,6 +209,7 @@ void TaskCompletePanel::OnBtnClick(int index) {
       APPGlobalSetting::Instance().CardBackgroundIndex = curThemeIndex + kThemeBase;
       Log("usage: task theme used " + std::to_string(curThemeIndex + kThemeBase));
       if (NewGamePage::Instance) NewGamePage::Instance->RefreshBackground();
+      if (StylePanel::Instance) StylePanel::Instance->ThemesChanged();
       if (PreviewItem->Shown()) PreviewItem->Hide();
       HidePanel();
       break;

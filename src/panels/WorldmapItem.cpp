@@ -25,6 +25,16 @@ constexpr Rgba kCover{0, 0, 0, 0.45f};
 constexpr float kSpinDegreesPerSecond = -360;
 // Thumbnails are 640 × 400 pixels drawn about 300 units wide.
 constexpr float kThumbnailPixelsPerUnit = 2;
+// Where a badge's icon stands, as a share of the tile's height (the picture's middle).
+constexpr float kIconHeight = 0.63f;
+
+// A node stretched over the whole of parent.
+Node* Cover(Node* parent, const std::string& name) {
+  Node* node = parent->CreateChild(name);
+  node->SetAnchors({0, 0}, {1, 1});
+  node->SetSizeDelta({0, 0});
+  return node;
+}
 
 // A node stretched over the tile's picture area (the tile's upper three quarters).
 Node* OverPicture(Node* tile, const std::string& name) {
@@ -80,52 +90,40 @@ WorldmapItem* WorldmapItem::Build(TableButton* button, const PanelStyle& style) 
   item->Img->preserveAspect = true;
   item->Img->raycastTarget = false;
 
-  item->LockGo = tile->CreateChild("Lock");
-  item->LockGo->SetAnchors({0, 0}, {1, 1});
-  item->LockGo->SetSizeDelta({0, 0});
+  item->LockGo = Cover(tile, "Lock");
   Node* lockIcon = OverPicture(item->LockGo, "Icon");
   auto* lock = lockIcon->AddComponent<Image>(style.SpriteOf("Setting", "lock"));
   lock->preserveAspect = true;
   lock->raycastTarget = false;
-  lockIcon->SetAnchors({0.5f, 0.63f}, {0.5f, 0.63f});
+  lockIcon->SetAnchors({0.5f, kIconHeight}, {0.5f, kIconHeight});
   lockIcon->SetSizeDelta({72, 72});
   item->ConditionText = StripText(item->LockGo, "Condition", "", TablePopup::TextColor, style);
 
-  item->UnlockGo = tile->CreateChild("Unlock");
-  item->UnlockGo->SetAnchors({0, 0}, {1, 1});
-  item->UnlockGo->SetSizeDelta({0, 0});
-  item->UnUsedGo = item->UnlockGo->CreateChild("UnUsed");
-  item->UnUsedGo->SetAnchors({0, 0}, {1, 1});
-  item->UnUsedGo->SetSizeDelta({0, 0});
+  item->UnlockGo = Cover(tile, "Unlock");
+  item->UnUsedGo = Cover(item->UnlockGo, "UnUsed");
   StripText(item->UnUsedGo, "Use", Ui("StyleSetting.Preview", "Preview"), PageParts::kBarColor, style);
-  item->InUseGo = item->UnlockGo->CreateChild("InUse");
-  item->InUseGo->SetAnchors({0, 0}, {1, 1});
-  item->InUseGo->SetSizeDelta({0, 0});
+  item->InUseGo = Cover(item->UnlockGo, "InUse");
   Node* check = item->InUseGo->CreateChild("Check");
   check->SetAnchors({1, 1}, {1, 1});
-  check->SetLocalPosition({0, 0, 0});
   check->SetAnchoredPosition({-34, -34});
   check->SetSizeDelta({56, 56});
   check->AddComponent<Image>(style.SpriteOf("Setting", "in_use"))->raycastTarget = false;
   StripText(item->InUseGo, "Label", Ui("StyleSetting.InUse", "In use"), PageParts::kBarColor, style);
 
-  item->DownloadingGo = item->MakeBadge("Downloading", "spinner", Ui("StyleSetting.Downloading", "Downloading…"),
-                                        0.63f, style);
-  item->FailedGo = item->MakeBadge("Failed", "btn_next", Ui("StyleSetting.Download", "Download"), 0.63f, style);
+  item->DownloadingGo = item->MakeBadge("Downloading", "spinner", Ui("StyleSetting.Downloading", "Downloading…"), style);
+  item->FailedGo = item->MakeBadge("Failed", "btn_next", Ui("StyleSetting.Download", "Download"), style);
   if (Node* arrow = item->FailedGo->FindDescendant("Icon")) arrow->SetRotation(-90);  // pointing down
   return item;
 }
 
 Node* WorldmapItem::MakeBadge(const std::string& name, const char* icon, const std::string& text,
-                              float y, const PanelStyle& style) {
-  Node* badge = GetNode().CreateChild(name);
-  badge->SetAnchors({0, 0}, {1, 1});
-  badge->SetSizeDelta({0, 0});
-  Node* cover = OverPicture(badge, "Cover");
-  cover->AddComponent<Image>()->color = kCover;
-  cover->GetComponent<Image>()->raycastTarget = false;
+                              const PanelStyle& style) {
+  Node* badge = Cover(&GetNode(), name);
+  auto* shade = OverPicture(badge, "Cover")->AddComponent<Image>();
+  shade->color = kCover;
+  shade->raycastTarget = false;
   Node* iconNode = badge->CreateChild("Icon");
-  iconNode->SetAnchors({0.5f, y}, {0.5f, y});
+  iconNode->SetAnchors({0.5f, kIconHeight}, {0.5f, kIconHeight});
   iconNode->SetSizeDelta({72, 72});
   auto* image = iconNode->AddComponent<Image>(style.SpriteOf("Setting", icon));
   image->preserveAspect = true;

@@ -53,8 +53,8 @@ class WorldmapItem : public Component {
   void Update(float dt) override;
 
  private:
-  Node* MakeBadge(const std::string& name, const char* icon, const std::string& text, float y,
-                  const PanelStyle& style);
+  // A state's cover over the picture: a shade, an icon and a caption (hidden).
+  Node* MakeBadge(const std::string& name, const char* icon, const std::string& text, const PanelStyle& style);
 };
 
 }  // namespace tessaly

@@ -138,7 +138,7 @@ void WorldmapSubpanel::ClickClosePreview() {
   if (PreviewItem) PreviewItem->Hide();
 }
 
-void WorldmapSubpanel::ReleasePictures() {
+void WorldmapSubpanel::ReleaseThumbnails() {
   for (WorldmapItem* tile : LocationBgItemList) tile->ForgetPicture();
   pictures_.ReleaseAll();
 }

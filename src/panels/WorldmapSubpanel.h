@@ -35,7 +35,7 @@ class WorldmapSubpanel : public StylePage {
   void ChooseBackground(int current);
   void ClickClosePreview();
   // The panel closed: the thumbnails are let go of.
-  void ReleasePictures();
+  void ReleaseThumbnails();
   std::size_t PicturesHeld() const { return pictures_.Count(); }
   // The content height for a number of tasks and columns.
   static float ContentHeightFor(int tasks, int columns);

@@ -57,6 +57,9 @@ TEST_P(LanguageRunTest, EveryScreenFindsItsTextsAndGlyphs) {
   script << "key back\nwait 0.5s\n";
   script << "key back\nwait 1.5s\ntap home\nwait 1.5s\n" << BothOrientations(folder, "home");
   script << "tap home.statistics\nwait 1s\n" << BothOrientations(folder, "statistics");
+  script << "key back\nwait 1s\nstyle unlock 1\ntap home.style\nwait 1s\n" << BothOrientations(folder, "style");
+  script << "tap style.item 0\nwait 0.5s\n" << BothOrientations(folder, "preview");
+  script << "key back\nkey back\nwait 0.5s\nstyle dailywins 5\nwait 2s\n" << BothOrientations(folder, "task");
   script << "dump " << (folder / "dump.json").string() << "\n";
   std::ofstream(folder / "script.txt") << script.str();
 
@@ -74,7 +77,8 @@ TEST_P(LanguageRunTest, EveryScreenFindsItsTextsAndGlyphs) {
   ASSERT_TRUE(dump.is_object()) << output;
   EXPECT_EQ(dump["language"], GetParam());
   for (const char* shot : {"lost_p", "lost_l", "table_p", "table_l", "newgame_p", "newgame_l", "code_p", "code_l",
-                           "home_p", "home_l", "statistics_p", "statistics_l"}) {
+                           "home_p", "home_l", "statistics_p", "statistics_l", "style_p", "style_l", "preview_p",
+                           "preview_l", "task_p", "task_l"}) {
     EXPECT_TRUE(fs::exists(folder / (std::string(shot) + ".png"))) << shot;
   }
 }
