@@ -70,6 +70,9 @@ void Scene::RunFrame(Platform& platform) {
     started_ = true;
     screen_ = platform.ScreenSize();
     input_.DPICorrect(platform.ScreenDpi());
+    // Texts can be measured before the first drawn frame (a headless run draws only for
+    // screenshots), so layouts that follow a text's size are right in every frame.
+    renderer_ = &platform.GetRenderer();
   }
   BeginFrame(platform.FrameDeltaSeconds());
   platform.Web().Poll();

@@ -77,7 +77,8 @@ class Scene {
   // BeginFrame + UpdatePhase + EndOfFramePhase, without drawing.
   void Step(double realDelta);
 
-  // The renderer of the last Render (texts release their pictures through it).
+  // The renderer the scene draws with, known from the first frame (texts measure themselves
+  // and release their pictures through it).
   Renderer* LastRenderer() const { return renderer_; }
 
  private:

@@ -11,6 +11,7 @@
 #include "scene/Node.h"
 #include "scene/PointerTarget.h"
 #include "scene/RoutineWaits.h"
+#include "scene/Text.h"
 
 namespace tessaly {
 namespace {
@@ -64,6 +65,22 @@ TEST(SceneTest, NothingIsDrawnWhenThePlatformDoesNotWantIt) {
   scene.RunFrame(platform);
   EXPECT_EQ(log, (std::vector<std::string>{"update"}));
   EXPECT_EQ(platform.frames, 1);
+}
+
+// A headless run draws only for screenshots: a layout that follows a text's size (a caret after
+// typed text) must still measure it in the frames that are not drawn.
+TEST(SceneTest, TextsMeasureThemselvesInFramesThatAreNotDrawn) {
+  FakePlatform platform;
+  platform.wantsRender = false;
+  Scene scene;
+  Node* canvas = scene.CreateCanvas("ui", Canvas::kPortraitReference, 0);
+  Node* label = canvas->CreateChild("code");
+  label->SetSizeDelta({400, 40});
+  Text* text = label->AddComponent<Text>("3RKE", FontId{1}, 20.0f);
+  scene.RunFrame(platform);
+  Vec2 measured = text->PreferredSize();
+  EXPECT_GT(measured.x, 0);
+  EXPECT_GT(measured.y, 0);
 }
 
 TEST(SceneTest, PlatformEventsReachTheirSignals) {
