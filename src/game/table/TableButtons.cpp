@@ -26,7 +26,9 @@ Node* AddDot(TableButton* button, const char* name, const Sprite& dot) {
   Node* node = button->GetNode().CreateChild(name);
   node->SetAnchors({0.72f, 0.72f}, {0.98f, 0.98f});
   node->SetSizeDelta({0, 0});
-  node->AddComponent<Image>(dot)->raycastTarget = false;
+  auto* image = node->AddComponent<Image>(dot);
+  image->color = dot.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.9f, 0.15f, 0.15f, 1};
+  image->raycastTarget = false;
   return node;
 }
 }  // namespace
