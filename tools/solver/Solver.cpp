@@ -40,6 +40,10 @@ constexpr int kLookahead = 2;
 constexpr int kResumeFrom = 30;
 constexpr int kResumeTo = 80;
 
+// With two suits the plain gain searches after the plan did better on their own (tuning
+// seeds 11 and 13: 7 deals of 4,000 left open within 0.9 s, against 11 with resuming).
+constexpr bool ResumesAfterPlan(int suits) { return suits >= 3; }
+
 std::size_t ResumePoint(std::size_t length, std::uint64_t attempt) {
   std::uint64_t draw = (attempt * 0x9e3779b97f4a7c15ULL) >> 40;
   return length * (kResumeFrom + draw % (kResumeTo - kResumeFrom + 1)) / 100;
@@ -133,7 +137,7 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
     ScoreWeights weights = ScoreWeights::Varied(base, attempt);
     std::size_t bytes = memory;
     memory = std::min(gains ? memory * 2 : memory + memory / 8, mostMemory);
-    const bool resume = !plan.empty() && attempt >= plan.size() &&
+    const bool resume = ResumesAfterPlan(suits) && !plan.empty() && attempt >= plan.size() &&
                         (attempt - plan.size()) % 2 == 1 && !furthest.actions.empty();
     const std::size_t rooted = resume ? 0 : fromStart++;
     if (!resume && rooted < plan.size()) {
