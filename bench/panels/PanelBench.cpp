@@ -5,115 +5,41 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
 #include <functional>
-#include <memory>
-#include <string>
 
-#include "game/table/DeviceChange.h"
-#include "game/table/NewGamePage.h"
-#include "language/LanguageService.h"
+#include "PanelTable.h"
 #include "panels/AlertPopupPanel.h"
-#include "panels/BackKeyHelper.h"
 #include "panels/FirstGamePanel.h"
 #include "panels/HomePagePanel.h"
 #include "panels/LoadingPanel.h"
 #include "panels/NewGamePanel.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
-#include "platform/Log.h"
-#include "platform/PlatformFactory.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "records/APPGlobalSetting.h"
-#include "records/AppGameData.h"
-#include "records/AppStatisticsData.h"
-#include "resources/ResourceLoader.h"
-#include "resources/ResourcesHelper.h"
 #include "scene/Node.h"
-#include "scene/Scene.h"
 
 namespace tessaly {
 namespace {
 
-namespace fs = std::filesystem;
-const fs::path kResources = TESSALY_BUILT_RESOURCES;
-
-// The game's table with the panel layer over it, as the start-up builds them.
-class Game {
- public:
-  Game() {
-    SetLogSink([](std::string_view) {});
-    PlatformOptions options;
-    options.dataDir = fs::temp_directory_path() / "tessaly-panel-bench";
-    options.resourceDir = kResources;
-    options.windowSize = {720, 1280};
-    std::string error;
-    platform_ = CreateHeadlessPlatform(options, error);
-    loader_ = std::make_unique<ResourceLoader>(*platform_);
-    ResourcesHelper::Bind(loader_.get());
-    language_ = std::make_unique<LanguageService>(kResources, "English");
-    LanguageService::Bind(language_.get());
-    scene_ = std::make_unique<Scene>();
-    scene_->SetScreenSize(platform_->ScreenSize());
-    PanelLayer::Create(*scene_);
-    scene_->CreateRoot("DeviceChange")->AddComponent<DeviceChange>();
-    NewGamePage::Services services;
-    services.renderer = &platform_->GetRenderer();
-    page_ = NewGamePage::Create(*scene_, services);
-    PanelStyle style{page_->SharedArtwork(), page_->TextFont(), page_->TitleFont()};
-    PanelLayer& layer = *PanelLayer::Instance;
+PanelTable& TheGame() {
+  static PanelTable game("English", "tessaly-panel-bench", [](PanelLayer& layer, const PanelStyle& style) {
     layer.RegisterTemplate(HomePagePanel::Path, [style](Node* p) { return HomePagePanel::Build(p, style); });
     layer.RegisterTemplate(NewGamePanel::Path, [style](Node* p) { return NewGamePanel::Build(p, style); });
     layer.RegisterTemplate(AlertPopupPanel::Path, [style](Node* p) { return AlertPopupPanel::Build(p, style); });
     layer.RegisterTemplate(LoadingPanel::Path, [style](Node* p) { return LoadingPanel::Build(p, style); });
     layer.RegisterTemplate(FirstGamePanel::Path, [style](Node* p) { return FirstGamePanel::Build(p, style); });
-    Frame();
-    page_->StartNewRandomGame(2);
-    for (int i = 0; i < 240; ++i) Frame();  // past the opening deal
-  }
-  ~Game() {
-    scene_.reset();
-    LanguageService::Bind(nullptr);
-    ResourcesHelper::Bind(nullptr);
-    loader_.reset();
-    APPGlobalSetting::ResetInstance();
-    AppGameData::ResetInstance();
-    AppStatisticsData::ResetInstance();
-    SetLogSink(nullptr);
-  }
-
-  // One whole frame, drawn.
-  void Frame() {
-    scene_->BeginFrame(1.0 / 60);
-    scene_->UpdatePhase();
-    scene_->Render(platform_->GetRenderer());
-    scene_->EndOfFramePhase();
-  }
-  Scene& GetScene() { return *scene_; }
-
- private:
-  std::unique_ptr<HeadlessPlatform> platform_;
-  std::unique_ptr<ResourceLoader> loader_;
-  std::unique_ptr<LanguageService> language_;
-  std::unique_ptr<Scene> scene_;
-  NewGamePage* page_ = nullptr;
-};
-
-Game& TheGame() {
-  static Game game;
+  });
   return game;
 }
 
 void BM_TableFrame(benchmark::State& state) {
-  Game& game = TheGame();
+  PanelTable& game = TheGame();
   for (auto _ : state) game.Frame();
 }
 BENCHMARK(BM_TableFrame)->Unit(benchmark::kMillisecond);
 
 // Builds a panel and shows it in one frame; `gone` removes it afterwards, outside the timing.
 void PanelFrame(benchmark::State& state, const std::function<Node*()>& open, const std::function<void(Node*)>& gone) {
-  Game& game = TheGame();
+  PanelTable& game = TheGame();
   for (auto _ : state) {
     Node* panel = open();
     game.Frame();
