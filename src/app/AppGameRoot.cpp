@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/AppConfig.h"
+#include "app/FirstFramePictures.h"
 #include "app/GameTableLink.h"
 #include "app/NewDayCheck.h"
 #include "app/OrientationLockAtStart.h"
@@ -58,6 +59,7 @@ void AppGameRoot::Awake() {
     scene.SetScreenSize(platform_.ScreenSize());
   }
   AppConfig::SetScreenForCenter(platform_.ScreenSize());
+  if (options_.showGameTable) FirstFramePictures::Prefetch(platform_.ScreenSize());
   pausedConnection_ = scene.onPaused.Connect([this] { OnPause(); });
   resumedConnection_ = scene.onResumed.Connect([this] { OnResume(); });
   quitConnection_ = scene.onQuit.Connect([this] { SaveData(); });
