@@ -9,6 +9,7 @@
 #include "app/ShareBridge.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/StartupTrace.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
@@ -72,7 +73,9 @@ void AppGameRoot::Start() {
   CheckTodayIsNewDay();
   auto& launches = APPGlobalSetting::Instance().AppLaunchCount;
   launches = SaturatingAdd(launches, 1);
+  StartupTrace::Mark("root started");
   if (options_.showGameTable) table_ = options_.showGameTable();
+  StartupTrace::Mark("table built");
 }
 
 // The records outlive the scene but not the platform's store, so they let go of it here.

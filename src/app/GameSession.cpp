@@ -8,6 +8,7 @@
 #include "language/LanguageService.h"
 #include "language/PhoneLanguage.h"
 #include "platform/Log.h"
+#include "platform/StartupTrace.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "resources/ResourceLoader.h"
 #include "resources/ResourcesHelper.h"
@@ -53,6 +54,7 @@ GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, Command
 // The scene goes first: its texts give their pictures back to the platform's renderer; the
 // loader's textures go next, before the platform.
 GameSession::~GameSession() {
+  StartupTrace::Mark("closing");
   scene_.reset();
   LanguageService::Bind(nullptr);
   ResourcesHelper::Bind(nullptr);
@@ -70,7 +72,9 @@ void GameSession::RunFrame() {
 void GameSession::StartUp() {
   if (started_) return;
   started_ = true;
+  StartupTrace::Mark("session ready");
   RunFrame();
+  StartupTrace::Mark("first frame presented");
 }
 
 void GameSession::Inject(const PlatformEvent& event) {
