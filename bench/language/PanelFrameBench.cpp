@@ -40,7 +40,8 @@ std::unique_ptr<PanelTable> table;
 PanelTable& TableIn(const std::string& language) {
   if (!table || table->language != language) {
     table.reset();
-    table = std::make_unique<PanelTable>(language, "tessaly-language-panel-bench", RegisterPanels);
+    table = std::make_unique<PanelTable>(language, "tessaly-language-panel-bench", RegisterPanels,
+                                         PanelTable::Drawing::WholeCountingTexts);
   }
   return *table;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A renderer that passes everything to another one and counts the texts it is asked to
-// render, so a benchmark can show that a steady frame renders none (texts are cached).
+// A renderer that passes the drawing to another one and counts the texts it is asked to
+// render, so a benchmark can show that a steady frame renders none (texts are cached). It
+// does not pass on the start and finish of a frame: every frame is drawn whole.
 
 #include <string>
 #include <utility>
@@ -24,10 +25,6 @@ class CountingRenderer : public Renderer {
     return inner_.CreateTextureFromPixels(width, height, std::move(argb));
   }
   void DestroyTexture(TextureId texture) override { inner_.DestroyTexture(texture); }
-  void SetPixelSource(TextureId texture, PixelSource source) override {
-    inner_.SetPixelSource(texture, std::move(source));
-  }
-  void ReleasePixels(TextureId texture) override { inner_.ReleasePixels(texture); }
   SizeI TextureSize(TextureId texture) const override { return inner_.TextureSize(texture); }
   FontId LoadFont(const std::string& path) override { return inner_.LoadFont(path); }
   TextureId RenderText(const std::string& utf8, const TextStyle& style) override {
@@ -38,8 +35,6 @@ class CountingRenderer : public Renderer {
     inner_.SetFontFallbacks(primary, std::move(fallbacks));
   }
   bool IsRightToLeft(const std::string& utf8) const override { return inner_.IsRightToLeft(utf8); }
-  void StartFrame() override { inner_.StartFrame(); }
-  void FinishFrame() override { inner_.FinishFrame(); }
   void Clear(Color color) override { inner_.Clear(color); }
   void DrawTexture(TextureId texture, const RectI* source, const RectF& dest, float angleDegrees, Vec2 pivot,
                    Color tint) override {

@@ -19,7 +19,8 @@
 
 namespace tessaly {
 
-PanelTable::PanelTable(const std::string& language, const std::string& dataFolder, const Templates& templates)
+PanelTable::PanelTable(const std::string& language, const std::string& dataFolder, const Templates& templates,
+                       Drawing drawing)
     : language(language) {
   namespace fs = std::filesystem;
   SetLogSink([](std::string_view) {});
@@ -30,6 +31,7 @@ PanelTable::PanelTable(const std::string& language, const std::string& dataFolde
   std::string error;
   platform_ = CreateHeadlessPlatform(options, error);
   renderer_ = std::make_unique<CountingRenderer>(platform_->GetRenderer());
+  drawWith_ = drawing == Drawing::AsTheGame ? &platform_->GetRenderer() : renderer_.get();
   loader_ = std::make_unique<ResourceLoader>(*platform_);
   ResourcesHelper::Bind(loader_.get());
   service_ = std::make_unique<LanguageService>(TESSALY_BUILT_RESOURCES, language);
@@ -40,7 +42,7 @@ PanelTable::PanelTable(const std::string& language, const std::string& dataFolde
   PanelLayer::Create(*scene_);
   scene_->CreateRoot("DeviceChange")->AddComponent<DeviceChange>();
   NewGamePage::Services services;
-  services.renderer = renderer_.get();
+  services.renderer = drawWith_;
   page_ = NewGamePage::Create(*scene_, services);
   templates(*PanelLayer::Instance, PanelStyle{page_->SharedArtwork(), page_->TextFont(), page_->TitleFont()});
   Frame();
@@ -62,7 +64,7 @@ PanelTable::~PanelTable() {
 void PanelTable::Frame() {
   scene_->BeginFrame(1.0 / 60);
   scene_->UpdatePhase();
-  scene_->Render(*renderer_);
+  scene_->Render(*drawWith_);
   scene_->EndOfFramePhase();
 }
 

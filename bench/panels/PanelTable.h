@@ -24,16 +24,22 @@ struct PanelStyle;
 class PanelTable {
  public:
   using Templates = std::function<void(PanelLayer& layer, const PanelStyle& style)>;
+  enum class Drawing {
+    AsTheGame,  // straight to the renderer, which draws an unchanged start of a frame from a kept picture
+    WholeCountingTexts,  // every frame drawn whole, through a renderer that counts the texts rendered
+  };
 
   // dataFolder: a folder of its own under the temporary folder.
-  PanelTable(const std::string& language, const std::string& dataFolder, const Templates& templates);
+  PanelTable(const std::string& language, const std::string& dataFolder, const Templates& templates,
+             Drawing drawing = Drawing::AsTheGame);
   ~PanelTable();
 
   // One whole frame of 1/60 s, drawn.
   void Frame();
   void Frames(int count);
   Scene& GetScene() { return *scene_; }
-  // Texts rendered so far (a steady frame renders none: texts are kept).
+  // Texts rendered so far, when drawn WholeCountingTexts (a steady frame renders none: texts
+  // are kept).
   int TextsRendered() const { return renderer_->textsRendered; }
 
   const std::string language;
@@ -41,6 +47,7 @@ class PanelTable {
  private:
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<CountingRenderer> renderer_;
+  Renderer* drawWith_ = nullptr;
   std::unique_ptr<ResourceLoader> loader_;
   std::unique_ptr<LanguageService> service_;
   std::unique_ptr<Scene> scene_;
