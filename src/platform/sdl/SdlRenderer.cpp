@@ -23,7 +23,8 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options) : renderer_(renderer), options_(options) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options)
+    : renderer_(renderer), options_(options), screenLayer_(renderer) {
   ApplyState();
 }
 
@@ -54,6 +55,8 @@ void SdlRenderer::Rebind(SDL_Renderer* renderer) {
     texture.texture = nullptr;
   }
   renderer_ = renderer;
+  screenLayer_.Rebind(renderer);
+  frames_.Forget();
   ApplyState();
   for (auto& [id, texture] : textures_) {
     if (!texture.argb.empty() || texture.source) {
@@ -201,6 +204,11 @@ void SdlRenderer::ReleasePixels(TextureId texture) {
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
+  if (frames_.Holding()) {
+    doomed_.push_back(texture);  // the held calls may still draw it
+    return;
+  }
+  frames_.Forget(texture);
   auto found = textures_.find(texture);
   if (found == textures_.end()) return;
   if (found->second.texture) SDL_DestroyTexture(found->second.texture);
@@ -291,7 +299,19 @@ bool SdlRenderer::IsRightToLeft(const std::string& utf8) const {
   return SdlTextLayout::IsRightToLeft(utf8);
 }
 
+void SdlRenderer::StartFrame() {
+  if (software_) frames_.Start(OutputSize());
+}
+
+void SdlRenderer::FinishFrame() {
+  if (!frames_.Holding()) return;
+  frames_.Finish(*this, screenLayer_);
+  for (TextureId texture : doomed_) DestroyTexture(texture);
+  doomed_.clear();
+}
+
 void SdlRenderer::Clear(Color color) {
+  if (frames_.Holding()) return frames_.Add({.kind = DrawCall::Kind::Clear, .color = color});
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
 }
@@ -306,6 +326,11 @@ constexpr float kLargeTurnedArea = 160.0f * 160.0f;
 void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const RectF& dest, float angleDegrees,
                               Vec2 pivot, Color tint) {
   if (dest.w <= 0 || dest.h <= 0 || tint.a == 0) return;
+  if (frames_.Holding()) {
+    return frames_.Add({.kind = DrawCall::Kind::Texture, .texture = texture, .hasSource = source != nullptr,
+                        .source = source ? *source : RectI{}, .dest = dest, .angle = angleDegrees, .pivot = pivot,
+                        .color = tint});
+  }
   if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
   auto found = textures_.find(texture);
   if (found == textures_.end()) return;
@@ -367,6 +392,7 @@ void SdlRenderer::DrawTurned(SDL_Texture* texture, const SDL_Rect* source, const
 
 void SdlRenderer::FillRect(const RectF& rect, Color color) {
   if (rect.w <= 0 || rect.h <= 0 || color.a == 0) return;
+  if (frames_.Holding()) return frames_.Add({.kind = DrawCall::Kind::Fill, .dest = rect, .color = color});
   if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
   const SizeI output = OutputSize();
   const bool large = rect.w * rect.h * 4 >= static_cast<float>(output.width) * static_cast<float>(output.height);
@@ -513,6 +539,9 @@ void SdlRenderer::DropShadeLayers() {
 }
 
 void SdlRenderer::SetClipRect(const RectI* clip) {
+  if (frames_.Holding()) {
+    return frames_.Add({.kind = DrawCall::Kind::Clip, .hasSource = clip != nullptr, .source = clip ? *clip : RectI{}});
+  }
   // An empty clip must hide everything; some SDL backends treat it as "no clip", so the
   // empty case is handled here instead.
   clipOn_ = clip != nullptr;
