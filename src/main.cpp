@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "app/GameTableScreen.h"
 #include "platform/PlatformFactory.h"
+#include "platform/StartupTrace.h"
 
 using namespace tessaly;
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   // of lingering in the heap once the allocator's sliding threshold has risen past them.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+  StartupTrace::Mark("main");
   std::string error;
   auto options = ParseCommandLine(argc, argv, error);
   if (!options) {
@@ -53,10 +55,12 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  StartupTrace::Mark("platform ready");
   int status = 0;
   {
     GameSession session(*platform, headless, *options, ShowGameTable);
     status = options->script ? session.RunScript(*options->script) : session.RunInteractive();
   }
+  StartupTrace::Mark("session closed");
   return status;
 }

@@ -9,13 +9,16 @@
 #include "app/ShareBridge.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/StartupTrace.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
 #include "records/LocalFileHelper.h"
 #include "records/RecordStorage.h"
 #include "records/SaturatingCount.h"
+#include "resources/ResourceLoader.h"
 #include "resources/ResourcesHelper.h"
+#include "resources/TableDressing.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
@@ -57,9 +60,22 @@ void AppGameRoot::Awake() {
     scene.SetScreenSize(platform_.ScreenSize());
   }
   AppConfig::SetScreenForCenter(platform_.ScreenSize());
+  if (options_.showGameTable) PrefetchTableBackground();
   pausedConnection_ = scene.onPaused.Connect([this] { OnPause(); });
   resumedConnection_ = scene.onResumed.Connect([this] { OnResume(); });
   quitConnection_ = scene.onQuit.Connect([this] { SaveData(); });
+}
+
+// The table's background is the largest picture of the first frame: it decodes on a thread
+// of its own while the fonts, the texts and the table come up, and the table takes it from
+// there (LoadSprite). Theme backgrounds come from their packages and are not read here.
+void AppGameRoot::PrefetchTableBackground() {
+  ResourceLoader* loader = ResourcesHelper::Loader();
+  if (!loader) return;
+  const SizeI screen = platform_.ScreenSize();
+  const BackgroundPicture background =
+      TableDressing::Background(APPGlobalSetting::Instance().CardBackgroundIndex, screen.width > screen.height);
+  if (background.source == BackgroundPicture::Source::Resource) loader->PrefetchSprite(background.resourcePath);
 }
 
 // Runs in the first frame, once everything of the first screen exists.
@@ -72,7 +88,9 @@ void AppGameRoot::Start() {
   CheckTodayIsNewDay();
   auto& launches = APPGlobalSetting::Instance().AppLaunchCount;
   launches = SaturatingAdd(launches, 1);
+  StartupTrace::Mark("root started");
   if (options_.showGameTable) table_ = options_.showGameTable();
+  StartupTrace::Mark("table built");
 }
 
 // The records outlive the scene but not the platform's store, so they let go of it here.

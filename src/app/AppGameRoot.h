@@ -68,6 +68,7 @@ class AppGameRoot : public Component {
   void OnDestroy() override;
 
  private:
+  void PrefetchTableBackground();
   void OnPause();
   void OnResume();
   void SaveTableGame();

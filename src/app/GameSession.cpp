@@ -8,6 +8,7 @@
 #include "language/LanguageService.h"
 #include "language/PhoneLanguage.h"
 #include "platform/Log.h"
+#include "platform/StartupTrace.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "resources/ResourceLoader.h"
 #include "resources/ResourcesHelper.h"
@@ -23,17 +24,19 @@ GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, Command
       scene_(std::make_unique<Scene>()),
       firstScreen_(std::move(firstScreen)) {
   ResourcesHelper::Bind(resources_.get());
-  const PhoneLanguage phone(platform_.DeviceLanguage());
-  language_ = std::make_unique<LanguageService>(
-      platform_.ResourceFolder(), options_.language.value_or(phone.PhoneCurrentLanguage()));
-  LanguageService::Bind(language_.get());
-  FontFallbacks::Apply(*resources_, platform_.GetRenderer(), language_->Language().Name);
   scene_->SetScreenSize(platform_.ScreenSize());
+  // The root first: it reads the records, which say which pictures the first frame needs,
+  // and those start decoding while the texts and fonts load.
   AppGameRoot::Options rootOptions;
   rootOptions.showGameTable = [this]() -> GameTableLink* {
     return firstScreen_ ? firstScreen_(*this) : nullptr;
   };
   root_ = AppGameRoot::Create(*scene_, platform_, std::move(rootOptions));
+  const PhoneLanguage phone(platform_.DeviceLanguage());
+  language_ = std::make_unique<LanguageService>(
+      platform_.ResourceFolder(), options_.language.value_or(phone.PhoneCurrentLanguage()));
+  LanguageService::Bind(language_.get());
+  FontFallbacks::Apply(*resources_, platform_.GetRenderer(), language_->Language().Name);
   driver_ = std::make_unique<ScriptDriver>(DriverHost{
       .pushEvent = [this](const PlatformEvent& e) { Inject(e); },
       .runFrame = [this] { RunFrame(); },
@@ -53,6 +56,7 @@ GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, Command
 // The scene goes first: its texts give their pictures back to the platform's renderer; the
 // loader's textures go next, before the platform.
 GameSession::~GameSession() {
+  StartupTrace::Mark("closing");
   scene_.reset();
   LanguageService::Bind(nullptr);
   ResourcesHelper::Bind(nullptr);
@@ -70,7 +74,9 @@ void GameSession::RunFrame() {
 void GameSession::StartUp() {
   if (started_) return;
   started_ = true;
+  StartupTrace::Mark("session ready");
   RunFrame();
+  StartupTrace::Mark("first frame presented");
 }
 
 void GameSession::Inject(const PlatformEvent& event) {

@@ -13,6 +13,7 @@
 #include "panels/BackKeyHelper.h"
 #include "panels/HomePagePanel.h"
 #include "panels/NewGamePanel.h"
+#include "panels/PanelLayer.h"
 #include "platform/Log.h"
 #include "records/AppGameData.h"
 #include "scene/Node.h"
@@ -32,6 +33,13 @@ GameTableLink* ShowGameTable(GameSession& session) {
     }
   };
   services.OpenHomePanel = [] { HomePagePanel::Open(PanelFromSource::NewGamePage); };
+  // The same openers as the home panel's buttons.
+  services.OpenSettingPanel = [] {
+    if (PanelLayer::Instance) PanelLayer::Instance->Open("SettingPanel", PanelFromSource::NewGamePage);
+  };
+  services.OpenStylePanel = [] {
+    if (PanelLayer::Instance) PanelLayer::Instance->Open("StylePanel", PanelFromSource::NewGamePage);
+  };
   services.RegisterBackKey = [](const std::string& name, std::function<void()> onBack) {
     if (!BackKeyHelper::Init || BackKeyHelper::Init->IsRegistered(name)) return;
     BackKeyHelper::Init->Register(name, [onBack](const std::string&) {

@@ -6,6 +6,7 @@
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
+#include "scene/TextSizeGroup.h"
 
 namespace tessaly {
 
@@ -15,6 +16,7 @@ GameChoices::Row GameChoices::BuildRow(Node* parent, const std::string& name,
                                        const PanelStyle& style) {
   Row row;
   const Sprite tab = style.SpriteOf("Setting", "tab_off");
+  const auto labelSize = std::make_shared<TextSizeGroup>();
   for (std::size_t i = 0; i < labels.size(); ++i) {
     auto* button = TableButton::Create(parent, name + std::to_string(i), labels[i], tab,
                                        style.titleFont, {xs[i], y}, tabSize);
@@ -26,6 +28,7 @@ GameChoices::Row GameChoices::BuildRow(Node* parent, const std::string& name,
     text->SetFontSize(26);
     text->GetNode().SetSizeDelta({tabSize.x - 16, tabSize.y});
     text->shrinkToFit = true;
+    button->ShareLabelSize(labelSize);
     row.buttons.push_back(button);
     row.labels.push_back(text);
   }

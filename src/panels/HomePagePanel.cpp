@@ -13,6 +13,7 @@
 #include "scene/Node.h"
 #include "scene/Scene.h"
 #include "scene/Text.h"
+#include "scene/TextSizeGroup.h"
 
 namespace tessaly {
 
@@ -117,6 +118,7 @@ Node* HomePagePanel::Build(Node* parent, const PanelStyle& style) {
                         {"btn_settings", "Home.Settings", "Settings", kSettings, "home.settings"},
                         {"btn_style", "Home.Style", "Style", kStyle, "home.style"},
                         {"icon_stats", "Home.Statistics", "Statistics", kStatistics, "home.statistics"}};
+  const auto iconLabels = std::make_shared<TextSizeGroup>();
   for (int i = 0; i < 4; ++i) {
     const Icon& icon = icons[i];
     const Sprite picture = i == 3 ? style.SpriteOf("Setting", icon.sprite)
@@ -127,6 +129,7 @@ Node* HomePagePanel::Build(Node* parent, const PanelStyle& style) {
       label->SetSizeDelta({150, 30});
       label->GetComponent<Text>()->shrinkToFit = true;
     }
+    button->ShareLabelSize(iconLabels);
     button->onRelease = [panel, index = icon.index] { panel->OnClick(index); };
     name(icon.target, &button->GetNode());
     if (icon.index == kDaily) {

@@ -16,6 +16,7 @@
 #include "scene/PointerTarget.h"
 #include "scene/Scene.h"
 #include "scene/Text.h"
+#include "scene/TextSizeGroup.h"
 
 namespace tessaly {
 
@@ -142,6 +143,7 @@ Node* NewGamePanel::Build(Node* parent, const PanelStyle& style) {
       {"NewGame.Winnable", "Winnable Deal", "btn_orange", kWinnable, "newgame.winnable"},
       {"NewGame.Daily", "Daily Challenge", "btn_red", kDaily, "newgame.daily"},
   };
+  const auto actionLabels = std::make_shared<TextSizeGroup>();
   for (int i = 0; i < 4; ++i) {
     const Action& action = actions[i];
     auto* button = TableButton::CreatePill(sheet, action.target, UiText(action.key, action.fallback),
@@ -155,6 +157,7 @@ Node* NewGamePanel::Build(Node* parent, const PanelStyle& style) {
       shadow->SetSizeDelta({kPill.x - 20, kPill.y});
       shadow->GetComponent<Text>()->shrinkToFit = true;
     }
+    button->ShareLabelSize(actionLabels);
     button->onRelease = [panel, index = action.index] { panel->OnClick(index); };
     name(action.target, &button->GetNode());
     if (action.index == kDaily) {

@@ -6,10 +6,14 @@
 #include "scene/Canvas.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
+#include "scene/TextSizeGroup.h"
 
 namespace tessaly {
 
-Text::~Text() { ReleaseTexture(); }
+Text::~Text() {
+  LeaveSizeGroup();
+  ReleaseTexture();
+}
 
 void Text::SetText(std::string text) {
   if (text == text_) return;
@@ -29,7 +33,24 @@ void Text::SetFontSize(float size) {
   dirty_ = true;
 }
 
-void Text::OnDestroy() { ReleaseTexture(); }
+void Text::OnDestroy() {
+  LeaveSizeGroup();
+  ReleaseTexture();
+}
+
+void Text::SetSizeGroup(std::shared_ptr<TextSizeGroup> group) {
+  LeaveSizeGroup();
+  sizeGroup_ = std::move(group);
+  if (sizeGroup_) sizeGroup_->members_.push_back(this);
+  dirty_ = true;
+}
+
+void Text::LeaveSizeGroup() {
+  if (!sizeGroup_) return;
+  std::vector<Text*>& members = sizeGroup_->members_;
+  members.erase(std::remove(members.begin(), members.end(), this), members.end());
+  sizeGroup_.reset();
+}
 
 void Text::ReleaseTexture() {
   if (texture_ != 0 && renderer_) renderer_->DestroyTexture(texture_);
@@ -38,12 +59,20 @@ void Text::ReleaseTexture() {
 }
 
 void Text::Refresh(Renderer& renderer, float scale) {
+  if (sizeGroup_ && GetNode().ActiveInHierarchy()) {
+    sizeGroup_->Refresh(renderer, scale);
+  } else {
+    FitOwnBox(renderer, scale);
+  }
+}
+
+int Text::FitOwnBox(Renderer& renderer, float scale) {
   Vec2 box = GetNode().HasRect() ? GetNode().RectSize() : Vec2{};
   int wrapPx = wrap && box.x > 0 ? static_cast<int>(std::lround(box.x * scale)) : 0;
   bool same = !dirty_ && renderer_ == &renderer && renderedScale_ == scale &&
               renderedBold_ == bold && renderedWrap_ == wrapPx &&
               (!shrinkToFit || (renderedBox_.x == box.x && renderedBox_.y == box.y));
-  if (same) return;
+  if (same) return fittedPx_;
   ReleaseTexture();
   renderer_ = &renderer;
   renderedScale_ = scale;
@@ -51,15 +80,12 @@ void Text::Refresh(Renderer& renderer, float scale) {
   renderedWrap_ = wrapPx;
   renderedBox_ = box;
   dirty_ = false;
-  if (text_.empty() || font_ == 0 || !(size_ > 0)) return;
+  fittedPx_ = renderedPx_ = 0;
+  if (text_.empty() || font_ == 0 || !(size_ > 0)) return 0;
 
   int px = std::max(1, static_cast<int>(std::lround(size_ * scale)));
   rightToLeft_ = renderer.IsRightToLeft(text_);
-  const TextAlign lines = hAlign == HAlign::Center  ? TextAlign::Center
-                          : hAlign == HAlign::Right ? TextAlign::Right
-                                                    : TextAlign::Left;
-  const TextStyle style{font_, px, bold, wrapPx, lines};
-  texture_ = renderer.RenderText(text_, style);
+  texture_ = renderer.RenderText(text_, StyleAt(px));
   textureSize_ = renderer.TextureSize(texture_);
   // Shrink to fit: a few passes, each at the size the last one says would fit.
   for (int pass = 0; shrinkToFit && texture_ != 0 && pass < 4; ++pass) {
@@ -71,9 +97,26 @@ void Text::Refresh(Renderer& renderer, float scale) {
     if (smaller < 1) break;
     px = smaller;
     renderer.DestroyTexture(texture_);
-    texture_ = renderer.RenderText(text_, TextStyle{font_, px, bold, wrapPx, lines});
+    texture_ = renderer.RenderText(text_, StyleAt(px));
     textureSize_ = renderer.TextureSize(texture_);
   }
+  if (texture_ != 0) fittedPx_ = renderedPx_ = px;
+  return fittedPx_;
+}
+
+void Text::RenderAtPixelSize(Renderer& renderer, int px) {
+  if (texture_ == 0 || px == renderedPx_) return;
+  renderer.DestroyTexture(texture_);
+  texture_ = renderer.RenderText(text_, StyleAt(px));
+  textureSize_ = renderer.TextureSize(texture_);
+  renderedPx_ = texture_ != 0 ? px : 0;
+}
+
+TextStyle Text::StyleAt(int px) const {
+  const TextAlign lines = hAlign == HAlign::Center  ? TextAlign::Center
+                          : hAlign == HAlign::Right ? TextAlign::Right
+                                                    : TextAlign::Left;
+  return TextStyle{font_, px, renderedBold_, renderedWrap_, lines};
 }
 
 Vec2 Text::NaturalSize() const {

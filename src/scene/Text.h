@@ -4,12 +4,15 @@
 // size × canvas scale) so it stays crisp, and re-rendered only when the string, font, size
 // or canvas scale changes; node scaling stretches the cached picture.
 
+#include <memory>
 #include <string>
 
 #include "platform/Renderer.h"
 #include "scene/Graphic.h"
 
 namespace tessaly {
+
+class TextSizeGroup;
 
 class Text : public Graphic {
  public:
@@ -35,6 +38,9 @@ class Text : public Graphic {
   bool wrap = false;
   // Shrink the size until the text fits the rectangle.
   bool shrinkToFit = false;
+  // Draws the label at one size with the other labels of the group (TextSizeGroup.h); null
+  // leaves the group.
+  void SetSizeGroup(std::shared_ptr<TextSizeGroup> group);
 
   // Size of the rendered text in canvas units (renders it if needed); (0, 0) before the
   // scene has drawn once or for an empty string.
@@ -46,6 +52,8 @@ class Text : public Graphic {
   Vec2 NaturalSize() const override;
 
  private:
+  friend class TextSizeGroup;
+
   std::string text_;
   FontId font_ = 0;
   float size_ = 24;
@@ -60,8 +68,18 @@ class Text : public Graphic {
   int renderedWrap_ = 0;
   Vec2 renderedBox_;
   bool dirty_ = true;
+  int fittedPx_ = 0;    // the pixel size its own box allows
+  int renderedPx_ = 0;  // the pixel size of the picture (smaller in a group)
+  std::shared_ptr<TextSizeGroup> sizeGroup_;
 
   void Refresh(Renderer& renderer, float scale);
+  // Renders the text at the largest size that fits its own box when anything changed, and
+  // gives that size (0 when there is nothing to draw).
+  int FitOwnBox(Renderer& renderer, float scale);
+  // Renders it again at a smaller pixel size, in the same box.
+  void RenderAtPixelSize(Renderer& renderer, int px);
+  TextStyle StyleAt(int px) const;
+  void LeaveSizeGroup();
   void ReleaseTexture();
 };
 

@@ -28,10 +28,10 @@ class PanelFlowRunTest : public ::testing::TestWithParam<const char*> {
   void TearDown() override {
     if (!std::getenv("TESSALY_KEEP_FLOW")) fs::remove_all(folder);
   }
-  int Run(const std::string& script) {
+  int Run(const std::string& script, const std::string& options = "") {
     const fs::path path = folder / "flow.script";
     std::ofstream(path) << script;
-    const std::string command = std::string(TESSALY_BINARY) + " --headless --data-dir " +
+    const std::string command = std::string(TESSALY_BINARY) + " --headless " + options + " --data-dir " +
                                 (folder / "data").string() + " --script " + path.string() + " 2>>" +
                                 (folder / "log.txt").string();
     const int status = std::system(command.c_str());
@@ -86,6 +86,42 @@ TEST_P(PanelFlowRunTest, LaunchHomePlaySheetHomeAndQuit) {
   json resumed = Read("resumed.json");
   EXPECT_EQ(resumed["deal"], guided["deal"]);
   EXPECT_EQ(resumed["screens"], json::array());
+}
+
+TEST_P(PanelFlowRunTest, TheTopBarOpensSettingsAndStyleOverTheGameForEitherHand) {
+  const std::string resize = std::string(GetParam()) == "landscape" ? "resize 800 450\n" : "";
+  // A tap while the cards are dealt does nothing; then each panel opens over the game and
+  // the back key closes it, for the right hand and, after the switch, for the left.
+  const std::string script = resize + "wait 5\ntap table.settings\nwait 0.5s\n" + Step("dealing") +
+                             "wait 3s\ntap table.settings\nwait 0.5s\n" + Step("settings") +
+                             "key back\nwait 0.5s\n" + Step("settings_back") +
+                             "tap table.style\nwait 0.5s\n" + Step("style") +
+                             "key back\nwait 0.5s\n" + "hand left\nwait 0.2s\n" +
+                             "tap table.settings\nwait 0.5s\n" + Step("left_settings") +
+                             "key back\nwait 0.5s\ntap table.style\nwait 0.5s\n" + Step("left_style") +
+                             "key back\nwait 0.5s\n" + Step("table") + "key back\nwait 0.5s\n" +
+                             Step("after_quit");
+  ASSERT_EQ(Run(script, "--mode 2"), 0);
+
+  json dealing = Read("dealing.json");
+  EXPECT_EQ(dealing["screens"], json::array());
+  EXPECT_EQ(dealing["orientation"], GetParam());
+  for (const char* step : {"settings", "left_settings"}) {
+    json settings = Read(std::string(step) + ".json");
+    EXPECT_EQ(settings["screens"], json::array({"SettingPanel"})) << step;
+    EXPECT_EQ(settings["backKeys"], json::array({"NewGamePage", "SettingPanel"})) << step;
+  }
+  for (const char* step : {"style", "left_style"}) {
+    json style = Read(std::string(step) + ".json");
+    EXPECT_EQ(style["screens"], json::array({"StylePanel"})) << step;
+    EXPECT_EQ(style["style"]["tab"], 0) << step << ": every page, the theme map first";
+  }
+  json back = Read("settings_back.json");
+  EXPECT_EQ(back["screens"], json::array()) << "back to the game";
+  EXPECT_EQ(back["backKeys"], json::array({"NewGamePage"}));
+  EXPECT_EQ(back["status"], "Playing");
+  EXPECT_EQ(Read("table.json")["deal"], dealing["deal"]) << "the game on the table stays";
+  EXPECT_FALSE(fs::exists(folder / "after_quit.json")) << "then the back key quits as always";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, PanelFlowRunTest, ::testing::Values("portrait", "landscape"));

@@ -6,6 +6,7 @@
 #include "scene/Canvas.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
+#include "scene/TextSizeGroup.h"
 
 namespace tessaly {
 namespace {
@@ -112,6 +113,45 @@ TEST_F(TextTest, ShrinkToFitAndWrapUseTheRectangle) {
   text->SetText("wrapped");
   scene.Render(renderer);
   EXPECT_EQ(renderer.styles.back().wrapWidth, 400);
+}
+
+TEST_F(TextTest, ASizeGroupDrawsItsShownLabelsAtTheSmallestFittingSize) {
+  // Boxes of 400 × 80 px; at 40 px a character is 20 px wide, so 20 characters fit.
+  Node* second = canvas->CreateChild("second");
+  second->SetSizeDelta({200, 40});
+  second->SetLocalPosition({0, 100, 0});
+  auto* other = second->AddComponent<Text>("Short", FontId{1}, 20.0f);
+  text->SetText("Forty characters of a very long label..");
+  for (Text* label : {text, other}) label->shrinkToFit = true;
+  auto row = std::make_shared<TextSizeGroup>();
+  text->SetSizeGroup(row);
+  other->SetSizeGroup(row);
+  auto drawnSizes = [&] {
+    std::vector<int> sizes;
+    for (const auto& draw : renderer.draws) sizes.push_back(renderer.sizes[draw.texture].height);
+    return sizes;
+  };
+
+  scene.Render(renderer);
+  EXPECT_EQ(drawnSizes(), (std::vector<int>{20, 20}));  // the long label fits at 20 px
+
+  label->SetActive(false);  // a hidden label leaves the others their own size
+  scene.Render(renderer);
+  EXPECT_EQ(drawnSizes(), (std::vector<int>{40}));
+  label->SetActive(true);
+  scene.Render(renderer);
+  EXPECT_EQ(drawnSizes(), (std::vector<int>{20, 20}));
+
+  text->SetText("Shorter now");  // a shorter text lets the whole row grow back
+  scene.Render(renderer);
+  EXPECT_EQ(drawnSizes(), (std::vector<int>{40, 40}));
+
+  text->SetText("Forty characters of a very long label..");
+  scene.Render(renderer);
+  label->Destroy();  // a destroyed label leaves the group
+  scene.Step(0.1);
+  scene.Render(renderer);
+  EXPECT_EQ(drawnSizes(), (std::vector<int>{40}));
 }
 
 TEST_F(TextTest, EmptyTextOrNoFontDrawsNothing) {

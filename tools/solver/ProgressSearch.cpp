@@ -91,13 +91,28 @@ bool ProgressSearch::Expand(std::uint32_t node) {
   return LookAhead(node, 0);
 }
 
-void ProgressSearch::Trace(std::uint32_t node, std::vector<Action>& solution) const {
-  std::vector<Action> reversed(line_.rbegin(), line_.rend());
+int ProgressSearch::Progress(const Position& position) {
+  // The four-suit weights, with a row worth more than the cards it lays on the table cost.
+  static const ScoreWeights weights = [] {
+    ScoreWeights w = ScoreWeights::ForSuits(4);
+    w.row = 350;
+    return w;
+  }();
+  return position.Score(weights);
+}
+
+void ProgressSearch::TraceNode(std::uint32_t node, std::vector<Action>& line) const {
+  std::vector<Action> reversed;
   for (; nodes_[node].parent != kNoParent; node = nodes_[node].parent) {
     const Node& n = nodes_[node];
     for (int i = n.count - 1; i >= 0; --i) reversed.push_back(actions_[n.actions + i]);
   }
-  solution.assign(reversed.rbegin(), reversed.rend());
+  line.assign(reversed.rbegin(), reversed.rend());
+}
+
+void ProgressSearch::Trace(std::uint32_t node, std::vector<Action>& solution) const {
+  TraceNode(node, solution);
+  solution.insert(solution.end(), line_.begin(), line_.end());
 }
 
 ProgressSearch::Outcome ProgressSearch::Run(const Position& start, const ScoreWeights& weights,
@@ -123,6 +138,9 @@ ProgressSearch::Outcome ProgressSearch::Run(const Position& start, const ScoreWe
 
   solution.clear();
   position_ = start;
+  furthest_ = 0;
+  furthestProgress_ = Progress(position_);
+  furthestLine_.clear();
   if (position_.IsWon()) return Outcome::Won;
   seen_.Add(position_.Hash(), false);
   Outcome outcome = Outcome::Exhausted;
@@ -154,7 +172,12 @@ ProgressSearch::Outcome ProgressSearch::Run(const Position& start, const ScoreWe
                           next.count});
     position_.Pack(packed_);
     node = static_cast<std::uint32_t>(nodes_.size() - 1);
+    if (int progress = Progress(position_); progress > furthestProgress_) {
+      furthestProgress_ = progress;
+      furthest_ = node;
+    }
   }
+  if (outcome != Outcome::Won) TraceNode(furthest_, furthestLine_);
   // Give the memory back before another search takes its turn.
   std::vector<std::uint8_t>().swap(packed_);
   std::vector<Node>().swap(nodes_);

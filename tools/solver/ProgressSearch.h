@@ -30,6 +30,12 @@ class ProgressSearch {
               std::size_t memoryBytes, double share, SearchClock& clock,
               std::vector<Action>& solution);
   std::size_t MemoryBytes() const { return memoryBytes_; }
+  // After a run that did not win: the line to the furthest position it expanded, and how
+  // far that is (Progress).
+  const std::vector<Action>& FurthestLine() const { return furthestLine_; }
+  int FurthestProgress() const { return furthestProgress_; }
+  // How far a position is on the way to a win, the same whatever the search's weights.
+  static int Progress(const Position& position);
 
  private:
   static constexpr std::uint32_t kNoParent = 0xffffffff;
@@ -56,7 +62,9 @@ class ProgressSearch {
   bool LookAhead(std::uint32_t node, int depth);
   // Queues the line to here as a gain of `node`, ordered by `score` and the weights' jitter.
   void Queue(std::uint32_t node, int score, std::uint64_t hash);
+  // The line to the node's position, then the look-ahead's current line.
   void Trace(std::uint32_t node, std::vector<Action>& solution) const;
+  void TraceNode(std::uint32_t node, std::vector<Action>& line) const;
   bool Full() const;
 
   std::size_t memoryBytes_;
@@ -75,6 +83,9 @@ class ProgressSearch {
   int rootScore_ = 0;
   std::uint32_t order_ = 0;
   bool won_ = false;
+  std::uint32_t furthest_ = 0;
+  int furthestProgress_ = 0;
+  std::vector<Action> furthestLine_;
 };
 
 }  // namespace tessaly::solver

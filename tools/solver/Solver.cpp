@@ -32,6 +32,24 @@ constexpr int AfterPlanJitter(int suits) { return suits == 2 ? 15 : 30; }
 double FullShare(double findShare) { return findShare + (1 - findShare) / 2; }
 // Moves the many-suit search looks ahead for a gain.
 constexpr int kLookahead = 2;
+// Every other attempt after the plan resumes part way along the line to the furthest
+// position any gain attempt reached, at a point drawn between these shares (in percent) of
+// its length. A hard deal needs a long run of right choices, and an attempt that got far
+// made most of its early ones right: resuming there spends the next attempt on the rest,
+// and resuming early enough leaves room to undo the choices that led it astray.
+constexpr int kResumeFrom = 30;
+constexpr int kResumeTo = 80;
+
+std::size_t ResumePoint(std::size_t length, std::uint64_t attempt) {
+  std::uint64_t draw = (attempt * 0x9e3779b97f4a7c15ULL) >> 40;
+  return length * (kResumeFrom + draw % (kResumeTo - kResumeFrom + 1)) / 100;
+}
+
+// The line from the start to the furthest position the gain attempts expanded so far.
+struct FurthestLine {
+  std::vector<Action> actions;
+  int progress;
+};
 
 }  // namespace
 
@@ -105,6 +123,7 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
   }
   const std::size_t mostMemory = std::min(kMostAttemptBytes, bestFirst_.MemoryBytes());
   std::size_t memory = plan.empty() ? kFirstAttemptBytes : AfterPlanBytes(suits);
+  FurthestLine furthest{{}, ProgressSearch::Progress(start)};
   for (std::size_t attempt = 0; !won && !clock.PastShare(budget.findShare); ++attempt) {
     // Unplanned: the weights vary at random and each attempt may use more memory than the
     // last, up to a cap.
@@ -119,16 +138,31 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
     } else if (!plan.empty()) {
       // After the plan, small gain searches, with the plan's weights once more and then at
       // random: the deals the plan leaves open mostly need a few rearranging moves before
-      // anything scores better.
+      // anything scores better. Every other one resumes along the furthest line.
       gains = true;
       if (attempt - plan.size() < plan.size()) weights = plan[attempt - plan.size()].weights;
       weights.jitter = AfterPlanJitter(suits);
       weights.jitterSeed = attempt * 0xd1b54a32d192ed03ULL;
       bytes = AfterPlanBytes(suits);
     }
-    AttemptEnd end = Attempt(start, gains, weights, bytes, budget.findShare, clock, solution);
+    std::size_t resumed = 0;
+    Position from = start;
+    if (!plan.empty() && attempt >= plan.size() && (attempt - plan.size()) % 2 == 1) {
+      resumed = ResumePoint(furthest.actions.size(), attempt);
+      for (std::size_t i = 0; i < resumed; ++i) from.Apply(furthest.actions[i]);
+    }
+    AttemptEnd end = Attempt(from, gains, weights, bytes, budget.findShare, clock, solution);
     won = end == AttemptEnd::Won;
-    if (end == AttemptEnd::OutOfBudget || end == AttemptEnd::Exhausted) break;
+    if (won) {
+      solution.insert(solution.begin(), furthest.actions.begin(), furthest.actions.begin() + resumed);
+    } else if (gains && progress_.FurthestProgress() > furthest.progress) {
+      furthest.progress = progress_.FurthestProgress();
+      furthest.actions.resize(resumed);
+      furthest.actions.insert(furthest.actions.end(), progress_.FurthestLine().begin(),
+                              progress_.FurthestLine().end());
+    }
+    // Running out of positions part way along proves nothing about the start.
+    if (end == AttemptEnd::OutOfBudget || (end == AttemptEnd::Exhausted && resumed == 0)) break;
   }
   // Every move from here on: a search that runs out of positions proves a loss.
   if (!won && !clock.Spent()) {

@@ -24,6 +24,7 @@
 #include "scene/RoutineWaits.h"
 #include "scene/Scene.h"
 #include "scene/Text.h"
+#include "scene/TextSizeGroup.h"
 
 namespace tessaly {
 
@@ -33,6 +34,8 @@ constexpr Rgba kDim{0, 0, 0, 0.6f};
 constexpr Rgba kPlainFrame{0.96f, 0.97f, 0.98f, 1};
 constexpr Rgba kMarkColor{0.93f, 0.45f, 0.10f, 1};
 constexpr Vec2 kButton{300, 96};
+// Landscape sets the buttons 260 units apart in one row: narrower there, they keep a gap.
+constexpr float kRowButtonWidth = 236;
 constexpr float kHeaderY = 100;
 constexpr float kRowY[3] = {30, -45, -120};  // score, time, moves
 constexpr float kYourX = 40;
@@ -62,6 +65,15 @@ Node* Picture(Node* parent, const std::string& name, const Sprite& sprite, Vec2 
 }
 
 void Place(Node* node, Vec2 at) { node->SetLocalPosition({at.x, at.y, node->LocalPosition().z}); }
+
+// A pill button's width; its label box keeps its margins.
+void SetButtonWidth(Node* button, float width) {
+  const float change = width - button->SizeDelta().x;
+  button->SetSizeDelta({width, button->SizeDelta().y});
+  for (const char* part : {"Text", "Shadow"}) {
+    if (Node* label = button->Find(part)) label->SetSizeDelta({label->SizeDelta().x + change, label->SizeDelta().y});
+  }
+}
 
 }  // namespace
 
@@ -148,10 +160,12 @@ void WinPanel::BuildContent(const PanelStyle& style) {
   codeText_ = Label(&codeCopy_->GetNode(), "Code", "", {0, 0}, 24, style.titleFont);
   codeText_->shrinkToFit = true;
 
+  const auto buttonLabels = std::make_shared<TextSizeGroup>();
   auto button = [&](const char* name, const std::string& label, const char* pill, int index,
                     const char* driverName) {
     TableButton* b = TableButton::CreatePill(content_, name, label, style.SpriteOf("Setting", pill),
                                              style.titleFont, {0, 0}, kButton);
+    b->ShareLabelSize(buttonLabels);
     b->onRelease = [this, index] { OnClick(index); };
     if (PanelLayer::Instance) PanelLayer::Instance->NameTarget(driverName, &b->GetNode());
     return &b->GetNode();
@@ -226,6 +240,9 @@ void WinPanel::DeviceChangeOnOnScreenChange() {
   Vec2 share = landscape ? Vec2{260, -286} : Vec2{150, -429};
   if (daily_ && !landscape) share.x = 0;
   Place(ShareBtn, share);
+  for (Node* button : {NormalBtn, ChallengeOkBtn, BtnOk, ShareBtn}) {
+    SetButtonWidth(button, landscape ? kRowButtonWidth : kButton.x);
+  }
   // A seed's code fits one line; the long codes of other deals take several.
   const std::size_t groups = landscape ? 3 : 10;
   codeText_->SetText(DealCode::InLines(code_, groups));

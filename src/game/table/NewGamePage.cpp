@@ -26,6 +26,7 @@
 #include "game/table/WinnableMark.h"
 #include "game/table/WinnableRewind.h"
 #include "game/table/WinnableWatch.h"
+#include "platform/Log.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
@@ -207,6 +208,25 @@ void NewGamePage::OnHomeRelease() {
   if (status == GameStatus::Playing || status == GameStatus::Pause) Progress().GameContinue = true;
   if (services_.OpenHomePanel) services_.OpenHomePanel();
 }
+
+void NewGamePage::OnSettingRelease() {
+  if (services_.OpenSettingPanel) {
+    services_.OpenSettingPanel();
+  } else {
+    Log("the settings button has no settings panel to open");
+  }
+}
+
+void NewGamePage::OnMapBtnRelease() {
+  if (services_.OpenStylePanel) {
+    services_.OpenStylePanel();
+  } else {
+    Log("the style button has no style panel to open");
+  }
+}
+
+void NewGamePage::ShowSettingNotice(bool show) { buttons_->ShowSettingNotice(show); }
+bool NewGamePage::SettingNoticeShown() const { return buttons_->SettingNoticeShown(); }
 
 void NewGamePage::OnStartGameRelease() {
   if (services_.OpenNewGameSheet) {

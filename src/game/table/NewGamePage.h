@@ -86,6 +86,12 @@ class NewGamePage : public Component {
   void OnStartGameRelease();
   // The home button: a game in play is kept to be continued, and the home panel opens.
   void OnHomeRelease();
+  // The top bar's buttons: the settings panel, and the style panel with all its pages.
+  void OnSettingRelease();
+  void OnMapBtnRelease();
+  // The notice dot on the settings button.
+  void ShowSettingNotice(bool show);
+  bool SettingNoticeShown() const;
   // The player changed hands in the settings: the table is laid out again for the new hand.
   void RefreshLeftHand();
   // Shows the daily reminder dot on the new-game button while TodayShowDaily is set.
@@ -130,7 +136,8 @@ class NewGamePage : public Component {
   const FirstGameGuide& Guide() const { return *guide_; }
   const CardsDealSpace& DealSpace(int column) const;
   Node* PlayArea() const;
-  // Table buttons "home", "newgame" (or "startgame"), "hint", "undo", "rewind" (while offered);
+  // Table buttons "home", "newgame" (or "startgame"), "hint", "undo", "table.settings",
+  // "table.style", "rewind" (while offered);
   // panel buttons "gameover.rewind", "gameover.replay", "gameover.newgame",
   // "gameover.continue", "alert.ok" while shown.
   TableButton* Button(const std::string& name) const;

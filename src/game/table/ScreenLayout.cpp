@@ -35,6 +35,9 @@ constexpr Vec2 kBigCard{92, 132};
 // Landscape columns may reach this close to the bottom edge (slot centre above it).
 constexpr float kLandscapeFloor = 70;
 constexpr float kFloorMargin = 4;
+constexpr float kPortraitBarHeight = 104;
+// Between the top bar's round buttons and the counters' strip.
+constexpr float kPortraitBarGap = 10;
 }  // namespace
 
 Vec2 ScreenLayout::CardSize() const {
@@ -113,6 +116,7 @@ void ScreenLayout::MirrorForLeftHand() {
     flipX(nodes.TopUI());
   }
   flipX(nodes.StockPlate());
+  for (TableButton* button : ctx_.buttons->TopBarButtons()) flipX(&button->GetNode());
   // The buttons (and what stands with them) change sides, so the row reads the other way.
   Node* bar = nodes.BottomUI();
   for (int i = 0; i < bar->ChildCount(); ++i) flipX(bar->Child(i));
@@ -124,6 +128,9 @@ float ScreenLayout::PlacePortrait(bool longScreen) {
   float top = size.y / 2;
   float bottom = -size.y / 2;
   nodes.TopUI()->SetLocalPosition({0, top - (longScreen ? 150.0f : 110.0f), 0});
+  // The counters fill the top bar between its two round buttons.
+  const float buttonsInner = ctx_.buttons->PlaceTopPortrait();
+  ctx_.counters->SetStrip(2 * (buttonsInner - kPortraitBarGap), kPortraitBarHeight);
   const float bottomRow = longScreen ? 110.0f : 62.0f;
   nodes.BottomUI()->SetLocalPosition({0, bottom + bottomRow, 0});
   // A wide portrait canvas draws big cards: its columns spread as far apart as in landscape,
@@ -164,16 +171,21 @@ float ScreenLayout::PlaceLandscape() {
   nodes.StockPlate()->SetLocalPosition({580, 250, 0});
   nodes.StockPlate()->SetSizeDelta(own);
   // The columns can reach the bottom edge, so buttons and counters share the strip to
-  // the right of the last column (474 units from the centre), under the stock: the
-  // buttons in a row along the bottom, the counters above them.
+  // the right of the last column (474 units from the centre), under the stock: the row of
+  // home, new game, hint and undo along the bottom, settings and style above it, the
+  // counters above them.
   const float right = size.x / 2;
   const float x = std::min(580.0f, (474 + right) / 2);
-  const float buttonsY = bottom + 34;
-  const float buttonsTop =
-      ctx_.buttons->PlaceLandscape(x, buttonsY, kLandscapeIcon, kLandscapeIconStep);
+  const float buttonsY = bottom + 30;
+  ctx_.buttons->PlaceLandscape(x, buttonsY, kLandscapeIcon, kLandscapeIconStep);
   const float stripHeight = TableCounters::LandscapeHeight();
-  ctx_.counters->SetLandscapeStrip(std::min(170.0f, right - 474 - 10), stripHeight);
-  nodes.TopUI()->SetLocalPosition({x, buttonsTop + 8 + stripHeight / 2, 0});
+  ctx_.counters->SetStrip(std::min(170.0f, right - 474 - 10), stripHeight);
+  // The top bar's frame is centred on the counters' card; the two buttons stand one step
+  // above the row, as if in a second row of it.
+  const float topButtonsY = buttonsY + kLandscapeIconStep;
+  const float stripY = topButtonsY + kLandscapeIcon / 2 + 8 + stripHeight / 2;
+  nodes.TopUI()->SetLocalPosition({x, stripY, 0});
+  ctx_.buttons->PlaceTopLandscape(0, topButtonsY - stripY, kLandscapeIcon, kLandscapeIconStep);
   floorClearance_ = kLandscapeFloor;
   return -605;
 }

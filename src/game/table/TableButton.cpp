@@ -5,6 +5,7 @@
 #include "scene/PointerTarget.h"
 #include "scene/Scene.h"
 #include "scene/Text.h"
+#include "scene/TextSizeGroup.h"
 
 #include <algorithm>
 
@@ -126,6 +127,11 @@ void TableButton::SetUsable(bool usable) {
 }
 
 std::string TableButton::Label() const { return text_ ? text_->GetText() : std::string(); }
+
+void TableButton::ShareLabelSize(const std::shared_ptr<TextSizeGroup>& group) {
+  if (text_) text_->SetSizeGroup(group);
+  if (shadow_) shadow_->SetSizeGroup(group);
+}
 
 void TableButton::SetLabel(const std::string& label) {
   if (text_) text_->SetText(label);

@@ -4,6 +4,7 @@
 // held (the undo button).
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Renderer.h"
@@ -14,6 +15,7 @@ namespace tessaly {
 
 class Image;
 class Text;
+class TextSizeGroup;
 
 class TableButton : public Component {
  public:
@@ -39,6 +41,9 @@ class TableButton : public Component {
   void SetUsable(bool usable);
   bool Usable() const { return usable_; }
   void SetLabel(const std::string& label);
+  // The label (and its shadow) takes one size with the other labels of the group: the buttons
+  // of one row read alike.
+  void ShareLabelSize(const std::shared_ptr<TextSizeGroup>& group);
   // The label's text (empty for a button without one).
   std::string Label() const;
   // Whether the button is an icon with its label underneath (CreateIcon with a picture).

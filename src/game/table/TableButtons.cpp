@@ -17,6 +17,20 @@ constexpr float kButtonIcon = 80;
 constexpr float kPortraitX[] = {-258, -86, 86, 258};
 const char* const kNames[] = {"home", "newgame", "hint", "undo"};
 constexpr std::size_t kUndo = 3;
+// The top bar's round buttons stand at its two ends, their centres this far from its middle.
+constexpr float kTopIcon = 72;
+constexpr float kTopX = 310;
+
+// A reminder dot on an icon's top right corner, sized with the icon.
+Node* AddDot(TableButton* button, const char* name, const Sprite& dot) {
+  Node* node = button->GetNode().CreateChild(name);
+  node->SetAnchors({0.72f, 0.72f}, {0.98f, 0.98f});
+  node->SetSizeDelta({0, 0});
+  auto* image = node->AddComponent<Image>(dot);
+  image->color = dot.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.9f, 0.15f, 0.15f, 1};
+  image->raycastTarget = false;
+  return node;
+}
 }  // namespace
 
 void TableButtons::Build() {
@@ -46,13 +60,39 @@ void TableButtons::Build() {
   undo->PerTimeAction = [&page] { page.OnPopStepRelease(); };
   buttons_ = {home, start, hint, undo};
 
-  // The daily challenge's reminder on the new-game icon's top right corner, sized with the
-  // icon (small in landscape).
-  redPoint_ = start->GetNode().CreateChild("redPoint");
-  redPoint_->SetAnchors({0.72f, 0.72f}, {0.98f, 0.98f});
-  redPoint_->SetSizeDelta({0, 0});
-  redPoint_->AddComponent<Image>(icon("red_point"));
+  // The daily challenge's reminder (small in landscape with its icon).
+  redPoint_ = AddDot(start, "redPoint", icon("red_point"));
   RefreshDailyRedPoint();
+  BuildTopBar();
+}
+
+void TableButtons::BuildTopBar() {
+  Node* bar = ctx_.nodes->TopUI();
+  FontId font = ctx_.nodes->Font();
+  auto icon = [this](const char* name) {
+    return ctx_.artwork->GetSprite("NewGamePage", name).sprite;
+  };
+  const LanguageService& texts = LanguageService::Instance();
+  // Round icons without labels; the labels serve only the plain stand-ins drawn when the
+  // pictures are missing.
+  settings_ = TableButton::CreateIcon(bar, "btnSetting",
+                                      texts.GetStringFromFile("UI", "Home.Settings", "Settings"),
+                                      icon("btn_settings"), font, {-kTopX, 0}, kTopIcon);
+  style_ = TableButton::CreateIcon(bar, "btnTheme", texts.GetStringFromFile("UI", "Home.Style", "Style"),
+                                   icon("btn_style"), font, {kTopX, 0}, kTopIcon);
+  NewGamePage& page = ctx_.page;
+  settings_->onRelease = [&page] { page.OnSettingRelease(); };
+  style_->onRelease = [&page] { page.OnMapBtnRelease(); };
+  settingNoticePoint_ = AddDot(settings_, "SettingNoticePoint", icon("red_point"));
+  settingNoticePoint_->SetActive(false);
+}
+
+void TableButtons::ShowSettingNotice(bool show) {
+  if (settingNoticePoint_) settingNoticePoint_->SetActive(show);
+}
+
+bool TableButtons::SettingNoticeShown() const {
+  return settingNoticePoint_ && settingNoticePoint_->ActiveSelf();
 }
 
 bool TableButtons::DailyRedPointShown() const { return redPoint_ && redPoint_->ActiveSelf(); }
@@ -94,7 +134,36 @@ float TableButtons::PlaceLandscape(float x, float y, float iconSize, float step)
   return y + iconSize / 2;
 }
 
+float TableButtons::PlaceTopPortrait() {
+  float inner = kTopX;
+  for (TableButton* button : TopBarButtons()) {
+    const float side = button == settings_ ? -1.0f : 1.0f;
+    button->GetNode().SetLocalPosition({side * kTopX, 0, 0});
+    if (button->HasIcon()) {
+      button->SetIconLayout(kTopIcon, false);
+    } else {
+      button->GetNode().SetSizeDelta({kTopIcon * 1.2f, kTopIcon * 0.9f});
+    }
+    inner = std::min(inner, kTopX - button->GetNode().SizeDelta().x / 2 * button->PressScale);
+  }
+  return inner;
+}
+
+void TableButtons::PlaceTopLandscape(float x, float y, float iconSize, float step) {
+  for (TableButton* button : TopBarButtons()) {
+    const float side = button == settings_ ? -0.5f : 0.5f;
+    button->GetNode().SetLocalPosition({x + side * step, y, 0});
+    if (button->HasIcon()) {
+      button->SetIconLayout(iconSize, false);
+    } else {
+      button->GetNode().SetSizeDelta({step - 4, 44});
+    }
+  }
+}
+
 TableButton* TableButtons::Find(const std::string& name) const {
+  if (name == "table.settings") return settings_;
+  if (name == "table.style") return style_;
   if (name == "startgame") return buttons_[1];
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     if (name == kNames[i]) return buttons_[i];

@@ -18,7 +18,11 @@ namespace {
 constexpr Rgba kCaption{1, 1, 1, 0.72f};
 constexpr Rgba kHintLine{1, 0.93f, 0.55f, 1};
 constexpr Rgba kStripTint{0, 0, 0, 0.30f};
-constexpr float kLandscapeRow = 27;
+constexpr float kLandscapeRow = 24;
+constexpr float kLandscapePadding = 10;
+// Portrait: from the strip's ends to its cells, and the room the still-winnable mark takes.
+constexpr float kPortraitPadding = 12;
+constexpr float kPortraitMarkRoom = 48;
 constexpr float kPortraitInfoY = 110;
 constexpr float kPortraitInfoHeight = 30;
 
@@ -65,11 +69,15 @@ void TableCounters::Build() {
   gameInfoText_ = AddText(top, "gameInfo", "", ctx_.nodes->Font(), 22, kCaption);
 }
 
-float TableCounters::LandscapeHeight() { return kLandscapeRow * 4 + 14; }
+float TableCounters::LandscapeHeight() { return kLandscapeRow * 4 + kLandscapePadding; }
+
+float TableCounters::LandscapeTopRowY() { return kLandscapeRow * 1.5f; }
+
+float TableCounters::PortraitMarkInset() { return kPortraitPadding; }
 
 float TableCounters::PortraitInfoTop() { return kPortraitInfoY + kPortraitInfoHeight / 2; }
 
-void TableCounters::SetLandscapeStrip(float width, float height) {
+void TableCounters::SetStrip(float width, float height) {
   countersStrip_->SetSizeDelta({width, height});
 }
 
@@ -91,20 +99,26 @@ void TableCounters::Layout(bool portrait) {
 }
 
 void TableCounters::LayoutPortrait() {
-  // One strip across the top: caption over value in three cells, moved aside a little for
-  // the still-winnable mark at the strip's end.
-  countersStrip_->SetSizeDelta({680, 104});
-  const float aside = !roomForMark_ ? 0 : ctx_.settings.PlayerLeftHand ? 25 : -25;
-  const float step = roomForMark_ ? 205 : 220;
+  // One strip across the top bar between its round buttons: caption over value in three
+  // equal cells, which leave the strip's end to the still-winnable mark while it shows.
+  const float width = countersStrip_->SizeDelta().x;
+  const float markRoom = roomForMark_ ? kPortraitMarkRoom : 0;
+  const float cell = (width - 2 * kPortraitPadding - markRoom) / 3;
+  const float markSide = ctx_.settings.PlayerLeftHand ? -1.0f : 1.0f;
+  const float middle = -markSide * markRoom / 2;
   for (std::size_t i = 0; i < 3; ++i) {
-    Node* cell = counterCells_[i];
-    cell->SetLocalPosition({aside + step * (static_cast<float>(i) - 1), 0, 0});
-    CellCaption(cell)->GetNode().SetLocalPosition({0, 22, 0});
-    CellCaption(cell)->hAlign = Text::HAlign::Center;
-    CellCaption(cell)->SetFontSize(20);
-    CellValue(cell)->GetNode().SetLocalPosition({0, -13, 0});
-    CellValue(cell)->hAlign = Text::HAlign::Center;
-    CellValue(cell)->SetFontSize(32);
+    Node* cellNode = counterCells_[i];
+    cellNode->SetLocalPosition({middle + cell * (static_cast<float>(i) - 1), 0, 0});
+    for (Text* text : {CellCaption(cellNode), CellValue(cellNode)}) {
+      text->hAlign = Text::HAlign::Center;
+      text->shrinkToFit = true;
+    }
+    CellCaption(cellNode)->GetNode().SetLocalPosition({0, 22, 0});
+    CellCaption(cellNode)->GetNode().SetSizeDelta({cell - 8, 26});
+    CellCaption(cellNode)->SetFontSize(20);
+    CellValue(cellNode)->GetNode().SetLocalPosition({0, -13, 0});
+    CellValue(cellNode)->GetNode().SetSizeDelta({cell - 8, 42});
+    CellValue(cellNode)->SetFontSize(32);
   }
   Text* info = gameInfoText_;
   for (Text* line : {info, hintText_}) line->shrinkToFit = false;
@@ -128,7 +142,7 @@ void TableCounters::LayoutLandscape() {
   const float mark = roomForMark_ ? 26 : 0;
   for (Text* line : {gameInfoText_, hintText_}) {
     line->GetNode().SetSizeDelta({inner - mark, rowSize});
-    line->GetNode().SetLocalPosition({-mark / 2, rowSize * 1.5f, 0});
+    line->GetNode().SetLocalPosition({-mark / 2, LandscapeTopRowY(), 0});
     line->SetFontSize(16);
     line->shrinkToFit = true;
   }

@@ -17,14 +17,18 @@ class TableCounters {
   explicit TableCounters(TableContext& context) : ctx_(context) {}
 
   void Build();
-  // Portrait: one strip across the top. Landscape: a narrow card right of the columns,
-  // sized by SetLandscapeStrip first.
+  // Portrait: one strip across the top bar. Landscape: a narrow card right of the columns.
+  // Either is sized by SetStrip first.
   void Layout(bool portrait);
-  void SetLandscapeStrip(float width, float height);
+  void SetStrip(float width, float height);
   float StripWidth() const;
   // The still-winnable mark takes the strip's end (portrait) or the top row's (landscape).
   void MakeRoomForMark(bool room);
   static float LandscapeHeight();
+  // The height of the landscape card's top row (game kind, the mark) above its middle.
+  static float LandscapeTopRowY();
+  // The still-winnable mark's distance from the portrait strip's end.
+  static float PortraitMarkInset();
   // The top of the game-kind label over the portrait buttons, in the bottom bar's units.
   static float PortraitInfoTop();
   // In landscape the hint line borrows the game kind's row.

@@ -37,6 +37,10 @@ struct TableServices {
   std::function<void()> OpenNewGameSheet;
   // Opens the home panel from the table's home button; empty: the button does nothing.
   std::function<void()> OpenHomePanel;
+  // Open the settings panel and the style panel (all its pages) from the top bar's buttons;
+  // empty: the button only logs that it has nothing to open.
+  std::function<void()> OpenSettingPanel;
+  std::function<void()> OpenStylePanel;
   // Puts a table panel's back-key handler on top of the back-key stack under its name, and
   // takes it off again; empty: the table's panels take no back key.
   std::function<void(const std::string& name, std::function<void()> onBack)> RegisterBackKey;

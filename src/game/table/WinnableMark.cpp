@@ -45,13 +45,13 @@ void WinnableMark::Build() {
 
 void WinnableMark::Layout(bool portrait, bool leftHand, float stripWidth) {
   if (portrait) {
-    const float x = stripWidth / 2 - 32 - kPortraitSize / 2;
+    const float x = stripWidth / 2 - TableCounters::PortraitMarkInset() - kPortraitSize / 2;
     mark_->SetSizeDelta({kPortraitSize, kPortraitSize});
     mark_->SetLocalPosition({leftHand ? -x : x, 0, 0});
   } else {
     // The whole card changes sides for the left hand, the mark with it.
     mark_->SetSizeDelta({kLandscapeSize, kLandscapeSize});
-    mark_->SetLocalPosition({stripWidth / 2 - 8 - kLandscapeSize / 2, 27 * 1.5f, 0});
+    mark_->SetLocalPosition({stripWidth / 2 - 8 - kLandscapeSize / 2, TableCounters::LandscapeTopRowY(), 0});
   }
 }
 

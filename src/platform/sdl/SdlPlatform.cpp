@@ -4,6 +4,7 @@
 #include "platform/LocalTime.h"
 #include "platform/Log.h"
 #include "platform/PlatformPaths.h"
+#include "platform/StartupTrace.h"
 #include "platform/UrlPolicy.h"
 
 #include <SDL_image.h>
@@ -53,6 +54,18 @@ bool TitleBarOnADisplay(int x, int y, int width) {
   }
   return false;
 }
+// The software renderer draws into the window's framebuffer, which SDL would otherwise keep
+// on an OpenGL texture: that loads the whole GL stack before the first frame (about 100 ms)
+// and uploads every frame. X11 and the offscreen driver show the pixels themselves.
+void KeepSoftwareFramesOffOpenGl() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name(driver ? driver : "");
+  if (name == "x11" || name == "offscreen") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+bool SoftwareRendererAsked() {
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return hint && SDL_strcasecmp(hint, "software") == 0;
+}
 // The desktop matches a window to its menu entry by this name (X11 class, Wayland app id).
 void NameTheApplication() {
   constexpr const char* kAppId = "org.tessaly.Tessaly";
@@ -90,6 +103,7 @@ bool SdlPlatform::OpenWindow(const PlatformOptions& options, std::string& error)
     error = std::string(kNoDisplay) + " (" + libraries_->Error() + ")";
     return false;
   }
+  StartupTrace::Mark("video up");
   if (IsInvisibleDriver()) {
     error = kNoDisplay;
     return false;
@@ -115,16 +129,19 @@ bool SdlPlatform::OpenWindow(const PlatformOptions& options, std::string& error)
     error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
     return false;
   }
+  StartupTrace::Mark("window open");
   SetIcon(window_, resourceFolder_);
   SDL_StopTextInput();  // on only while a text field wants it
   windowed_.size = {width, height};
   SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
   windowed_.positioned = true;
   if (saved && saved->fullScreen) SetFullScreen(true);
+  if (SoftwareRendererAsked()) KeepSoftwareFramesOffOpenGl();
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   bool software = false;
   if (!sdlRenderer_) {
     Log(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    KeepSoftwareFramesOffOpenGl();
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     software = true;
   }
@@ -132,6 +149,7 @@ bool SdlPlatform::OpenWindow(const PlatformOptions& options, std::string& error)
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
   }
+  StartupTrace::Mark("renderer made");
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(sdlRenderer_, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -144,12 +162,15 @@ bool SdlPlatform::OpenWindow(const PlatformOptions& options, std::string& error)
   return true;
 }
 
+// The window goes first, so it closes the moment the player asks: closing the sound device
+// waits for the audio thread to play out its last buffers (tens of milliseconds).
 SdlPlatform::~SdlPlatform() {
   if (window_) SavePlacement();
   renderer_.reset();
-  audio_.reset();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (window_) SDL_DestroyWindow(window_);
+  StartupTrace::Mark("window closed");
+  audio_.reset();
 }
 
 SdlEventTranslator::Metrics SdlPlatform::CurrentMetrics() const {

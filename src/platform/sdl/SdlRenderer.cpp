@@ -241,19 +241,12 @@ FontId SdlRenderer::LoadFont(const std::string& path) {
   return static_cast<FontId>(loadedFonts_.size());
 }
 
+// Fallbacks open when a text first needs one of them: most texts never do, and opening the
+// large faces (CJK) costs milliseconds each at start. One that cannot open is logged once.
 void SdlRenderer::SetFontFallbacks(FontId primary, std::vector<FontFace> fallbacks) {
   std::vector<size_t>& files = fallbacks_[primary];
   files.clear();
-  for (const FontFace& face : fallbacks) {
-    TTF_Font* probe = TTF_OpenFontIndex(face.path.c_str(), 16, face.faceIndex);
-    if (!probe) {
-      Log("cannot open fallback font " + face.path + ": " + TTF_GetError());
-      continue;
-    }
-    const size_t file = AddFontFile(face);
-    if (!fonts_.emplace(std::make_tuple(file, 16, false), probe).second) TTF_CloseFont(probe);
-    files.push_back(file);
-  }
+  for (const FontFace& face : fallbacks) files.push_back(AddFontFile(face));
 }
 
 std::vector<size_t> SdlRenderer::FontChain(FontId font) const {
@@ -272,11 +265,13 @@ TTF_Font* SdlRenderer::OpenFont(size_t file, int pixelSize, bool bold) {
   const int size = std::clamp(pixelSize, 1, kMaxFontPixels);
   auto key = std::make_tuple(file, size, bold);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  if (unopenable_.contains(file)) return nullptr;
   const FontFace& face = fontFiles_[file];
   TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), size, face.faceIndex);
   if (!font) {
     Log("cannot open font " + face.path + " at " + std::to_string(size) +
         " pixels: " + TTF_GetError());
+    unopenable_.insert(file);  // a file that does not open at one size opens at none
   } else if (bold) {
     TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   }

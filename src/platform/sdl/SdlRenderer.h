@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -105,6 +106,7 @@ class SdlRenderer : public Renderer {
   std::vector<size_t> loadedFonts_;                  // FontId - 1 -> font file
   std::map<FontId, std::vector<size_t>> fallbacks_;  // 0: for fonts given none
   std::map<std::tuple<size_t, int, bool>, TTF_Font*> fonts_;
+  std::set<size_t> unopenable_;  // font files that failed to open, tried no more
   bool clipOn_ = false;
   SDL_Rect clip_{};
   struct ShadeLayerEntry {

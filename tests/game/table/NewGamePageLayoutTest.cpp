@@ -9,6 +9,7 @@
 #include "game/table/ColumnLayout.h"
 #include "game/table/PokerCard.h"
 #include "game/table/TableButton.h"
+#include "records/APPGlobalSetting.h"
 #include "scene/Canvas.h"
 #include "scene/Node.h"
 
@@ -65,6 +66,8 @@ const ScreenCase kScreens[] = {
     {{450, 800}, "phone portrait"},  {{450, 1000}, "long portrait"},
     {{600, 800}, "tablet portrait"}, {{800, 450}, "phone landscape"},
     {{1000, 450}, "long landscape"}, {{600, 450}, "tablet landscape"},
+    {{700, 640}, "near-square"},     {{300, 300}, "tiny square"},
+    {{3000, 2000}, "huge"},
 };
 
 // A card where it is drawn, in play-area units.
@@ -171,7 +174,7 @@ TEST(NewGamePageLayoutTest, CountersAndButtonsStayClearOfEveryPileAtEveryScreenS
       collection.right += piles;
     }
     std::vector<std::pair<std::string, Box>> bars{{"counters", Drawn(Find(page, "TopUI/Strip"))}};
-    for (const char* name : {"undo", "hint", "newgame", "home"}) {
+    for (const char* name : {"undo", "hint", "newgame", "home", "table.settings", "table.style"}) {
       bars.emplace_back(name, Drawn(page.Button(name)->GetNode()));
     }
     for (const auto& [name, box] : bars) {
@@ -184,6 +187,48 @@ TEST(NewGamePageLayoutTest, CountersAndButtonsStayClearOfEveryPileAtEveryScreenS
       EXPECT_FALSE(box.Overlaps(collection)) << name << " " << box << " collection " << collection;
     }
   }
+}
+
+TEST(NewGamePageLayoutTest, TopBarButtonsCountersAndMarkNeverOverlapForEitherHand) {
+  for (const bool leftHand : {false, true}) {
+    for (const ScreenCase& c : kScreens) {
+      SCOPED_TRACE(std::string(c.name) + (leftHand ? " left" : " right"));
+      APPGlobalSetting::ResetInstance();
+      APPGlobalSetting::Instance().PlayerLeftHand = leftHand;
+      APPGlobalSetting::Instance().ShowWinnable = true;
+      TableHarness table(c.screen);
+      table.PlayDeal(DealWith({}));
+      const NewGamePage& page = table.Page();
+      ASSERT_TRUE(page.WinnableMarkShown()) << "the counters make room for the mark";
+      Box screen = Screen(page);
+      // Every button of both bars and the mark, and the caption and value of each counter
+      // (which share their row in landscape), each with its box.
+      struct Part {
+        std::string name, group;
+        Box box;
+      };
+      std::vector<Part> parts;
+      for (const char* name : {"undo", "hint", "newgame", "home", "table.settings", "table.style"}) {
+        parts.push_back({name, name, Drawn(page.Button(name)->GetNode())});
+      }
+      parts.push_back({"mark", "mark", Drawn(Find(page, "TopUI/WinnableMark"))});
+      for (const char* cell : {"ScoreCell", "MovesCell", "TimeCell"}) {
+        const Node& node = Find(page, std::string("TopUI/") + cell);
+        for (int i = 0; i < node.ChildCount(); ++i) {
+          parts.push_back({std::string(cell) + "/" + node.Child(i)->Name(), cell, Drawn(*node.Child(i))});
+        }
+      }
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(parts[i].box.Inside(screen)) << parts[i].name << " " << parts[i].box;
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+          if (parts[i].group == parts[j].group) continue;
+          EXPECT_FALSE(parts[i].box.Overlaps(parts[j].box))
+              << parts[i].name << " " << parts[i].box << " " << parts[j].name << " " << parts[j].box;
+        }
+      }
+    }
+  }
+  APPGlobalSetting::ResetInstance();
 }
 
 TEST(NewGamePageLayoutTest, GameOverPanelFitsEveryScreenShapeAndItsButtonsWork) {

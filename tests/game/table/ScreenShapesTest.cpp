@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "TableHarness.h"
 #include "game/table/ColumnLayout.h"
@@ -83,6 +84,70 @@ TEST(ScreenShapesTest, AChangeOfHandLaysTheTableOutAgain) {
   table.Page().RefreshLeftHand();  // twice is still left-handed, not mirrored back
   EXPECT_FLOAT_EQ(At(table.Page(), "MiddleUI/cardCollectionbgground").x, -580);
   APPGlobalSetting::ResetInstance();
+}
+
+TEST(ScreenShapesTest, TheTopBarButtonsStandAtItsEndsAndChangeSidesWithTheHand) {
+  struct Case {
+    SizeI screen;
+    bool leftHand;
+    float settingsX, styleX;  // canvas units from the middle
+  };
+  // Portrait: at the bar's two ends. Landscape: side by side in the strip beside the columns,
+  // a step above the row of home, new game, hint and undo.
+  const Case cases[] = {
+      {{450, 800}, false, -310, 310},        {{450, 800}, true, 310, -310},
+      {{540, 1170}, true, 310, -310},        {{1536, 2048}, false, -310, 310},
+      {{800, 450}, false, 536.5f, 577.5f},   {{800, 450}, true, -536.5f, -577.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height) +
+                 (c.leftHand ? " left" : " right"));
+    APPGlobalSetting::ResetInstance();
+    APPGlobalSetting::Instance().PlayerLeftHand = c.leftHand;
+    TableHarness table(c.screen);
+    const NewGamePage& page = table.Page();
+    const Node& settings = page.Button("table.settings")->GetNode();
+    const Node& style = page.Button("table.style")->GetNode();
+    EXPECT_FLOAT_EQ(settings.LocalToWorld({0, 0}).x, c.settingsX);
+    EXPECT_FLOAT_EQ(style.LocalToWorld({0, 0}).x, c.styleX);
+    const float rowY = page.Button("home")->GetNode().LocalToWorld({0, 0}).y;
+    const float barY = page.GetNode().Find("TopUI")->LocalToWorld({0, 0}).y;
+    for (const Node* button : {&settings, &style}) {
+      const float y = button->LocalToWorld({0, 0}).y;
+      if (page.Portrait()) {
+        EXPECT_FLOAT_EQ(y, barY) << "on the bar's middle line";
+      } else {
+        EXPECT_FLOAT_EQ(y, rowY + 41) << "one step above the row";
+      }
+    }
+  }
+  APPGlobalSetting::ResetInstance();
+}
+
+TEST(ScreenShapesTest, TheTopBarButtonsOpenTheirPanelsOnlyWhileTheTableTakesTouches) {
+  std::vector<std::string> opened;
+  TableHarness table({450, 800}, [&opened](NewGamePage::Services& services) {
+    services.OpenSettingPanel = [&opened] { opened.push_back("settings"); };
+    services.OpenStylePanel = [&opened] { opened.push_back("style"); };
+  });
+  NewGamePage& page = table.Page();
+  page.StartNewRandomGame(1);
+  table.Frames(5);
+  ASSERT_TRUE(page.DealMaskOn());
+  table.Command("tap table.settings");
+  table.Command("tap table.style");
+  EXPECT_TRUE(opened.empty()) << "the opening deal holds every touch";
+  table.Seconds(3);
+  table.Command("tap table.settings");
+  table.Command("tap table.style");
+  EXPECT_EQ(opened, (std::vector<std::string>{"settings", "style"}));
+  page.SetWinMask(true);
+  table.Command("tap table.settings");
+  EXPECT_EQ(opened.size(), 2u) << "nor during the win";
+  page.SetWinMask(false);
+  EXPECT_FALSE(page.SettingNoticeShown());
+  page.ShowSettingNotice(true);
+  EXPECT_TRUE(page.GetNode().Find("TopUI/btnSetting/SettingNoticePoint")->ActiveInHierarchy());
 }
 
 class DeviceChangeTest : public ::testing::Test {
