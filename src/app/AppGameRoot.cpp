@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/AppConfig.h"
+#include "app/FirstFramePictures.h"
 #include "app/GameTableLink.h"
 #include "app/NewDayCheck.h"
 #include "app/OrientationLockAtStart.h"
@@ -16,9 +17,7 @@
 #include "records/LocalFileHelper.h"
 #include "records/RecordStorage.h"
 #include "records/SaturatingCount.h"
-#include "resources/ResourceLoader.h"
 #include "resources/ResourcesHelper.h"
-#include "resources/TableDressing.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
@@ -60,22 +59,10 @@ void AppGameRoot::Awake() {
     scene.SetScreenSize(platform_.ScreenSize());
   }
   AppConfig::SetScreenForCenter(platform_.ScreenSize());
-  if (options_.showGameTable) PrefetchTableBackground();
+  if (options_.showGameTable) FirstFramePictures::Prefetch(platform_.ScreenSize());
   pausedConnection_ = scene.onPaused.Connect([this] { OnPause(); });
   resumedConnection_ = scene.onResumed.Connect([this] { OnResume(); });
   quitConnection_ = scene.onQuit.Connect([this] { SaveData(); });
-}
-
-// The table's background is the largest picture of the first frame: it decodes on a thread
-// of its own while the fonts, the texts and the table come up, and the table takes it from
-// there (LoadSprite). Theme backgrounds come from their packages and are not read here.
-void AppGameRoot::PrefetchTableBackground() {
-  ResourceLoader* loader = ResourcesHelper::Loader();
-  if (!loader) return;
-  const SizeI screen = platform_.ScreenSize();
-  const BackgroundPicture background =
-      TableDressing::Background(APPGlobalSetting::Instance().CardBackgroundIndex, screen.width > screen.height);
-  if (background.source == BackgroundPicture::Source::Resource) loader->PrefetchSprite(background.resourcePath);
 }
 
 // Runs in the first frame, once everything of the first screen exists.

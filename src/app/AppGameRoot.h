@@ -68,7 +68,6 @@ class AppGameRoot : public Component {
   void OnDestroy() override;
 
  private:
-  void PrefetchTableBackground();
   void OnPause();
   void OnResume();
   void SaveTableGame();

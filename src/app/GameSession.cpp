@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AppGameRoot.h"
+#include "app/FirstFramePictures.h"
 #include "language/FontFallbacks.h"
 #include "language/LanguageService.h"
 #include "language/PhoneLanguage.h"
@@ -77,6 +78,7 @@ void GameSession::StartUp() {
   StartupTrace::Mark("session ready");
   RunFrame();
   StartupTrace::Mark("first frame presented");
+  FirstFramePictures::DropUnused();
 }
 
 void GameSession::Inject(const PlatformEvent& event) {
