@@ -1,7 +1,8 @@
 // The frame that creates a panel, beside a plain frame of the table: each panel is built from
 // its template, shown, laid out and drawn in one frame on the software renderer the headless
 // platform draws with, with a game on the table under it. A panel must not cost a visible
-// hitch: its first frame stays under 8 ms.
+// hitch: its first frame stays under 8 ms. A table that stays the same is drawn from the
+// picture the renderer keeps of it; the changing table shows the cost without that picture.
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +92,16 @@ class Game {
     scene_->EndOfFramePhase();
   }
   Scene& GetScene() { return *scene_; }
+  // Moves the table's background by a fraction of a pixel and back on the next call: the
+  // frame then differs from the one before from its first picture on, as when the table
+  // changes in the very frame a panel opens, and nothing of it can come from a kept picture.
+  void ChangeTheTable() {
+    Node* background = scene_->FindNode("GameBg");
+    Vec3 position = background->LocalPosition();
+    position.x += nudged_ ? -0.25f : 0.25f;
+    nudged_ = !nudged_;
+    background->SetLocalPosition(position);
+  }
 
  private:
   std::unique_ptr<HeadlessPlatform> platform_;
@@ -98,6 +109,7 @@ class Game {
   std::unique_ptr<LanguageService> language_;
   std::unique_ptr<Scene> scene_;
   NewGamePage* page_ = nullptr;
+  bool nudged_ = false;
 };
 
 Game& TheGame() {
@@ -110,6 +122,16 @@ void BM_TableFrame(benchmark::State& state) {
   for (auto _ : state) game.Frame();
 }
 BENCHMARK(BM_TableFrame)->Unit(benchmark::kMillisecond);
+
+// The table drawn picture by picture: it changes every frame.
+void BM_ChangingTableFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  for (auto _ : state) {
+    game.ChangeTheTable();
+    game.Frame();
+  }
+}
+BENCHMARK(BM_ChangingTableFrame)->Unit(benchmark::kMillisecond);
 
 // Builds a panel and shows it in one frame; `gone` removes it afterwards, outside the timing.
 void PanelFrame(benchmark::State& state, const std::function<Node*()>& open, const std::function<void(Node*)>& gone) {
@@ -156,6 +178,16 @@ void BM_LoadingFrame(benchmark::State& state) {
   PanelFrame(state, [] { return &LoadingPanel::Open()->GetNode(); }, DestroyNode);
 }
 BENCHMARK(BM_LoadingFrame)->Unit(benchmark::kMillisecond);
+
+// The worst case: the table changes in the frame the panel opens.
+void BM_HomePanelOverAChangingTableFrame(benchmark::State& state) {
+  Game& game = TheGame();
+  PanelFrame(state, [&game] {
+    game.ChangeTheTable();
+    return &HomePagePanel::Open(PanelFromSource::NewGamePage)->GetNode();
+  }, DestroyNode);
+}
+BENCHMARK(BM_HomePanelOverAChangingTableFrame)->Unit(benchmark::kMillisecond);
 
 // The kept panels are built once; later openings only show them again.
 void BM_HomePanelShownAgainFrame(benchmark::State& state) {

@@ -29,7 +29,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options)
       scaledCopies_([this](SDL_Texture* picture, SDL_Texture* copy) {
         ApplyState();
         if (IsOpaque(picture)) MarkOpaque(copy);
-      }) {
+      }),
+      screenLayer_(renderer) {
   ApplyState();
 }
 
@@ -60,6 +61,8 @@ void SdlRenderer::Rebind(SDL_Renderer* renderer) {
     texture.texture = nullptr;
   }
   renderer_ = renderer;
+  screenLayer_.Rebind(renderer);
+  frames_.Forget();
   ApplyState();
   for (auto& [id, texture] : textures_) {
     if (!texture.argb.empty() || texture.source) {
@@ -207,6 +210,11 @@ void SdlRenderer::ReleasePixels(TextureId texture) {
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
+  if (frames_.Holding()) {
+    doomed_.push_back(texture);  // the held calls may still draw it
+    return;
+  }
+  frames_.Forget(texture);
   auto found = textures_.find(texture);
   if (found == textures_.end()) return;
   if (found->second.texture) SDL_DestroyTexture(found->second.texture);
@@ -297,8 +305,25 @@ bool SdlRenderer::IsRightToLeft(const std::string& utf8) const {
   return SdlTextLayout::IsRightToLeft(utf8);
 }
 
-void SdlRenderer::Clear(Color color) {
+void SdlRenderer::StartFrame() {
+  if (!software_) return;
+  inFrame_ = true;
   scaledCopies_.NextFrame();
+  frames_.Start(OutputSize());
+}
+
+void SdlRenderer::FinishFrame() {
+  inFrame_ = false;
+  if (!frames_.Holding()) return;
+  frames_.Finish(*this, screenLayer_);
+  for (TextureId texture : doomed_) DestroyTexture(texture);
+  doomed_.clear();
+}
+
+void SdlRenderer::Clear(Color color) {
+  if (frames_.Holding()) return frames_.Add({.kind = DrawCall::Kind::Clear, .color = color});
+  // Drawing outside the scene's frames (tests, tools) starts a frame with each clear.
+  if (!inFrame_) scaledCopies_.NextFrame();
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
 }
@@ -313,6 +338,11 @@ constexpr float kLargeTurnedArea = 160.0f * 160.0f;
 void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const RectF& dest, float angleDegrees,
                               Vec2 pivot, Color tint) {
   if (dest.w <= 0 || dest.h <= 0 || tint.a == 0) return;
+  if (frames_.Holding()) {
+    return frames_.Add({.kind = DrawCall::Kind::Texture, .texture = texture, .hasSource = source != nullptr,
+                        .source = source ? *source : RectI{}, .dest = dest, .angle = angleDegrees, .pivot = pivot,
+                        .color = tint});
+  }
   if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
   auto found = textures_.find(texture);
   if (found == textures_.end()) return;
@@ -380,6 +410,7 @@ void SdlRenderer::DrawTurned(SDL_Texture* texture, const SDL_Rect* source, const
 
 void SdlRenderer::FillRect(const RectF& rect, Color color) {
   if (rect.w <= 0 || rect.h <= 0 || color.a == 0) return;
+  if (frames_.Holding()) return frames_.Add({.kind = DrawCall::Kind::Fill, .dest = rect, .color = color});
   if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
   const SizeI output = OutputSize();
   const bool large = rect.w * rect.h * 4 >= static_cast<float>(output.width) * static_cast<float>(output.height);
@@ -468,6 +499,9 @@ void SdlRenderer::DropShadeLayers() {
 }
 
 void SdlRenderer::SetClipRect(const RectI* clip) {
+  if (frames_.Holding()) {
+    return frames_.Add({.kind = DrawCall::Kind::Clip, .hasSource = clip != nullptr, .source = clip ? *clip : RectI{}});
+  }
   // An empty clip must hide everything; some SDL backends treat it as "no clip", so the
   // empty case is handled here instead.
   clipOn_ = clip != nullptr;

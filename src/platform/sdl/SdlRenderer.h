@@ -14,8 +14,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/FrameCache.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/SdlScaledCopies.h"
+#include "platform/sdl/SdlScreenLayer.h"
 
 namespace tessaly {
 
@@ -51,6 +53,11 @@ class SdlRenderer : public Renderer {
   void SetFontFallbacks(FontId primary, std::vector<FontFace> fallbacks) override;
   bool IsRightToLeft(const std::string& utf8) const override;
 
+  // On a software renderer the frame's calls are held and drawn by the frame cache.
+  void StartFrame() override;
+  void FinishFrame() override;
+  // Calls of the last held frame drawn from the kept picture (0: every call was drawn).
+  std::size_t KeptCalls() const { return frames_.KeptCalls(); }
   void Clear(Color color) override;
   void DrawTexture(TextureId texture, const RectI* source, const RectF& dest, float angleDegrees,
                    Vec2 pivot, Color tint) override;
@@ -117,6 +124,10 @@ class SdlRenderer : public Renderer {
   std::vector<ShadeLayerEntry> shadeLayers_;  // the last two dimming colours used
   SdlScaledCopies scaledCopies_;
   bool software_ = false;  // only a software renderer gains by the kept layers and copies
+  FrameCache frames_;
+  bool inFrame_ = false;  // between StartFrame and FinishFrame
+  SdlScreenLayer screenLayer_;
+  std::vector<TextureId> doomed_;  // destroyed while a frame is held: they go after it is drawn
 };
 
 }  // namespace tessaly
