@@ -16,6 +16,9 @@
 #include "panels/NewGamePanel.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
+#include "panels/SettingPanel.h"
+#include "panels/StatisticsPanel.h"
+#include "panels/StylePanel.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
@@ -29,6 +32,9 @@ PanelTable& TheGame() {
     layer.RegisterTemplate(AlertPopupPanel::Path, [style](Node* p) { return AlertPopupPanel::Build(p, style); });
     layer.RegisterTemplate(LoadingPanel::Path, [style](Node* p) { return LoadingPanel::Build(p, style); });
     layer.RegisterTemplate(FirstGamePanel::Path, [style](Node* p) { return FirstGamePanel::Build(p, style); });
+    layer.RegisterTemplate(SettingPanel::Path, [style](Node* p) { return SettingPanel::Build(p, style); });
+    layer.RegisterTemplate(StatisticsPanel::Path, [style](Node* p) { return StatisticsPanel::Build(p, style); });
+    layer.RegisterTemplate(StylePanel::Path, [style](Node* p) { return StylePanel::Build(p, style); });
   });
   return game;
 }
@@ -106,6 +112,21 @@ void BM_LoadingFrame(benchmark::State& state) {
   PanelFrame(state, [] { return &LoadingPanel::Open()->GetNode(); }, DestroyNode);
 }
 BENCHMARK(BM_LoadingFrame)->Unit(benchmark::kMillisecond);
+
+void BM_SettingsPanelFrame(benchmark::State& state) {
+  PanelFrame(state, [] { return &SettingPanel::Open(PanelFromSource::NewGamePage)->GetNode(); }, DestroyNode);
+}
+BENCHMARK(BM_SettingsPanelFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StatisticsPanelFrame(benchmark::State& state) {
+  PanelFrame(state, [] { return &StatisticsPanel::Open(PanelFromSource::NewGamePage)->GetNode(); }, DestroyNode);
+}
+BENCHMARK(BM_StatisticsPanelFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StylePanelFrame(benchmark::State& state) {
+  PanelFrame(state, [] { return &StylePanel::Open(PanelFromSource::NewGamePage)->GetNode(); }, DestroyNode);
+}
+BENCHMARK(BM_StylePanelFrame)->Unit(benchmark::kMillisecond);
 
 // The worst case: the table changes in the frame the panel opens.
 void BM_HomePanelOverAChangingTableFrame(benchmark::State& state) {
