@@ -23,6 +23,9 @@
 #include "panels/NewGamePanel.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
+#include "panels/SettingPanel.h"
+#include "panels/StatisticsPanel.h"
+#include "panels/StylePanel.h"
 #include "platform/Log.h"
 #include "platform/PlatformFactory.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -69,6 +72,9 @@ class Game {
     layer.RegisterTemplate(AlertPopupPanel::Path, [style](Node* p) { return AlertPopupPanel::Build(p, style); });
     layer.RegisterTemplate(LoadingPanel::Path, [style](Node* p) { return LoadingPanel::Build(p, style); });
     layer.RegisterTemplate(FirstGamePanel::Path, [style](Node* p) { return FirstGamePanel::Build(p, style); });
+    layer.RegisterTemplate(SettingPanel::Path, [style](Node* p) { return SettingPanel::Build(p, style); });
+    layer.RegisterTemplate(StatisticsPanel::Path, [style](Node* p) { return StatisticsPanel::Build(p, style); });
+    layer.RegisterTemplate(StylePanel::Path, [style](Node* p) { return StylePanel::Build(p, style); });
     Frame();
     page_->StartNewRandomGame(2);
     for (int i = 0; i < 240; ++i) Frame();  // past the opening deal
@@ -178,6 +184,21 @@ void BM_LoadingFrame(benchmark::State& state) {
   PanelFrame(state, [] { return &LoadingPanel::Open()->GetNode(); }, DestroyNode);
 }
 BENCHMARK(BM_LoadingFrame)->Unit(benchmark::kMillisecond);
+
+void BM_SettingsPanelFrame(benchmark::State& state) {
+  PanelFrame(state, [] { return &SettingPanel::Open(PanelFromSource::NewGamePage)->GetNode(); }, DestroyNode);
+}
+BENCHMARK(BM_SettingsPanelFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StatisticsPanelFrame(benchmark::State& state) {
+  PanelFrame(state, [] { return &StatisticsPanel::Open(PanelFromSource::NewGamePage)->GetNode(); }, DestroyNode);
+}
+BENCHMARK(BM_StatisticsPanelFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StylePanelFrame(benchmark::State& state) {
+  PanelFrame(state, [] { return &StylePanel::Open(PanelFromSource::NewGamePage)->GetNode(); }, DestroyNode);
+}
+BENCHMARK(BM_StylePanelFrame)->Unit(benchmark::kMillisecond);
 
 // The worst case: the table changes in the frame the panel opens.
 void BM_HomePanelOverAChangingTableFrame(benchmark::State& state) {

@@ -24,13 +24,19 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options)
-    : renderer_(renderer), options_(options), screenLayer_(renderer) {
+    : renderer_(renderer),
+      options_(options),
+      scaledCopies_([this](SDL_Texture* picture, SDL_Texture* copy) {
+        ApplyState();
+        if (IsOpaque(picture)) MarkOpaque(copy);
+      }),
+      screenLayer_(renderer) {
   ApplyState();
 }
 
 SdlRenderer::~SdlRenderer() {
   DropShadeLayers();
-  DropScaledCopies();
+  scaledCopies_.Drop();
   for (auto& [id, texture] : textures_) {
     if (texture.texture) SDL_DestroyTexture(texture.texture);
     if (texture.pixels) SDL_FreeSurface(texture.pixels);
@@ -49,7 +55,7 @@ void SdlRenderer::ApplyState() {
 
 void SdlRenderer::Rebind(SDL_Renderer* renderer) {
   DropShadeLayers();
-  DropScaledCopies();
+  scaledCopies_.Drop();
   for (auto& [id, texture] : textures_) {
     if (texture.texture) SDL_DestroyTexture(texture.texture);
     texture.texture = nullptr;
@@ -214,7 +220,7 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
   if (found->second.texture) SDL_DestroyTexture(found->second.texture);
   if (found->second.pixels) SDL_FreeSurface(found->second.pixels);
   textures_.erase(found);
-  DropScaledCopies(texture);
+  scaledCopies_.Drop(texture);
 }
 
 SizeI SdlRenderer::TextureSize(TextureId texture) const {
@@ -300,10 +306,14 @@ bool SdlRenderer::IsRightToLeft(const std::string& utf8) const {
 }
 
 void SdlRenderer::StartFrame() {
-  if (software_) frames_.Start(OutputSize());
+  if (!software_) return;
+  inFrame_ = true;
+  scaledCopies_.NextFrame();
+  frames_.Start(OutputSize());
 }
 
 void SdlRenderer::FinishFrame() {
+  inFrame_ = false;
   if (!frames_.Holding()) return;
   frames_.Finish(*this, screenLayer_);
   for (TextureId texture : doomed_) DestroyTexture(texture);
@@ -312,6 +322,8 @@ void SdlRenderer::FinishFrame() {
 
 void SdlRenderer::Clear(Color color) {
   if (frames_.Holding()) return frames_.Add({.kind = DrawCall::Kind::Clear, .color = color});
+  // Drawing outside the scene's frames (tests, tools) starts a frame with each clear.
+  if (!inFrame_) scaledCopies_.NextFrame();
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
 }
@@ -340,19 +352,25 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
   SDL_SetTextureAlphaMod(sdlTexture, tint.a);
   SDL_Rect sourceRect{};
   if (source) sourceRect = {source->x, source->y, source->w, source->h};
-  const SDL_FRect destRect{dest.x, dest.y, dest.w, dest.h};
+  SDL_FRect destRect{dest.x, dest.y, dest.w, dest.h};
+  const SizeI size{source ? source->w : found->second.width, source ? source->h : found->second.height};
+  const bool large = dest.w * dest.h > kLargeTurnedArea;
+  if (angleDegrees == 0.0f || !large) {
+    // A scaled picture drawn again and again is cheaper as a copy kept at its drawn size.
+    if (SDL_Texture* copy = KeptCopy(texture, sdlTexture, source ? &sourceRect : nullptr, size, dest, tint, destRect)) {
+      sdlTexture = copy;
+      source = nullptr;
+    }
+  }
   if (angleDegrees == 0.0f) {
-    // The unrotated path is much cheaper on the software renderer; a large scaled picture
-    // is cheaper still as a copy kept at its drawn size.
-    const SizeI size{source ? source->w : found->second.width, source ? source->h : found->second.height};
-    if (DrawScaledCopy(texture, sdlTexture, source ? &sourceRect : nullptr, size, dest, tint)) return;
+    // The unrotated path is much cheaper on the software renderer.
     SetBlendFor(sdlTexture, tint);
     SDL_RenderCopyF(renderer_, sdlTexture, source ? &sourceRect : nullptr, &destRect);
     return;
   }
   // A turned picture leaves corners of its box uncovered: always blended.
   SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
-  if (dest.w * dest.h > kLargeTurnedArea) {
+  if (large) {
     DrawTurned(sdlTexture, source ? &sourceRect : nullptr, dest, angleDegrees, pivot, tint);
   } else {
     const SDL_FPoint center{pivot.x, pivot.y};
@@ -413,7 +431,10 @@ void SdlRenderer::FillRect(const RectF& rect, Color color) {
   }
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   const SDL_FRect sdlRect{rect.x, rect.y, rect.w, rect.h};
+  // An opaque fill is a plain fill: blending it gives the same pixels at several times the cost.
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &sdlRect);
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* SdlRenderer::ShadeLayer(Color color) {
@@ -461,76 +482,18 @@ void SdlRenderer::SetBlendFor(SDL_Texture* texture, Color tint) {
   SDL_SetTextureBlendMode(texture, IsOpaque(texture) && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-bool SdlRenderer::DrawScaledCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, SizeI size,
-                                 const RectF& dest, Color tint) {
-  const SizeI output = OutputSize();
-  const int width = static_cast<int>(std::lround(dest.w));
-  const int height = static_cast<int>(std::lround(dest.h));
-  const bool large = static_cast<double>(width) * height * 32 >= static_cast<double>(output.width) * output.height;
-  if (!software_ || !large || (width == size.width && height == size.height)) return false;
-  SDL_Texture* copy = ScaledCopy(id, texture, source, width, height);
-  if (!copy) return false;
+SDL_Texture* SdlRenderer::KeptCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, SizeI size,
+                                   const RectF& dest, Color tint, SDL_FRect& at) {
+  // Sized as the software renderer sizes a direct draw, so the copy draws the same pixels.
+  const int width = static_cast<int>(dest.w);
+  const int height = static_cast<int>(dest.h);
+  if (!software_ || (width == size.width && height == size.height)) return nullptr;
+  SDL_Texture* copy = scaledCopies_.Get(renderer_, id, texture, source, width, height);
+  if (!copy) return nullptr;
   SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(copy, tint.a);
-  SetBlendFor(copy, tint);
-  const SDL_FRect at{dest.x, dest.y, static_cast<float>(width), static_cast<float>(height)};
-  SDL_RenderCopyF(renderer_, copy, nullptr, &at);
-  return true;
-}
-
-SDL_Texture* SdlRenderer::ScaledCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, int width,
-                                      int height) {
-  const SDL_Rect from = source ? *source : SDL_Rect{0, 0, 0, 0};
-  auto same = [&](const ScaledCopyEntry& e) {
-    return e.id == id && e.width == width && e.height == height && e.source.x == from.x && e.source.y == from.y &&
-           e.source.w == from.w && e.source.h == from.h;
-  };
-  ++draws_;
-  for (ScaledCopyEntry& entry : scaledCopies_) {
-    if (!same(entry)) continue;
-    entry.lastUse = draws_;
-    return entry.texture;
-  }
-  const SizeI output = OutputSize();
-  const double budget = 2.0 * output.width * output.height;
-  auto used = [this] {
-    double pixels = 0;
-    for (const ScaledCopyEntry& e : scaledCopies_) pixels += static_cast<double>(e.width) * e.height;
-    return pixels;
-  };
-  const double wanted = static_cast<double>(width) * height;
-  if (wanted > budget) return nullptr;
-  while (!scaledCopies_.empty() && used() + wanted > budget) {
-    auto oldest = std::min_element(scaledCopies_.begin(), scaledCopies_.end(),
-                                   [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
-    SDL_DestroyTexture(oldest->texture);
-    scaledCopies_.erase(oldest);
-  }
-  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!copy) return nullptr;
-  // Scaled with the picture's own scale mode, its pixels (alpha included) taken as they are.
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, copy);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderCopy(renderer_, texture, source, nullptr);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderTarget(renderer_, target);
-  ApplyState();
-  if (IsOpaque(texture)) MarkOpaque(copy);
-  scaledCopies_.push_back({id, from, width, height, copy, draws_});
+  at = {dest.x, dest.y, static_cast<float>(width), static_cast<float>(height)};
   return copy;
-}
-
-void SdlRenderer::DropScaledCopies(TextureId id) {
-  std::erase_if(scaledCopies_, [id](const ScaledCopyEntry& entry) {
-    if (id != 0 && entry.id != id) return false;
-    SDL_DestroyTexture(entry.texture);
-    return true;
-  });
 }
 
 void SdlRenderer::DropShadeLayers() {
