@@ -1,6 +1,6 @@
 # `cpack` (run in the build folder) makes a Debian package of what `cmake --install` puts in
 # place. dpkg-shlibdeps finds the runtime libraries' packages; the fonts the install links to
-# are named here.
+# and SDL_mixer are named here.
 set(TESSALY_PACKAGE_MAINTAINER "Tessaly developers <support@example.com>" CACHE STRING
   "Maintainer field of the Debian package")
 
@@ -22,5 +22,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TESSALY_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk")
+# SDL_mixer is loaded at run time, so dpkg-shlibdeps does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk")
 include(CPack)

@@ -138,6 +138,8 @@ std::string LoadAverage() {
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--bare") return PresentOneFrame(false);
   if (argc == 2 && std::string(argv[1]) == "--bare-gl") return PresentOneFrame(true);
+  // Another build of the game may be named, to compare it with this one in the same conditions.
+  const std::string game = argc == 2 ? fs::absolute(argv[1]).string() : TESSALY_BINARY;
   // A window needs a display; the offscreen driver stands in for one where there is none.
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -146,7 +148,7 @@ int main(int argc, char** argv) {
   fs::create_directories(folder);
   const fs::path script = folder / "quit.script";
   std::ofstream(script) << "quit\n";
-  std::printf("load average at start: %s; %s video driver\n", LoadAverage().c_str(),
+  std::printf("%s\nload average at start: %s; %s video driver\n", game.c_str(), LoadAverage().c_str(),
               std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "default");
 
   // A data folder holding a game in progress: a new two-suit game, dealt, then quit.
@@ -154,7 +156,7 @@ int main(int argc, char** argv) {
   fs::create_directories(saved);
   const fs::path dealScript = folder / "deal.script";
   std::ofstream(dealScript) << "wait 3s\nquit\n";
-  const std::vector<std::string> startGame{TESSALY_BINARY, "--headless", "--mode", "2", "--data-dir", saved.string(),
+  const std::vector<std::string> startGame{game, "--headless", "--mode", "2", "--data-dir", saved.string(),
                                            "--script", dealScript.string()};
   if (!TimeProcess(startGame, folder / "log.txt")) {
     std::printf("could not prepare a saved game (see %s)\n", (folder / "log.txt").c_str());
@@ -162,8 +164,8 @@ int main(int argc, char** argv) {
   }
 
   const std::string self = fs::canonical("/proc/self/exe").string();
-  const std::vector<std::string> headless{TESSALY_BINARY, "--headless", "--script", script.string()};
-  const std::vector<std::string> window{TESSALY_BINARY, "--script", script.string()};
+  const std::vector<std::string> headless{game, "--headless", "--script", script.string()};
+  const std::vector<std::string> window{game, "--script", script.string()};
   Report("bare SDL window, one frame (baseline)", {self, "--bare"}, folder, std::nullopt);
   Report("bare, SDL's OpenGL framebuffer", {self, "--bare-gl"}, folder, std::nullopt);
   Report("headless, home panel", headless, folder, fs::path());

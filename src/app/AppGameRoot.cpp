@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/AppConfig.h"
+#include "app/FirstFramePictures.h"
 #include "app/GameTableLink.h"
 #include "app/NewDayCheck.h"
 #include "app/OrientationLockAtStart.h"
@@ -58,6 +59,7 @@ void AppGameRoot::Awake() {
     scene.SetScreenSize(platform_.ScreenSize());
   }
   AppConfig::SetScreenForCenter(platform_.ScreenSize());
+  if (options_.showGameTable) FirstFramePictures::Prefetch(platform_.ScreenSize());
   pausedConnection_ = scene.onPaused.Connect([this] { OnPause(); });
   resumedConnection_ = scene.onResumed.Connect([this] { OnResume(); });
   quitConnection_ = scene.onQuit.Connect([this] { SaveData(); });
@@ -118,11 +120,10 @@ void AppGameRoot::SaveTableGame() {
     case GameStatus::Start:  // the deal is chosen: it comes back, opening deal or not
     case GameStatus::Playing:
     case GameStatus::Pause:
-      table_->SetGameContinue(true);
-      table_->GameDataSave();
-      break;
+    // The celebration still runs: the win is counted when it ends, so the won table comes
+    // back and celebrates again rather than being lost from the statistics.
     case GameStatus::Win:
-      table_->SetGameContinue(false);
+      table_->SetGameContinue(true);
       table_->GameDataSave();
       break;
     case GameStatus::LevelClear:

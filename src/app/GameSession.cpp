@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AppGameRoot.h"
+#include "app/FirstFramePictures.h"
 #include "language/FontFallbacks.h"
 #include "language/LanguageService.h"
 #include "language/PhoneLanguage.h"
@@ -24,17 +25,19 @@ GameSession::GameSession(Platform& platform, HeadlessPlatform* headless, Command
       scene_(std::make_unique<Scene>()),
       firstScreen_(std::move(firstScreen)) {
   ResourcesHelper::Bind(resources_.get());
-  const PhoneLanguage phone(platform_.DeviceLanguage());
-  language_ = std::make_unique<LanguageService>(
-      platform_.ResourceFolder(), options_.language.value_or(phone.PhoneCurrentLanguage()));
-  LanguageService::Bind(language_.get());
-  FontFallbacks::Apply(*resources_, platform_.GetRenderer(), language_->Language().Name);
   scene_->SetScreenSize(platform_.ScreenSize());
+  // The root first: it reads the records, which say which pictures the first frame needs,
+  // and those start decoding while the texts and fonts load.
   AppGameRoot::Options rootOptions;
   rootOptions.showGameTable = [this]() -> GameTableLink* {
     return firstScreen_ ? firstScreen_(*this) : nullptr;
   };
   root_ = AppGameRoot::Create(*scene_, platform_, std::move(rootOptions));
+  const PhoneLanguage phone(platform_.DeviceLanguage());
+  language_ = std::make_unique<LanguageService>(
+      platform_.ResourceFolder(), options_.language.value_or(phone.PhoneCurrentLanguage()));
+  LanguageService::Bind(language_.get());
+  FontFallbacks::Apply(*resources_, platform_.GetRenderer(), language_->Language().Name);
   driver_ = std::make_unique<ScriptDriver>(DriverHost{
       .pushEvent = [this](const PlatformEvent& e) { Inject(e); },
       .runFrame = [this] { RunFrame(); },
@@ -75,6 +78,7 @@ void GameSession::StartUp() {
   StartupTrace::Mark("session ready");
   RunFrame();
   StartupTrace::Mark("first frame presented");
+  FirstFramePictures::DropUnused();
 }
 
 void GameSession::Inject(const PlatformEvent& event) {

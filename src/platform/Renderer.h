@@ -81,6 +81,12 @@ class Renderer {
     return false;
   }
 
+  // The scene's drawing of one frame comes between StartFrame and FinishFrame. A renderer may
+  // hold the calls back until FinishFrame and draw a start of the frame that is the same as in
+  // the frame before from a picture it kept (the software renderer does).
+  virtual void StartFrame() {}
+  virtual void FinishFrame() {}
+
   virtual void Clear(Color color) = 0;
   // Draws the source part of a texture (whole texture when source is null) into dest,
   // rotated by angleDegrees clockwise around pivot (relative to dest's top-left), with the

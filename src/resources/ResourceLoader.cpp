@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "resources/ParallelFor.h"
 #include "resources/ResourcePath.h"
 
 namespace tessaly {
@@ -103,19 +104,58 @@ ResourceLoader::PictureList& ResourceLoader::Pictures(std::string_view folder) {
   PictureList& pictures = groups_[std::string(folder)];
   for (PictureFile& file : ListFolder(folder)) {
     std::string name = file.name;
-    pictures.emplace(std::move(name), GroupPicture{std::move(file), {}, false});
+    pictures.emplace(std::move(name), GroupPicture{std::move(file), {}, false, nullptr, 0});
   }
   return pictures;
 }
 
 void ResourceLoader::Read(const std::vector<GroupPicture*>& pictures) {
-  std::vector<PictureFile> files;
-  for (const GroupPicture* picture : pictures) files.push_back(picture->file);
-  SpriteGroup read = GroupDecoder::Decode(platform_.GetRenderer(), std::move(files), GroupPacking::SeparateTextures, textures_);
+  std::vector<GroupPicture*> unread;
   for (GroupPicture* picture : pictures) {
+    if (picture->prefetch) {
+      TakePrefetched(*picture);
+    } else {
+      unread.push_back(picture);
+    }
+  }
+  if (unread.empty()) return;
+  std::vector<PictureFile> files;
+  for (const GroupPicture* picture : unread) files.push_back(picture->file);
+  SpriteGroup read = GroupDecoder::Decode(platform_.GetRenderer(), std::move(files), GroupPacking::SeparateTextures, textures_);
+  for (GroupPicture* picture : unread) {
     picture->read = true;
     if (auto sprite = read.find(picture->file.name); sprite != read.end()) picture->sprite = sprite->second;
   }
+}
+
+void ResourceLoader::TakePrefetched(GroupPicture& picture) {
+  const std::shared_ptr<PrefetchBatch> batch = std::move(picture.prefetch);
+  batch->done.wait();
+  picture.sprite = GroupDecoder::Upload(platform_.GetRenderer(), picture.file, std::move(batch->decoded[picture.slot]), textures_);
+  picture.read = true;
+}
+
+void ResourceLoader::PrefetchGroup(std::string_view folder, const std::vector<std::string>& names) {
+  std::vector<GroupPicture*> unread = Selected(folder, names);
+  std::erase_if(unread, [](const GroupPicture* picture) { return picture->read || picture->prefetch; });
+  if (unread.empty()) return;
+  auto batch = std::make_shared<PrefetchBatch>();
+  for (GroupPicture* picture : unread) {
+    picture->prefetch = batch;
+    picture->slot = batch->files.size();
+    batch->files.push_back(picture->file.file);
+  }
+  batch->decoded.resize(batch->files.size());
+  batch->done = std::async(std::launch::async, [work = batch.get()] {
+    ParallelFor::Run(work->files.size(), [work](std::size_t i) { work->decoded[i] = GroupDecoder::Read(work->files[i]); });
+  });
+}
+
+void ResourceLoader::DropPrefetches() {
+  for (auto& [folder, pictures] : groups_) {
+    for (auto& [name, picture] : pictures) picture.prefetch.reset();
+  }
+  prefetched_.clear();
 }
 
 Sprite ResourceLoader::GroupSprite(std::string_view folder, std::string_view name) {
@@ -149,7 +189,10 @@ void ResourceLoader::LoadGroup(std::string_view folder, const std::vector<std::s
 
 void ResourceLoader::ReleaseGroup(std::string_view folder, const std::vector<std::string>& names) {
   if (!groups_.contains(folder)) return;  // nothing of it was read
-  for (GroupPicture* picture : Selected(folder, names)) platform_.GetRenderer().ReleasePixels(picture->sprite.texture);
+  for (GroupPicture* picture : Selected(folder, names)) {
+    picture->prefetch.reset();
+    platform_.GetRenderer().ReleasePixels(picture->sprite.texture);
+  }
 }
 
 const SpriteGroup& ResourceLoader::LoadSpriteGroup(std::string_view folder, GroupPacking packing) {

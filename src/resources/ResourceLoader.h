@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,13 @@ class ResourceLoader {
   // Reads the pictures of a group not read yet (every one, or the named ones) together on
   // every core, for a screen about to show many of them.
   void LoadGroup(std::string_view folder, const std::vector<std::string>& names = {});
+  // Starts reading the named pictures of a group (every one for no names) together on other
+  // threads, for a screen about to be built that asks for them one by one: GroupSprite and
+  // LoadGroup then take each from there, just as they would have read it themselves.
+  void PrefetchGroup(std::string_view folder, const std::vector<std::string>& names);
+  // Lets go of the prefetched pictures nobody has asked for, of groups and full-screen ones
+  // (read on first ask again).
+  void DropPrefetches();
   // Frees the pixels of a group's pictures (every one, or the named ones). Their sprites stay
   // valid: one that is drawn again is first read again from its file.
   void ReleaseGroup(std::string_view folder, const std::vector<std::string>& names = {});
@@ -72,11 +80,19 @@ class ResourceLoader {
   Platform& GetPlatform() { return platform_; }
 
  private:
+  // Pictures decoding on other threads (PrefetchGroup), slot by slot.
+  struct PrefetchBatch {
+    std::vector<std::filesystem::path> files;
+    std::vector<GroupDecoder::Decoded> decoded;
+    std::future<void> done;  // last: its end waits for the work before the slots go
+  };
   // A picture of a group folder: its file, and its sprite once it was read.
   struct GroupPicture {
     PictureFile file;
     Sprite sprite;
     bool read = false;  // tried; a damaged picture stays invalid
+    std::shared_ptr<PrefetchBatch> prefetch;  // while its pixels are being decoded ahead
+    std::size_t slot = 0;                     // its place in the batch
   };
   using PictureList = std::map<std::string, GroupPicture, std::less<>>;
 
@@ -85,8 +101,9 @@ class ResourceLoader {
   std::vector<PictureFile> ListFolder(std::string_view folder) const;
   // The named pictures of a group that it has (every one for no names), each once.
   std::vector<GroupPicture*> Selected(std::string_view folder, const std::vector<std::string>& names);
-  // Reads the given pictures together and stores their sprites.
+  // Reads the given pictures together (prefetched ones from their batch) and stores their sprites.
   void Read(const std::vector<GroupPicture*>& pictures);
+  void TakePrefetched(GroupPicture& picture);
 
   Platform& platform_;
   ArtManifest manifest_;

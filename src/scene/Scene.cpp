@@ -177,11 +177,13 @@ void Scene::Unregister(Component* component) {
 
 void Scene::Render(Renderer& renderer) {
   renderer_ = &renderer;
+  renderer.StartFrame();
   renderer.Clear(Color{0, 0, 0, 255});
   for (Canvas* canvas : CanvasesInDrawOrder()) {
     Node& root = canvas->GetNode();
     DrawNode(root, renderer, *canvas, Affine2{}, 1.0f, nullptr);
   }
+  renderer.FinishFrame();
 }
 
 void Scene::DrawNode(Node& node, Renderer& renderer, const Canvas& canvas,

@@ -72,7 +72,7 @@ class Scene {
   void BeginFrame(double realDelta);
   void HandleEvent(const PlatformEvent& event);
   void UpdatePhase();  // components, routines, tweens, deferred destruction
-  void Render(Renderer& renderer);
+  void Render(Renderer& renderer);  // one whole frame, between the renderer's StartFrame and FinishFrame
   void EndOfFramePhase();
   // BeginFrame + UpdatePhase + EndOfFramePhase, without drawing.
   void Step(double realDelta);

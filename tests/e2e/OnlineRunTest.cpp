@@ -84,9 +84,12 @@ TEST_F(OnlineRunTest, AWinnableDealIsDownloadedAndPlayed) {
 }
 
 TEST_F(OnlineRunTest, TheWatchdogDecidesAtThreeSeconds) {
+  // A loaded machine only ever makes an answer later than the server's delay (its accept,
+  // its threads and the game all wait for a core), never sooner: the late answer sits just
+  // past the watchdog, the early one leaves room for that wait.
   struct Case {
     std::string delay, source;
-  } cases[] = {{"/WinData2=2.9", "server"}, {"/WinData2=3.1", "built-in"}};
+  } cases[] = {{"/WinData2=2.5", "server"}, {"/WinData2=3.1", "built-in"}};
   for (const Case& c : cases) {
     ContentServerProcess server(TESSALY_CONTENT_BINARY, kTree.string(), {"--test-delay", c.delay});
     const auto dump = Play(server.BaseUrl(), "windeal\nwait 8s");

@@ -67,7 +67,7 @@ class InstallTest : public ::testing::Test {
     fs::create_directories(run);
     std::ofstream(run / "script.txt") << "wait 3s\ndump " << (run / "table.json").string()
                                       << "\nscreenshot " << (run / "table.png").string() << "\n";
-    auto game = RunCommand("cd " + Quoted(run) + " && env -u TESSALY_CONTENT_SERVER " + Quoted(binary) +
+    auto game = RunCommand("cd " + Quoted(run) + " && " + Quoted(binary) +
                     " --headless --mode 1 --data-dir data --script script.txt");
     EXPECT_EQ(game.status, 0) << game.output;
     // Every picture, sound, text and font came from the installed data: the loaders log each

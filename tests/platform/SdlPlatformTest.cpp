@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "PngPicture.h"
@@ -110,29 +112,32 @@ TEST_F(SdlPlatformTest, ClipboardReceivesTheText) {
   SDL_free(text);
 }
 
-// A few frames of the window's events, so that size and place changes arrive.
-void Settle(SdlPlatform& platform) {
-  for (int frame = 0; frame < 15; ++frame) {
+// Runs frames, taking the window's events, until `done` holds; a loaded machine may take its
+// time to deliver a size or place change, so the deadline is generous.
+bool SettleUntil(SdlPlatform& platform, const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
     PlatformEvent event;
     while (platform.PollEvent(event)) {
     }
+    if (done() || std::chrono::steady_clock::now() > deadline) return done();
     platform.GetRenderer().Clear({0, 0, 0, 255});
     platform.EndFrame();
   }
 }
 
 TEST_F(SdlPlatformTest, TheWindowComesBackAsItWasLeft) {
-  platform_->RequestScreenSize({600, 400});
-  Settle(*platform_);
-  ASSERT_EQ(platform_->ScreenSize(), (SizeI{600, 400}));
+  const SizeI windowed{600, 400};
+  platform_->RequestScreenSize(windowed);
+  ASSERT_TRUE(SettleUntil(*platform_, [&] { return platform_->ScreenSize() == windowed; }))
+      << platform_->ScreenSize().width << "x" << platform_->ScreenSize().height;
   platform_->SetFullScreen(true);
-  Settle(*platform_);
-  EXPECT_TRUE(platform_->FullScreen());
+  EXPECT_TRUE(SettleUntil(*platform_, [&] { return platform_->FullScreen(); }));
   platform_.reset();
 
   const auto saved = WindowPlacement::Load(data_ / WindowPlacement::FileName);
   ASSERT_TRUE(saved);
-  EXPECT_EQ(saved->size, (SizeI{600, 400})) << "the size to come back to from full screen";
+  EXPECT_EQ(saved->size, windowed) << "the size to come back to from full screen";
   EXPECT_TRUE(saved->fullScreen);
 
   PlatformOptions options;
@@ -140,12 +145,11 @@ TEST_F(SdlPlatformTest, TheWindowComesBackAsItWasLeft) {
   std::string error;
   platform_ = SdlPlatform::Create(options, error);
   ASSERT_TRUE(platform_) << error;
-  Settle(*platform_);
-  EXPECT_TRUE(platform_->FullScreen());
+  EXPECT_TRUE(SettleUntil(*platform_, [&] { return platform_->FullScreen(); }));
   platform_->SetFullScreen(false);
-  Settle(*platform_);
-  EXPECT_FALSE(platform_->FullScreen());
-  EXPECT_EQ(platform_->ScreenSize(), (SizeI{600, 400}));
+  EXPECT_TRUE(SettleUntil(*platform_, [&] {
+    return !platform_->FullScreen() && platform_->ScreenSize() == windowed;
+  })) << platform_->ScreenSize().width << "x" << platform_->ScreenSize().height;
 }
 
 TEST_F(SdlPlatformTest, ClocksAgree) {

@@ -316,6 +316,51 @@ TEST_F(SdlRendererTest, DestroyedTextureDrawsNothing) {
   EXPECT_TRUE(Shot()->Near(10, 10, kBlack));
 }
 
+// A scaled picture drawn again is drawn from a copy kept at its drawn size: the frames after
+// the first must show exactly the pixels the first drew straight from the picture, turned or
+// not, tinted, from a part of it; a destroyed picture takes its copies with it.
+TEST_F(SdlRendererTest, ScaledPicturesDrawnAgainShowTheSamePixels) {
+  std::vector<std::uint32_t> pixels(60 * 40);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      const auto alpha = static_cast<std::uint32_t>(x < 4 || y < 4 ? 0x60 : 0xff);
+      pixels[static_cast<size_t>(y) * 60 + x] = alpha << 24 | static_cast<std::uint32_t>(x * 4) << 16 |
+                                                 static_cast<std::uint32_t>(y * 6) << 8 | 0x40u;
+    }
+  }
+  const TextureId texture = R().CreateTexture(60, 40, pixels.data());
+  const RectI part{10, 5, 40, 30};
+  auto drawFrame = [&] {
+    R().Clear(kBlue);
+    R().DrawTexture(texture, nullptr, {3.6f, 2.2f, 27.7f, 18.4f}, 0, {}, kWhite);
+    R().DrawTexture(texture, &part, {40, 5, 33.3f, 25.1f}, 0, {}, {255, 200, 100, 180});
+    R().DrawTexture(texture, nullptr, {110, 30, 41.2f, 27.5f}, 33, {20, 13}, kWhite);
+    R().DrawTexture(texture, &part, {150, 40, 30, 22}, -71, {15, 11}, {200, 255, 255, 255});
+  };
+  std::vector<std::unique_ptr<PngPicture>> shots;
+  for (int frame = 0; frame < 3; ++frame) {
+    drawFrame();
+    shots.push_back(Shot("frame" + std::to_string(frame) + ".png"));
+  }
+  for (int frame = 1; frame < 3; ++frame) {
+    int differing = 0;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        const Color a = shots[0]->At(x, y), b = shots[frame]->At(x, y);
+        if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
+  R().DestroyTexture(texture);
+  R().Clear(kBlack);
+  R().DrawTexture(texture, nullptr, {3.6f, 2.2f, 27.7f, 18.4f}, 0, {}, kWhite);
+  R().DrawTexture(texture, nullptr, {110, 30, 41.2f, 27.5f}, 33, {20, 13}, kWhite);
+  auto shot = Shot();
+  EXPECT_TRUE(shot->Near(15, 10, kBlack)) << Describe(shot->At(15, 10));
+  EXPECT_TRUE(shot->Near(130, 45, kBlack)) << Describe(shot->At(130, 45));
+}
+
 TEST_F(SdlRendererTest, WrappedTextBreaksIntoLinesAndBoldIsWider) {
   const FontId font = R().LoadFont(kFont);
   const std::string sentence = "Build descending runs of one suit to clear the table";

@@ -79,6 +79,25 @@ TEST_F(SdlTextLayoutTest, CharactersTheFontLacksComeFromTheFallbackAsIfDrawnByIt
   EXPECT_NE(boxes.columns, withFallback.columns);
 }
 
+// Fallbacks open when a text first needs them; one whose file is gone is passed over for the
+// next, and said once, not at every size.
+TEST_F(SdlTextLayoutTest, AFallbackThatDoesNotOpenIsLoggedOnceAndTheNextDraws) {
+  const std::string missing = (temp_ / "Gone.ttf").string();
+  const std::string text = "提示撤销";
+  R().SetFontFallbacks(latin_, {{kCjk, kJapanese}});
+  const Ink expected = InkOf(text, latin_);
+  LogCapture log;
+  R().SetFontFallbacks(latin_, {{missing, 0}, {kCjk, kJapanese}});
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(InkOf(text, latin_).columns, expected.columns);
+  const TextureId other = R().RenderText(text, {latin_, 20, false, 0, TextAlign::Left});
+  EXPECT_NE(other, 0u);
+  R().DestroyTexture(other);
+  EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                          [&](const std::string& line) { return line.find(missing) != std::string::npos; }),
+            1);
+}
+
 TEST_F(SdlTextLayoutTest, ArabicIsJoinedAndReadsFromTheRight) {
   R().SetFontFallbacks(latin_, {{kArabic, 0}});
   // Joined letters are narrower than the same letters standing alone.

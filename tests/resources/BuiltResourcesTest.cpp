@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/PlatformFactory.h"
+#include "platform/TempFolder.h"
 #include "resources/ResourcesHelper.h"
 #include "resources/TableDressing.h"
 
@@ -20,7 +21,8 @@ class BuiltResourcesTest : public ::testing::Test {
   static void SetUpTestSuite() {
     PlatformOptions options;
     options.resourceDir = TESSALY_BUILT_RESOURCES;
-    options.dataDir = std::filesystem::temp_directory_path() / "tessaly-built-resources-test";
+    data_ = new TempFolder();
+    options.dataDir = data_->Path();
     std::string error;
     platform_ = CreateHeadlessPlatform(options, error).release();
     ASSERT_TRUE(platform_) << error;
@@ -31,11 +33,14 @@ class BuiltResourcesTest : public ::testing::Test {
     ResourcesHelper::Bind(nullptr);
     delete loader_;
     delete platform_;
+    delete data_;
   }
 
   static Platform* platform_;
   static ResourceLoader* loader_;
+  static TempFolder* data_;
 };
+TempFolder* BuiltResourcesTest::data_ = nullptr;
 Platform* BuiltResourcesTest::platform_ = nullptr;
 ResourceLoader* BuiltResourcesTest::loader_ = nullptr;
 

@@ -305,5 +305,44 @@ TEST_F(ResourceLoaderSingleTest, AGroupPictureLoadsWhenAskedAndAReleasedOneIsRea
   EXPECT_EQ(loader.TextureCount(), 2u);
 }
 
+// Pictures decoded ahead on other threads come out as they would have been read when asked,
+// damaged ones logged the same way; those nobody asked for are let go and read when asked.
+TEST_F(ResourceLoaderSingleTest, PrefetchedGroupPicturesLoadAsTheyWouldWithout) {
+  const std::vector<std::uint32_t> pattern = Pattern(30, 42, 7);
+  WritePng(std::string(kGroup) + "/card.png", 30, 42, pattern);
+  WritePng(std::string(kGroup) + "/other.png", 8, 8, Pattern(8, 8, 8));
+  WritePng(std::string(kGroup) + "/third.png", 6, 6, Pattern(6, 6, 9));
+  WriteFile(std::string(kGroup) + "/damaged.png", "not a picture at all, but long enough for a header");
+  LogCapture log;
+  ResourceLoader loader(*platform_);
+  loader.PrefetchGroup(kGroup, {"card", "damaged", "missing", "other", "third"});
+  EXPECT_EQ(loader.TextureCount(), 0u);
+
+  const Sprite card = loader.GroupSprite(kGroup, "card");
+  ASSERT_TRUE(card.Valid());
+  EXPECT_EQ(card.source.w, 30);
+  Renderer& renderer = platform_->GetRenderer();
+  renderer.Clear({0, 0, 0, 255});
+  renderer.DrawTexture(card.texture, &card.source, RectF{0, 0, 30, 42}, 0, {}, {255, 255, 255, 255});
+  const auto shot = (folder_ / "shot.png").string();
+  ASSERT_TRUE(renderer.SaveScreenshot(shot));
+  const Color drawn = PngPicture(shot).At(15, 20);
+  const std::uint32_t expected = pattern[20 * 30 + 15];
+  EXPECT_TRUE(drawn.r == ((expected >> 16) & 0xff) && drawn.g == ((expected >> 8) & 0xff) &&
+              drawn.b == (expected & 0xff))
+      << Describe(drawn);
+
+  EXPECT_FALSE(loader.GroupSprite(kGroup, "damaged").Valid());
+  EXPECT_TRUE(log.Contains("skipping sprite damaged"));
+  EXPECT_FALSE(loader.GroupSprite(kGroup, "missing").Valid());
+  loader.LoadGroup(kGroup, {"other"});
+  EXPECT_EQ(loader.TextureCount(), 2u);
+
+  loader.DropPrefetches();
+  EXPECT_EQ(loader.TextureCount(), 2u);
+  EXPECT_TRUE(loader.GroupSprite(kGroup, "third").Valid());
+  EXPECT_EQ(loader.TextureCount(), 3u);
+}
+
 }  // namespace
 }  // namespace tessaly

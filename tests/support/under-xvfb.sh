@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Runs a command on its own virtual display. The display number starts from a random base
-# so that test runs of several checkouts on one machine do not share a server. A virtual
-# server that goes away under a loaded machine gets one more try on a fresh display; a real
-# failure fails both times.
+# Runs a command on its own virtual display. xvfb-run picks a free display itself (-a), from a
+# random base so that test runs of several checkouts on one machine seldom race for one.
+# The server does not reset when its last client leaves (-noreset): a test that closes its
+# window and opens another would otherwise find no display while the server starts over.
+# A server that does not come up gets one more try on a fresh display; once the command has
+# started, its status is the answer, a failure included.
+started=$(mktemp -t under-xvfb.XXXXXX)
+trap 'rm -f "$started"' EXIT
 for attempt in 1 2; do
-  xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$@" && exit 0
+  rm -f "$started"
+  xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -noreset" \
+    sh -c ': > "$0"; exec "$@"' "$started" "$@"
   status=$?
-  [ "$attempt" = 1 ] && echo "under-xvfb: exit status $status, trying once more on a new display" >&2
+  [ -e "$started" ] && exit "$status"
+  echo "under-xvfb: the virtual display did not start (status $status), trying once more" >&2
 done
 exit "$status"

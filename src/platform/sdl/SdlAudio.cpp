@@ -1,9 +1,9 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include "platform/Log.h"
+#include "platform/sdl/MixerLibrary.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <filesystem>
 
@@ -17,27 +17,35 @@ SdlAudio::SdlAudio() : opening_(std::async(std::launch::async, OpenMixer)) {}
 
 SdlAudio::Opening SdlAudio::OpenMixer() {
   Opening result;
+  std::string error;
+  const MixerLibrary* mix = MixerLibrary::Get(error);
+  if (!mix) {
+    result.logLines.push_back("no sound mixer (" + error + "), sounds are silent");
+    return result;
+  }
+  result.mixer = mix;
   result.subsystemUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  result.open = result.subsystemUp && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  result.open = result.subsystemUp && mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   if (!result.open) {
     result.logLines.push_back(std::string("no sound device (") + SDL_GetError() + "), using the silent driver");
     if (result.subsystemUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     result.subsystemUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    result.open = result.subsystemUp && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    result.open = result.subsystemUp && mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   }
   if (!result.open) {
     result.logLines.push_back(std::string("no sound output, sounds are silent: ") + Mix_GetError());
     return result;
   }
-  Mix_Init(MIX_INIT_OGG);
-  Mix_AllocateChannels(kChannels);
+  mix->Init(MIX_INIT_OGG);
+  mix->AllocateChannels(kChannels);
   return result;
 }
 
 bool SdlAudio::Opened() {
   if (opening_.valid()) {
     Opening result = opening_.get();
+    mix_ = result.mixer;
     subsystemUp_ = result.subsystemUp;
     open_ = result.open;
     for (const std::string& line : result.logLines) Log(line);
@@ -46,13 +54,13 @@ bool SdlAudio::Opened() {
 }
 
 SdlAudio::~SdlAudio() {
-  if (Opened()) Mix_HaltChannel(-1);
+  if (Opened()) mix_->HaltChannel(-1);
   for (Sound& sound : sounds_) {
-    if (sound.chunk) Mix_FreeChunk(sound.chunk);
+    if (sound.chunk) mix_->FreeChunk(sound.chunk);
   }
   if (open_) {
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->CloseAudio();
+    mix_->Quit();
   }
   if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -65,7 +73,7 @@ SoundId SdlAudio::LoadSound(const std::string& path) {
   }
   Sound sound{nullptr, std::filesystem::path(path).stem().string()};
   if (Opened()) {
-    sound.chunk = Mix_LoadWAV(path.c_str());
+    sound.chunk = mix_->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
     if (!sound.chunk) {
       Log("cannot load sound " + path + ": " + Mix_GetError());
       return 0;
@@ -76,7 +84,7 @@ SoundId SdlAudio::LoadSound(const std::string& path) {
 }
 
 void SdlAudio::StopAll() {
-  if (Opened()) Mix_HaltChannel(-1);
+  if (Opened()) mix_->HaltChannel(-1);
 }
 
 void SdlAudio::Play(SoundId id) {
@@ -84,10 +92,10 @@ void SdlAudio::Play(SoundId id) {
   const Sound& sound = sounds_[id - 1];
   played_.push_back(sound.name);
   if (!sound.chunk) return;
-  if (Mix_PlayChannel(-1, sound.chunk, 0) < 0) {
+  if (mix_->PlayChannelTimed(-1, sound.chunk, 0, -1) < 0) {
     // Every channel busy: cut the oldest rather than drop the newest.
-    int oldest = Mix_GroupOldest(-1);
-    if (oldest >= 0) Mix_PlayChannel(oldest, sound.chunk, 0);
+    int oldest = mix_->GroupOldest(-1);
+    if (oldest >= 0) mix_->PlayChannelTimed(oldest, sound.chunk, 0, -1);
   }
 }
 

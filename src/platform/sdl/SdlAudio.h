@@ -1,6 +1,7 @@
 #pragma once
-// One-shot sounds through SDL_mixer on any free channel. Without a sound device it plays into
-// SDL's dummy driver, so the game runs the same with or without speakers.
+// One-shot sounds through SDL_mixer (loaded with the sound device, MixerLibrary) on any free
+// channel. Without a sound device it plays into SDL's dummy driver, so the game runs the same
+// with or without speakers.
 
 #include <future>
 #include <string>
@@ -11,6 +12,8 @@
 struct Mix_Chunk;
 
 namespace tessaly {
+
+struct MixerLibrary;
 
 class SdlAudio : public Audio {
  public:
@@ -38,6 +41,7 @@ class SdlAudio : public Audio {
   };
   // On the opening thread: what it did, logged once the game thread takes the result.
   struct Opening {
+    const MixerLibrary* mixer = nullptr;
     bool subsystemUp = false;
     bool open = false;
     std::vector<std::string> logLines;
@@ -47,6 +51,7 @@ class SdlAudio : public Audio {
   bool Opened();
 
   std::future<Opening> opening_;
+  const MixerLibrary* mix_ = nullptr;
   bool subsystemUp_ = false;
   bool open_ = false;
   std::vector<Sound> sounds_;  // SoundId - 1

@@ -162,12 +162,15 @@ bool SdlPlatform::OpenWindow(const PlatformOptions& options, std::string& error)
   return true;
 }
 
+// The window goes first, so it closes the moment the player asks: closing the sound device
+// waits for the audio thread to play out its last buffers (tens of milliseconds).
 SdlPlatform::~SdlPlatform() {
   if (window_) SavePlacement();
   renderer_.reset();
-  audio_.reset();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (window_) SDL_DestroyWindow(window_);
+  StartupTrace::Mark("window closed");
+  audio_.reset();
 }
 
 SdlEventTranslator::Metrics SdlPlatform::CurrentMetrics() const {

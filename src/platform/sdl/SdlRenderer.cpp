@@ -23,13 +23,20 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options) : renderer_(renderer), options_(options) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options)
+    : renderer_(renderer),
+      options_(options),
+      scaledCopies_([this](SDL_Texture* picture, SDL_Texture* copy) {
+        ApplyState();
+        if (IsOpaque(picture)) MarkOpaque(copy);
+      }),
+      screenLayer_(renderer) {
   ApplyState();
 }
 
 SdlRenderer::~SdlRenderer() {
   DropShadeLayers();
-  DropScaledCopies();
+  scaledCopies_.Drop();
   for (auto& [id, texture] : textures_) {
     if (texture.texture) SDL_DestroyTexture(texture.texture);
     if (texture.pixels) SDL_FreeSurface(texture.pixels);
@@ -48,12 +55,14 @@ void SdlRenderer::ApplyState() {
 
 void SdlRenderer::Rebind(SDL_Renderer* renderer) {
   DropShadeLayers();
-  DropScaledCopies();
+  scaledCopies_.Drop();
   for (auto& [id, texture] : textures_) {
     if (texture.texture) SDL_DestroyTexture(texture.texture);
     texture.texture = nullptr;
   }
   renderer_ = renderer;
+  screenLayer_.Rebind(renderer);
+  frames_.Forget();
   ApplyState();
   for (auto& [id, texture] : textures_) {
     if (!texture.argb.empty() || texture.source) {
@@ -201,12 +210,17 @@ void SdlRenderer::ReleasePixels(TextureId texture) {
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
+  if (frames_.Holding()) {
+    doomed_.push_back(texture);  // the held calls may still draw it
+    return;
+  }
+  frames_.Forget(texture);
   auto found = textures_.find(texture);
   if (found == textures_.end()) return;
   if (found->second.texture) SDL_DestroyTexture(found->second.texture);
   if (found->second.pixels) SDL_FreeSurface(found->second.pixels);
   textures_.erase(found);
-  DropScaledCopies(texture);
+  scaledCopies_.Drop(texture);
 }
 
 SizeI SdlRenderer::TextureSize(TextureId texture) const {
@@ -235,19 +249,12 @@ FontId SdlRenderer::LoadFont(const std::string& path) {
   return static_cast<FontId>(loadedFonts_.size());
 }
 
+// Fallbacks open when a text first needs one of them: most texts never do, and opening the
+// large faces (CJK) costs milliseconds each at start. One that cannot open is logged once.
 void SdlRenderer::SetFontFallbacks(FontId primary, std::vector<FontFace> fallbacks) {
   std::vector<size_t>& files = fallbacks_[primary];
   files.clear();
-  for (const FontFace& face : fallbacks) {
-    TTF_Font* probe = TTF_OpenFontIndex(face.path.c_str(), 16, face.faceIndex);
-    if (!probe) {
-      Log("cannot open fallback font " + face.path + ": " + TTF_GetError());
-      continue;
-    }
-    const size_t file = AddFontFile(face);
-    if (!fonts_.emplace(std::make_tuple(file, 16, false), probe).second) TTF_CloseFont(probe);
-    files.push_back(file);
-  }
+  for (const FontFace& face : fallbacks) files.push_back(AddFontFile(face));
 }
 
 std::vector<size_t> SdlRenderer::FontChain(FontId font) const {
@@ -266,11 +273,13 @@ TTF_Font* SdlRenderer::OpenFont(size_t file, int pixelSize, bool bold) {
   const int size = std::clamp(pixelSize, 1, kMaxFontPixels);
   auto key = std::make_tuple(file, size, bold);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  if (unopenable_.contains(file)) return nullptr;
   const FontFace& face = fontFiles_[file];
   TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), size, face.faceIndex);
   if (!font) {
     Log("cannot open font " + face.path + " at " + std::to_string(size) +
         " pixels: " + TTF_GetError());
+    unopenable_.insert(file);  // a file that does not open at one size opens at none
   } else if (bold) {
     TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   }
@@ -296,7 +305,26 @@ bool SdlRenderer::IsRightToLeft(const std::string& utf8) const {
   return SdlTextLayout::IsRightToLeft(utf8);
 }
 
+void SdlRenderer::StartFrame() {
+  if (!software_) return;
+  inFrame_ = true;
+  scaledCopies_.NextFrame();
+  frames_.Start(OutputSize());
+}
+
+void SdlRenderer::FinishFrame() {
+  if (frames_.Holding()) {
+    frames_.Finish(*this, screenLayer_);  // its clear is still this frame's, not a new one
+    for (TextureId texture : doomed_) DestroyTexture(texture);
+    doomed_.clear();
+  }
+  inFrame_ = false;
+}
+
 void SdlRenderer::Clear(Color color) {
+  if (frames_.Holding()) return frames_.Add({.kind = DrawCall::Kind::Clear, .color = color});
+  // Drawing outside the scene's frames (tests, tools) starts a frame with each clear.
+  if (!inFrame_) scaledCopies_.NextFrame();
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
 }
@@ -311,6 +339,11 @@ constexpr float kLargeTurnedArea = 160.0f * 160.0f;
 void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const RectF& dest, float angleDegrees,
                               Vec2 pivot, Color tint) {
   if (dest.w <= 0 || dest.h <= 0 || tint.a == 0) return;
+  if (frames_.Holding()) {
+    return frames_.Add({.kind = DrawCall::Kind::Texture, .texture = texture, .hasSource = source != nullptr,
+                        .source = source ? *source : RectI{}, .dest = dest, .angle = angleDegrees, .pivot = pivot,
+                        .color = tint});
+  }
   if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
   auto found = textures_.find(texture);
   if (found == textures_.end()) return;
@@ -320,19 +353,25 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
   SDL_SetTextureAlphaMod(sdlTexture, tint.a);
   SDL_Rect sourceRect{};
   if (source) sourceRect = {source->x, source->y, source->w, source->h};
-  const SDL_FRect destRect{dest.x, dest.y, dest.w, dest.h};
+  SDL_FRect destRect{dest.x, dest.y, dest.w, dest.h};
+  const SizeI size{source ? source->w : found->second.width, source ? source->h : found->second.height};
+  const bool large = dest.w * dest.h > kLargeTurnedArea;
+  if (angleDegrees == 0.0f || !large) {
+    // A scaled picture drawn again and again is cheaper as a copy kept at its drawn size.
+    if (SDL_Texture* copy = KeptCopy(texture, sdlTexture, source ? &sourceRect : nullptr, size, dest, tint, destRect)) {
+      sdlTexture = copy;
+      source = nullptr;
+    }
+  }
   if (angleDegrees == 0.0f) {
-    // The unrotated path is much cheaper on the software renderer; a large scaled picture
-    // is cheaper still as a copy kept at its drawn size.
-    const SizeI size{source ? source->w : found->second.width, source ? source->h : found->second.height};
-    if (DrawScaledCopy(texture, sdlTexture, source ? &sourceRect : nullptr, size, dest, tint)) return;
+    // The unrotated path is much cheaper on the software renderer.
     SetBlendFor(sdlTexture, tint);
     SDL_RenderCopyF(renderer_, sdlTexture, source ? &sourceRect : nullptr, &destRect);
     return;
   }
   // A turned picture leaves corners of its box uncovered: always blended.
   SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
-  if (dest.w * dest.h > kLargeTurnedArea) {
+  if (large) {
     DrawTurned(sdlTexture, source ? &sourceRect : nullptr, dest, angleDegrees, pivot, tint);
   } else {
     const SDL_FPoint center{pivot.x, pivot.y};
@@ -372,6 +411,7 @@ void SdlRenderer::DrawTurned(SDL_Texture* texture, const SDL_Rect* source, const
 
 void SdlRenderer::FillRect(const RectF& rect, Color color) {
   if (rect.w <= 0 || rect.h <= 0 || color.a == 0) return;
+  if (frames_.Holding()) return frames_.Add({.kind = DrawCall::Kind::Fill, .dest = rect, .color = color});
   if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
   const SizeI output = OutputSize();
   const bool large = rect.w * rect.h * 4 >= static_cast<float>(output.width) * static_cast<float>(output.height);
@@ -392,7 +432,10 @@ void SdlRenderer::FillRect(const RectF& rect, Color color) {
   }
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   const SDL_FRect sdlRect{rect.x, rect.y, rect.w, rect.h};
+  // An opaque fill is a plain fill: blending it gives the same pixels at several times the cost.
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &sdlRect);
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* SdlRenderer::ShadeLayer(Color color) {
@@ -440,76 +483,18 @@ void SdlRenderer::SetBlendFor(SDL_Texture* texture, Color tint) {
   SDL_SetTextureBlendMode(texture, IsOpaque(texture) && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-bool SdlRenderer::DrawScaledCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, SizeI size,
-                                 const RectF& dest, Color tint) {
-  const SizeI output = OutputSize();
-  const int width = static_cast<int>(std::lround(dest.w));
-  const int height = static_cast<int>(std::lround(dest.h));
-  const bool large = static_cast<double>(width) * height * 32 >= static_cast<double>(output.width) * output.height;
-  if (!software_ || !large || (width == size.width && height == size.height)) return false;
-  SDL_Texture* copy = ScaledCopy(id, texture, source, width, height);
-  if (!copy) return false;
+SDL_Texture* SdlRenderer::KeptCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, SizeI size,
+                                   const RectF& dest, Color tint, SDL_FRect& at) {
+  // Sized as the software renderer sizes a direct draw, so the copy draws the same pixels.
+  const int width = static_cast<int>(dest.w);
+  const int height = static_cast<int>(dest.h);
+  if (!software_ || (width == size.width && height == size.height)) return nullptr;
+  SDL_Texture* copy = scaledCopies_.Get(renderer_, id, texture, source, width, height);
+  if (!copy) return nullptr;
   SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(copy, tint.a);
-  SetBlendFor(copy, tint);
-  const SDL_FRect at{dest.x, dest.y, static_cast<float>(width), static_cast<float>(height)};
-  SDL_RenderCopyF(renderer_, copy, nullptr, &at);
-  return true;
-}
-
-SDL_Texture* SdlRenderer::ScaledCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, int width,
-                                      int height) {
-  const SDL_Rect from = source ? *source : SDL_Rect{0, 0, 0, 0};
-  auto same = [&](const ScaledCopyEntry& e) {
-    return e.id == id && e.width == width && e.height == height && e.source.x == from.x && e.source.y == from.y &&
-           e.source.w == from.w && e.source.h == from.h;
-  };
-  ++draws_;
-  for (ScaledCopyEntry& entry : scaledCopies_) {
-    if (!same(entry)) continue;
-    entry.lastUse = draws_;
-    return entry.texture;
-  }
-  const SizeI output = OutputSize();
-  const double budget = 2.0 * output.width * output.height;
-  auto used = [this] {
-    double pixels = 0;
-    for (const ScaledCopyEntry& e : scaledCopies_) pixels += static_cast<double>(e.width) * e.height;
-    return pixels;
-  };
-  const double wanted = static_cast<double>(width) * height;
-  if (wanted > budget) return nullptr;
-  while (!scaledCopies_.empty() && used() + wanted > budget) {
-    auto oldest = std::min_element(scaledCopies_.begin(), scaledCopies_.end(),
-                                   [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
-    SDL_DestroyTexture(oldest->texture);
-    scaledCopies_.erase(oldest);
-  }
-  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!copy) return nullptr;
-  // Scaled with the picture's own scale mode, its pixels (alpha included) taken as they are.
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, copy);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderCopy(renderer_, texture, source, nullptr);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderTarget(renderer_, target);
-  ApplyState();
-  if (IsOpaque(texture)) MarkOpaque(copy);
-  scaledCopies_.push_back({id, from, width, height, copy, draws_});
+  at = {dest.x, dest.y, static_cast<float>(width), static_cast<float>(height)};
   return copy;
-}
-
-void SdlRenderer::DropScaledCopies(TextureId id) {
-  std::erase_if(scaledCopies_, [id](const ScaledCopyEntry& entry) {
-    if (id != 0 && entry.id != id) return false;
-    SDL_DestroyTexture(entry.texture);
-    return true;
-  });
 }
 
 void SdlRenderer::DropShadeLayers() {
@@ -518,6 +503,9 @@ void SdlRenderer::DropShadeLayers() {
 }
 
 void SdlRenderer::SetClipRect(const RectI* clip) {
+  if (frames_.Holding()) {
+    return frames_.Add({.kind = DrawCall::Kind::Clip, .hasSource = clip != nullptr, .source = clip ? *clip : RectI{}});
+  }
   // An empty clip must hide everything; some SDL backends treat it as "no clip", so the
   // empty case is handled here instead.
   clipOn_ = clip != nullptr;

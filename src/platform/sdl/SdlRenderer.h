@@ -8,12 +8,16 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/FrameCache.h"
 #include "platform/Renderer.h"
+#include "platform/sdl/SdlScaledCopies.h"
+#include "platform/sdl/SdlScreenLayer.h"
 
 namespace tessaly {
 
@@ -49,6 +53,11 @@ class SdlRenderer : public Renderer {
   void SetFontFallbacks(FontId primary, std::vector<FontFace> fallbacks) override;
   bool IsRightToLeft(const std::string& utf8) const override;
 
+  // On a software renderer the frame's calls are held and drawn by the frame cache.
+  void StartFrame() override;
+  void FinishFrame() override;
+  // Calls of the last held frame drawn from the kept picture (0: every call was drawn).
+  std::size_t KeptCalls() const { return frames_.KeptCalls(); }
   void Clear(Color color) override;
   void DrawTexture(TextureId texture, const RectI* source, const RectF& dest, float angleDegrees,
                    Vec2 pivot, Color tint) override;
@@ -86,14 +95,11 @@ class SdlRenderer : public Renderer {
   // A screen-sized opaque layer of one colour, kept for large translucent fills: blending a
   // copy of it is several times cheaper on the software renderer than blending a fill.
   SDL_Texture* ShadeLayer(Color color);
-  // Draws a large scaled picture from a copy kept at its drawn size, on a software renderer
-  // (which would scale it again every frame); false when it drew nothing.
-  bool DrawScaledCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, SizeI size, const RectF& dest,
-                      Color tint);
-  // The picture scaled once to width × height; null when none can be kept.
-  SDL_Texture* ScaledCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, int width, int height);
+  // The copy of a scaled picture kept at its drawn size, tinted, with at set to where it
+  // goes; null when the picture is to be drawn as it is.
+  SDL_Texture* KeptCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, SizeI size, const RectF& dest,
+                        Color tint, SDL_FRect& at);
   void DropShadeLayers();
-  void DropScaledCopies(TextureId id = 0);
   static bool Opaque(const void* pixels, int pitch, int width, int height);
   static void MarkOpaque(SDL_Texture* texture);
   static bool IsOpaque(SDL_Texture* texture);
@@ -107,6 +113,7 @@ class SdlRenderer : public Renderer {
   std::vector<size_t> loadedFonts_;                  // FontId - 1 -> font file
   std::map<FontId, std::vector<size_t>> fallbacks_;  // 0: for fonts given none
   std::map<std::tuple<size_t, int, bool>, TTF_Font*> fonts_;
+  std::set<size_t> unopenable_;  // font files that failed to open, tried no more
   bool clipOn_ = false;
   SDL_Rect clip_{};
   struct ShadeLayerEntry {
@@ -115,17 +122,12 @@ class SdlRenderer : public Renderer {
     SDL_Texture* texture = nullptr;
   };
   std::vector<ShadeLayerEntry> shadeLayers_;  // the last two dimming colours used
-  struct ScaledCopyEntry {
-    TextureId id = 0;
-    SDL_Rect source{};
-    int width = 0;
-    int height = 0;
-    SDL_Texture* texture = nullptr;
-    std::uint64_t lastUse = 0;
-  };
-  std::vector<ScaledCopyEntry> scaledCopies_;  // at most about two screens of pixels
-  std::uint64_t draws_ = 0;
+  SdlScaledCopies scaledCopies_;
   bool software_ = false;  // only a software renderer gains by the kept layers and copies
+  FrameCache frames_;
+  bool inFrame_ = false;  // between StartFrame and FinishFrame
+  SdlScreenLayer screenLayer_;
+  std::vector<TextureId> doomed_;  // destroyed while a frame is held: they go after it is drawn
 };
 
 }  // namespace tessaly

@@ -1,0 +1,68 @@
+#pragma once
+// Scaled pictures kept at their drawn size, for a software renderer: it would otherwise scale
+// a picture again on every draw (a turned one through temporary surfaces), so a table of
+// cards drawn from large artwork pays for every card in every frame. A picture is kept once
+// it is drawn at the same size a second time, in the same frame or the next one; one whose
+// size changes every frame (a pulse, a zoom) is drawn directly. The copies share a budget of
+// about two screens of pixels: the least recently drawn go first, never one the current frame
+// has drawn (the picture is then drawn directly).
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+
+#include "platform/Renderer.h"
+
+namespace tessaly {
+
+class SdlScaledCopies {
+ public:
+  // made is called after a copy was drawn (the renderer's state is to be set again).
+  using MadeCopy = std::function<void(SDL_Texture* picture, SDL_Texture* copy)>;
+  explicit SdlScaledCopies(MadeCopy made) : made_(std::move(made)) {}
+  ~SdlScaledCopies() { Drop(); }
+  SdlScaledCopies(const SdlScaledCopies&) = delete;
+  SdlScaledCopies& operator=(const SdlScaledCopies&) = delete;
+
+  // The copy of source of picture (whole when null) at width × height, made now when it is
+  // worth keeping; null when the picture is to be drawn as it is.
+  SDL_Texture* Get(SDL_Renderer* renderer, TextureId id, SDL_Texture* picture, const SDL_Rect* source, int width,
+                   int height);
+  // Starts a frame: pictures seen only in frames before the last one are forgotten.
+  void NextFrame();
+  // Frees the copies of one picture, or all with 0.
+  void Drop(TextureId id = 0);
+
+ private:
+  struct Key {
+    TextureId id = 0;
+    SDL_Rect source{};  // all 0: the whole picture
+    int width = 0;
+    int height = 0;
+    bool operator==(const Key& other) const {
+      return id == other.id && width == other.width && height == other.height && source.x == other.source.x &&
+             source.y == other.source.y && source.w == other.source.w && source.h == other.source.h;
+    }
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
+  struct Copy {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t lastFrame = 0;
+  };
+
+  SDL_Texture* Make(SDL_Renderer* renderer, const Key& key, SDL_Texture* picture, const SDL_Rect* source);
+  // Frees copies not drawn in this frame, oldest first, until wanted pixels fit the budget.
+  bool MakeRoom(double wanted, double budget);
+
+  MadeCopy made_;
+  std::unordered_map<Key, Copy, KeyHash> copies_;
+  std::unordered_map<Key, std::uint64_t, KeyHash> sightings_;  // drawn once, in that frame
+  double pixels_ = 0;  // of all copies
+  std::uint64_t frame_ = 1;
+};
+
+}  // namespace tessaly
