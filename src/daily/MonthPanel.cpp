@@ -8,6 +8,7 @@
 #include "records/AppStatisticsData.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
+#include "scene/TextSizeGroup.h"
 
 namespace tessaly {
 
@@ -18,8 +19,6 @@ namespace {
 constexpr float kPortraitTileScale = 1.05f;
 // Six columns of tiles fit inside the frame under the title bar's width.
 constexpr float kLandscapeTileScale = 0.94f;
-// The calendar stays open underneath: the panel hides it completely.
-constexpr Rgba kBackdrop{0.02f, 0.10f, 0.06f, 1};
 // Room around the tiles inside the frame; its picture's rim and shadow take part of it.
 constexpr float kFrameSide = 55;
 constexpr float kFrameBottom = 60;
@@ -27,7 +26,7 @@ constexpr float kFrameBottom = 60;
 }  // namespace
 
 Node* MonthPanel::Build(Node* parent, const PanelStyle& style, std::function<DateTime()> now) {
-  Node* node = PageParts::Page(parent, "MonthPanel", kBackdrop);
+  Node* node = PageParts::Page(parent, "MonthPanel", PageParts::kCoveringBackdrop);
   auto* panel = node->AddComponent<MonthPanel>();
   panel->now_ = std::move(now);
   panel->Frame = PageParts::Block(node, "Panel", {720, 1120}, style);
@@ -39,8 +38,11 @@ Node* MonthPanel::Build(Node* parent, const PanelStyle& style, std::function<Dat
                                      PageParts::kValueColor);
   panel->MonthItemGrid = node->CreateChild("MonthItemGrid");
   panel->MonthItemGrid->SetSizeDelta({990, 600});
+  const auto monthNames = std::make_shared<TextSizeGroup>();  // a long name shrinks them all
   for (int month = 1; month <= 12; ++month) {
-    panel->MonthItemList[static_cast<std::size_t>(month - 1)] = MonthItem::Build(panel->MonthItemGrid, month, style);
+    MonthItem* item = MonthItem::Build(panel->MonthItemGrid, month, style);
+    item->MonthTitleText->SetSizeGroup(monthNames);
+    panel->MonthItemList[static_cast<std::size_t>(month - 1)] = item;
   }
   node->SetActive(false);
   Instance = panel;
@@ -48,12 +50,9 @@ Node* MonthPanel::Build(Node* parent, const PanelStyle& style, std::function<Dat
 }
 
 MonthPanel* MonthPanel::Open() {
-  PanelLayer* layer = PanelLayer::Instance;
-  if (!Instance && layer) layer->CreateFromTemplate(Path, layer->UiParent());
-  if (!Instance) return nullptr;
-  Instance->GetNode().SetAsLastSibling();
-  Instance->Show();
-  return Instance;
+  MonthPanel* panel = PanelLayer::InFront<MonthPanel>();
+  if (panel) panel->Show();
+  return panel;
 }
 
 void MonthPanel::Show() {
