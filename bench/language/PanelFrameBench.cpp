@@ -7,16 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "CountingRenderer.h"
-#include "game/table/DeviceChange.h"
-#include "game/table/NewGamePage.h"
-#include "language/FontFallbacks.h"
-#include "language/LanguageService.h"
+#include "PanelTable.h"
 #include "panels/HelpPanel.h"
 #include "panels/HomePagePanel.h"
 #include "panels/PanelLayer.h"
@@ -25,100 +20,28 @@
 #include "panels/RulePanel.h"
 #include "panels/SettingPanel.h"
 #include "panels/StatisticsPanel.h"
-#include "platform/Log.h"
-#include "platform/PlatformFactory.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "records/APPGlobalSetting.h"
-#include "records/AppGameData.h"
-#include "records/AppStatisticsData.h"
-#include "resources/ResourceLoader.h"
-#include "resources/ResourcesHelper.h"
 #include "scene/Node.h"
-#include "scene/Scene.h"
 
 namespace tessaly {
 namespace {
 
-namespace fs = std::filesystem;
-const fs::path kResources = TESSALY_BUILT_RESOURCES;
-
-// The table in one language with the panel layer and the panels over it, as the start-up
-// builds them.
-class Table {
- public:
-  explicit Table(const std::string& language) : language(language) {
-    SetLogSink([](std::string_view) {});
-    PlatformOptions options;
-    options.dataDir = fs::temp_directory_path() / "tessaly-language-panel-bench";
-    options.resourceDir = kResources;
-    options.windowSize = {720, 1280};
-    std::string error;
-    platform_ = CreateHeadlessPlatform(options, error);
-    renderer_ = std::make_unique<CountingRenderer>(platform_->GetRenderer());
-    loader_ = std::make_unique<ResourceLoader>(*platform_);
-    ResourcesHelper::Bind(loader_.get());
-    service_ = std::make_unique<LanguageService>(kResources, language);
-    LanguageService::Bind(service_.get());
-    FontFallbacks::Apply(*loader_, platform_->GetRenderer(), service_->Language().Name);
-    scene_ = std::make_unique<Scene>();
-    scene_->SetScreenSize(platform_->ScreenSize());
-    PanelLayer::Create(*scene_);
-    scene_->CreateRoot("DeviceChange")->AddComponent<DeviceChange>();
-    NewGamePage::Services services;
-    services.renderer = renderer_.get();
-    page_ = NewGamePage::Create(*scene_, services);
-    const PanelStyle style{page_->SharedArtwork(), page_->TextFont(), page_->TitleFont()};
-    PanelLayer& layer = *PanelLayer::Instance;
-    layer.RegisterTemplate(HomePagePanel::Path, [style](Node* p) { return HomePagePanel::Build(p, style); });
-    layer.RegisterTemplate(SettingPanel::Path, [style](Node* p) { return SettingPanel::Build(p, style); });
-    layer.RegisterTemplate(HelpPanel::Path, [style](Node* p) { return HelpPanel::Build(p, style); });
-    layer.RegisterTemplate(StatisticsPanel::Path, [style](Node* p) { return StatisticsPanel::Build(p, style); });
-    layer.RegisterTemplate(RulePanel::Path, [style](Node* p) { return RulePanel::Build(p, style); });
-    Frame();
-    page_->StartNewRandomGame(2);
-    Frames(240);  // past the opening deal
-  }
-  ~Table() {
-    scene_.reset();
-    LanguageService::Bind(nullptr);
-    ResourcesHelper::Bind(nullptr);
-    loader_.reset();
-    APPGlobalSetting::ResetInstance();
-    AppGameData::ResetInstance();
-    AppStatisticsData::ResetInstance();
-    SetLogSink(nullptr);
-  }
-
-  void Frame() {
-    scene_->BeginFrame(1.0 / 60);
-    scene_->UpdatePhase();
-    scene_->Render(*renderer_);
-    scene_->EndOfFramePhase();
-  }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-  }
-  int TextsRendered() const { return renderer_->textsRendered; }
-
-  const std::string language;
-
- private:
-  std::unique_ptr<HeadlessPlatform> platform_;
-  std::unique_ptr<CountingRenderer> renderer_;
-  std::unique_ptr<ResourceLoader> loader_;
-  std::unique_ptr<LanguageService> service_;
-  std::unique_ptr<Scene> scene_;
-  NewGamePage* page_ = nullptr;
-};
+void RegisterPanels(PanelLayer& layer, const PanelStyle& style) {
+  layer.RegisterTemplate(HomePagePanel::Path, [style](Node* p) { return HomePagePanel::Build(p, style); });
+  layer.RegisterTemplate(SettingPanel::Path, [style](Node* p) { return SettingPanel::Build(p, style); });
+  layer.RegisterTemplate(HelpPanel::Path, [style](Node* p) { return HelpPanel::Build(p, style); });
+  layer.RegisterTemplate(StatisticsPanel::Path, [style](Node* p) { return StatisticsPanel::Build(p, style); });
+  layer.RegisterTemplate(RulePanel::Path, [style](Node* p) { return RulePanel::Build(p, style); });
+}
 
 // One table at a time: the benchmarks of a language run one after the other. It goes before
 // the program ends (ReleasePanelTable), while the records it resets still exist.
-std::unique_ptr<Table> table;
+std::unique_ptr<PanelTable> table;
 
-Table& TableIn(const std::string& language) {
+PanelTable& TableIn(const std::string& language) {
   if (!table || table->language != language) {
     table.reset();
-    table = std::make_unique<Table>(language);
+    table = std::make_unique<PanelTable>(language, "tessaly-language-panel-bench", RegisterPanels,
+                                         PanelTable::Drawing::WholeCountingTexts);
   }
   return *table;
 }
@@ -141,7 +64,7 @@ const Panel kRules{[] { PanelPopupHelper::Instance->AddPopupPanel(PopupPanelDeta
 
 // A steady frame of the panel once its entrance is over.
 void BM_PanelSteadyFrame(benchmark::State& state, const char* language, const Panel* panel) {
-  Table& table = TableIn(language);
+  PanelTable& table = TableIn(language);
   panel->open();
   table.Frames(150);
   const int before = table.TextsRendered();

@@ -6,128 +6,62 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
 #include <functional>
-#include <memory>
-#include <string>
 
-#include "game/table/DeviceChange.h"
-#include "game/table/NewGamePage.h"
-#include "language/LanguageService.h"
+#include "PanelTable.h"
 #include "panels/AlertPopupPanel.h"
-#include "panels/BackKeyHelper.h"
 #include "panels/FirstGamePanel.h"
 #include "panels/HomePagePanel.h"
 #include "panels/LoadingPanel.h"
 #include "panels/NewGamePanel.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
-#include "platform/Log.h"
-#include "platform/PlatformFactory.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "records/APPGlobalSetting.h"
-#include "records/AppGameData.h"
-#include "records/AppStatisticsData.h"
-#include "resources/ResourceLoader.h"
-#include "resources/ResourcesHelper.h"
+#include "panels/SettingPanel.h"
+#include "panels/StatisticsPanel.h"
+#include "panels/StylePanel.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
 namespace tessaly {
 namespace {
 
-namespace fs = std::filesystem;
-const fs::path kResources = TESSALY_BUILT_RESOURCES;
-
-// The game's table with the panel layer over it, as the start-up builds them.
-class Game {
- public:
-  Game() {
-    SetLogSink([](std::string_view) {});
-    PlatformOptions options;
-    options.dataDir = fs::temp_directory_path() / "tessaly-panel-bench";
-    options.resourceDir = kResources;
-    options.windowSize = {720, 1280};
-    std::string error;
-    platform_ = CreateHeadlessPlatform(options, error);
-    loader_ = std::make_unique<ResourceLoader>(*platform_);
-    ResourcesHelper::Bind(loader_.get());
-    language_ = std::make_unique<LanguageService>(kResources, "English");
-    LanguageService::Bind(language_.get());
-    scene_ = std::make_unique<Scene>();
-    scene_->SetScreenSize(platform_->ScreenSize());
-    PanelLayer::Create(*scene_);
-    scene_->CreateRoot("DeviceChange")->AddComponent<DeviceChange>();
-    NewGamePage::Services services;
-    services.renderer = &platform_->GetRenderer();
-    page_ = NewGamePage::Create(*scene_, services);
-    PanelStyle style{page_->SharedArtwork(), page_->TextFont(), page_->TitleFont()};
-    PanelLayer& layer = *PanelLayer::Instance;
+PanelTable& TheGame() {
+  static PanelTable game("English", "tessaly-panel-bench", [](PanelLayer& layer, const PanelStyle& style) {
     layer.RegisterTemplate(HomePagePanel::Path, [style](Node* p) { return HomePagePanel::Build(p, style); });
     layer.RegisterTemplate(NewGamePanel::Path, [style](Node* p) { return NewGamePanel::Build(p, style); });
     layer.RegisterTemplate(AlertPopupPanel::Path, [style](Node* p) { return AlertPopupPanel::Build(p, style); });
     layer.RegisterTemplate(LoadingPanel::Path, [style](Node* p) { return LoadingPanel::Build(p, style); });
     layer.RegisterTemplate(FirstGamePanel::Path, [style](Node* p) { return FirstGamePanel::Build(p, style); });
-    Frame();
-    page_->StartNewRandomGame(2);
-    for (int i = 0; i < 240; ++i) Frame();  // past the opening deal
-  }
-  ~Game() {
-    scene_.reset();
-    LanguageService::Bind(nullptr);
-    ResourcesHelper::Bind(nullptr);
-    loader_.reset();
-    APPGlobalSetting::ResetInstance();
-    AppGameData::ResetInstance();
-    AppStatisticsData::ResetInstance();
-    SetLogSink(nullptr);
-  }
-
-  // One whole frame, drawn.
-  void Frame() {
-    scene_->BeginFrame(1.0 / 60);
-    scene_->UpdatePhase();
-    scene_->Render(platform_->GetRenderer());
-    scene_->EndOfFramePhase();
-  }
-  Scene& GetScene() { return *scene_; }
-  // Moves the table's background by a fraction of a pixel and back on the next call: the
-  // frame then differs from the one before from its first picture on, as when the table
-  // changes in the very frame a panel opens, and nothing of it can come from a kept picture.
-  void ChangeTheTable() {
-    Node* background = scene_->FindNode("GameBg");
-    Vec3 position = background->LocalPosition();
-    position.x += nudged_ ? -0.25f : 0.25f;
-    nudged_ = !nudged_;
-    background->SetLocalPosition(position);
-  }
-
- private:
-  std::unique_ptr<HeadlessPlatform> platform_;
-  std::unique_ptr<ResourceLoader> loader_;
-  std::unique_ptr<LanguageService> language_;
-  std::unique_ptr<Scene> scene_;
-  NewGamePage* page_ = nullptr;
-  bool nudged_ = false;
-};
-
-Game& TheGame() {
-  static Game game;
+    layer.RegisterTemplate(SettingPanel::Path, [style](Node* p) { return SettingPanel::Build(p, style); });
+    layer.RegisterTemplate(StatisticsPanel::Path, [style](Node* p) { return StatisticsPanel::Build(p, style); });
+    layer.RegisterTemplate(StylePanel::Path, [style](Node* p) { return StylePanel::Build(p, style); });
+  });
   return game;
 }
 
+// Moves the table's background by a fraction of a pixel and back on the next call: the frame
+// then differs from the one before from its first picture on, as when the table changes in
+// the very frame a panel opens, and nothing of it can come from a kept picture.
+void ChangeTheTable(PanelTable& game) {
+  static bool nudged = false;
+  Node* background = game.GetScene().FindNode("GameBg");
+  Vec3 position = background->LocalPosition();
+  position.x += nudged ? -0.25f : 0.25f;
+  nudged = !nudged;
+  background->SetLocalPosition(position);
+}
+
 void BM_TableFrame(benchmark::State& state) {
-  Game& game = TheGame();
+  PanelTable& game = TheGame();
   for (auto _ : state) game.Frame();
 }
 BENCHMARK(BM_TableFrame)->Unit(benchmark::kMillisecond);
 
 // The table drawn picture by picture: it changes every frame.
 void BM_ChangingTableFrame(benchmark::State& state) {
-  Game& game = TheGame();
+  PanelTable& game = TheGame();
   for (auto _ : state) {
-    game.ChangeTheTable();
+    ChangeTheTable(game);
     game.Frame();
   }
 }
@@ -135,7 +69,7 @@ BENCHMARK(BM_ChangingTableFrame)->Unit(benchmark::kMillisecond);
 
 // Builds a panel and shows it in one frame; `gone` removes it afterwards, outside the timing.
 void PanelFrame(benchmark::State& state, const std::function<Node*()>& open, const std::function<void(Node*)>& gone) {
-  Game& game = TheGame();
+  PanelTable& game = TheGame();
   for (auto _ : state) {
     Node* panel = open();
     game.Frame();
@@ -179,11 +113,26 @@ void BM_LoadingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadingFrame)->Unit(benchmark::kMillisecond);
 
+void BM_SettingsPanelFrame(benchmark::State& state) {
+  PanelFrame(state, [] { return &SettingPanel::Open(PanelFromSource::NewGamePage)->GetNode(); }, DestroyNode);
+}
+BENCHMARK(BM_SettingsPanelFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StatisticsPanelFrame(benchmark::State& state) {
+  PanelFrame(state, [] { return &StatisticsPanel::Open(PanelFromSource::NewGamePage)->GetNode(); }, DestroyNode);
+}
+BENCHMARK(BM_StatisticsPanelFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StylePanelFrame(benchmark::State& state) {
+  PanelFrame(state, [] { return &StylePanel::Open(PanelFromSource::NewGamePage)->GetNode(); }, DestroyNode);
+}
+BENCHMARK(BM_StylePanelFrame)->Unit(benchmark::kMillisecond);
+
 // The worst case: the table changes in the frame the panel opens.
 void BM_HomePanelOverAChangingTableFrame(benchmark::State& state) {
-  Game& game = TheGame();
+  PanelTable& game = TheGame();
   PanelFrame(state, [&game] {
-    game.ChangeTheTable();
+    ChangeTheTable(game);
     return &HomePagePanel::Open(PanelFromSource::NewGamePage)->GetNode();
   }, DestroyNode);
 }

@@ -120,11 +120,10 @@ void AppGameRoot::SaveTableGame() {
     case GameStatus::Start:  // the deal is chosen: it comes back, opening deal or not
     case GameStatus::Playing:
     case GameStatus::Pause:
-      table_->SetGameContinue(true);
-      table_->GameDataSave();
-      break;
+    // The celebration still runs: the win is counted when it ends, so the won table comes
+    // back and celebrates again rather than being lost from the statistics.
     case GameStatus::Win:
-      table_->SetGameContinue(false);
+      table_->SetGameContinue(true);
       table_->GameDataSave();
       break;
     case GameStatus::LevelClear:

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/SpiderTable.h"
+#include "game/table/SavedGame.h"
 #include "records/APPGlobalSetting.h"
+#include "records/AppGameData.h"
 #include "resources/ResourceLoader.h"
 #include "resources/ResourcesHelper.h"
 #include "resources/TableDressing.h"
@@ -28,6 +31,29 @@ const GroupPictures kFirstFrame[] = {
     {"GameScreen", {"card_shadow"}},
 };
 
+void PrefetchGroup(ResourceLoader& loader, std::string_view group, const std::vector<std::string>& names) {
+  if (auto folder = ResourcesHelper::AllTexture.find(group); folder != ResourcesHelper::AllTexture.end()) {
+    loader.PrefetchGroup(folder->second, names);
+  }
+}
+
+// The faces of every card of a game about to resume (the table reads them all at once), and
+// the back of the player's style.
+void PrefetchCards(ResourceLoader& loader) {
+  const APPGlobalSetting& settings = APPGlobalSetting::Instance();
+  PrefetchGroup(loader, "GameScreen", {TableDressing::CardBackName(settings.BackCardIndex)});
+  const std::string_view faces = TableDressing::CardFaceGroup(settings.FaceCardIndex);
+  const AppGameData& progress = AppGameData::Instance();
+  if (faces.empty() || !progress.GameContinue) return;
+  SpiderTable table;
+  if (!SavedGame::Read(progress, table).empty()) return;  // the table says why when it starts
+  std::vector<std::string> names;
+  for (const CardData& card : table.Cards) {
+    names.push_back(TableDressing::CardFaceName(static_cast<int>(card.CardSuit), settings.FaceCardIndex, card.CardNumber));
+  }
+  PrefetchGroup(loader, faces, names);
+}
+
 }  // namespace
 
 void Prefetch(SizeI screen) {
@@ -38,11 +64,8 @@ void Prefetch(SizeI screen) {
   const BackgroundPicture background =
       TableDressing::Background(APPGlobalSetting::Instance().CardBackgroundIndex, screen.width > screen.height);
   if (background.source == BackgroundPicture::Source::Resource) loader->PrefetchSprite(background.resourcePath);
-  for (const GroupPictures& pictures : kFirstFrame) {
-    if (auto folder = ResourcesHelper::AllTexture.find(pictures.group); folder != ResourcesHelper::AllTexture.end()) {
-      loader->PrefetchGroup(folder->second, pictures.names);
-    }
-  }
+  for (const GroupPictures& pictures : kFirstFrame) PrefetchGroup(*loader, pictures.group, pictures.names);
+  PrefetchCards(*loader);
 }
 
 void DropUnused() {

@@ -7,8 +7,9 @@
 
 namespace tessaly::FirstFramePictures {
 
-// The table's background for the screen's shape, its buttons and plates, and the home
-// panel's pictures (those go unused when a saved game resumes).
+// The table's background for the screen's shape, its buttons and plates, the card back, the
+// faces of a saved game about to resume, and the home panel's pictures (those go unused when
+// a saved game resumes).
 void Prefetch(SizeI screen);
 // Lets go of what the first frame did not ask for.
 void DropUnused();

@@ -79,12 +79,7 @@ Node* DailyChallengePanel::Build(Node* parent, const PanelStyle& style, Services
   return node;
 }
 
-DailyChallengePanel* DailyChallengePanel::Create() {
-  PanelLayer* layer = PanelLayer::Instance;
-  if (!Instance && layer) layer->CreateFromTemplate(Path, layer->UiParent());
-  if (Instance) Instance->GetNode().SetAsLastSibling();
-  return Instance;
-}
+DailyChallengePanel* DailyChallengePanel::Create() { return PanelLayer::InFront<DailyChallengePanel>(); }
 
 DateTime DailyChallengePanel::Today() const {
   return (services_.now ? services_.now() : DateTime{}).Date();

@@ -8,6 +8,7 @@
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
+#include "scene/TextSizeGroup.h"
 
 namespace tessaly {
 
@@ -19,8 +20,9 @@ using PageParts::Ui;
 
 constexpr float kIconSize = 96;
 
-// One explanation: a picture and its text beside it.
-Node* HelpRow(Node* parent, const char* name, const Sprite& icon, const std::string& text, const PanelStyle& style) {
+// One explanation: a picture and its text beside it; the three texts read at one size.
+Node* HelpRow(Node* parent, const char* name, const Sprite& icon, const std::string& text,
+              const std::shared_ptr<TextSizeGroup>& textSize, const PanelStyle& style) {
   Node* row = parent->CreateChild(name);
   row->SetSizeDelta({600, 150});
   Node* picture = row->CreateChild("Icon");
@@ -32,37 +34,36 @@ Node* HelpRow(Node* parent, const char* name, const Sprite& icon, const std::str
   Text* label = PageParts::Label(row, "Text", text, {0, 0}, {450, 150}, 28, style.font, TablePopup::TextColor);
   label->wrap = true;
   label->hAlign = Text::HAlign::Left;
+  label->SetSizeGroup(textSize);
   return row;
 }
 
 }  // namespace
 
 Node* DailyHelpPanel::Build(Node* parent, const PanelStyle& style) {
-  Node* node = PageParts::Page(parent, "DailyHelpPanel");
+  Node* node = PageParts::Page(parent, "DailyHelpPanel", PageParts::kCoveringBackdrop);
   auto* panel = node->AddComponent<DailyHelpPanel>();
   panel->TopbgRectTransform = PageParts::TitleBar(node, Ui("DailyHelp.Title", "Daily Challenge"), 720, style);
   TableButton* close = PageParts::CloseButton(panel->TopbgRectTransform, 720, style);
   close->onRelease = [panel] { panel->OnClick(0); };
   if (PanelLayer::Instance) PanelLayer::Instance->NameTarget("dailyhelp.close", &close->GetNode());
   panel->Panel = PageParts::Block(node, "Panel", {660, 620}, style);
+  const auto textSize = std::make_shared<TextSizeGroup>();
   panel->rows_[0] = HelpRow(panel->Panel, "Deal", style.SpriteOf("Setting", "icon_daily"),
-                            Ui("DailyHelp.Deal", "Every day brings a new deal that can be won."), style);
+                            Ui("DailyHelp.Deal", "Every day brings a new deal that can be won."), textSize, style);
   panel->rows_[1] = HelpRow(panel->Panel, "Crown", style.SpriteOf("DailyChallenge", "crown"),
-                            Ui("DailyHelp.Crown", "Win it to earn that day's crown."), style);
+                            Ui("DailyHelp.Crown", "Win it to earn that day's crown."), textSize, style);
   panel->rows_[2] = HelpRow(panel->Panel, "Cups", style.SpriteOf("DailyChallenge", "cup_L_1"),
-                            Ui("DailyHelp.Cups", "Win enough days of a month to earn its cups."), style);
+                            Ui("DailyHelp.Cups", "Win enough days of a month to earn its cups."), textSize, style);
   node->SetActive(false);
   Instance = panel;
   return node;
 }
 
 DailyHelpPanel* DailyHelpPanel::Open() {
-  PanelLayer* layer = PanelLayer::Instance;
-  if (!Instance && layer) layer->CreateFromTemplate(Path, layer->UiParent());
-  if (!Instance) return nullptr;
-  Instance->GetNode().SetAsLastSibling();
-  Instance->ShowPanel();
-  return Instance;
+  DailyHelpPanel* panel = PanelLayer::InFront<DailyHelpPanel>();
+  if (panel) panel->ShowPanel();
+  return panel;
 }
 
 void DailyHelpPanel::ShowPanel() {
@@ -111,10 +112,10 @@ void DailyHelpPanel::DeviceChangeOnOnScreenChange() {
       label->hAlign = Text::HAlign::Center;
       label->vAlign = Text::VAlign::Top;
     } else {
-      row->SetSizeDelta({600, 180});
+      row->SetSizeDelta({600, 200});
       row->SetLocalPosition({0, 210.0f - 210.0f * static_cast<float>(i), 0});
       icon->SetLocalPosition({-240, 0, 0});
-      text->SetSizeDelta({450, 180});
+      text->SetSizeDelta({450, 200});
       text->SetLocalPosition({60, 0, 0});
       label->hAlign = Text::HAlign::Left;
       label->vAlign = Text::VAlign::Middle;

@@ -18,8 +18,6 @@ namespace {
 constexpr float kPortraitTileScale = 1.05f;
 // Six columns of tiles fit inside the frame under the title bar's width.
 constexpr float kLandscapeTileScale = 0.94f;
-// The calendar stays open underneath: the panel hides it completely.
-constexpr Rgba kBackdrop{0.02f, 0.10f, 0.06f, 1};
 // Room around the tiles inside the frame; its picture's rim and shadow take part of it.
 constexpr float kFrameSide = 55;
 constexpr float kFrameBottom = 60;
@@ -27,7 +25,7 @@ constexpr float kFrameBottom = 60;
 }  // namespace
 
 Node* MonthPanel::Build(Node* parent, const PanelStyle& style, std::function<DateTime()> now) {
-  Node* node = PageParts::Page(parent, "MonthPanel", kBackdrop);
+  Node* node = PageParts::Page(parent, "MonthPanel", PageParts::kCoveringBackdrop);
   auto* panel = node->AddComponent<MonthPanel>();
   panel->now_ = std::move(now);
   panel->Frame = PageParts::Block(node, "Panel", {720, 1120}, style);
@@ -48,12 +46,9 @@ Node* MonthPanel::Build(Node* parent, const PanelStyle& style, std::function<Dat
 }
 
 MonthPanel* MonthPanel::Open() {
-  PanelLayer* layer = PanelLayer::Instance;
-  if (!Instance && layer) layer->CreateFromTemplate(Path, layer->UiParent());
-  if (!Instance) return nullptr;
-  Instance->GetNode().SetAsLastSibling();
-  Instance->Show();
-  return Instance;
+  MonthPanel* panel = PanelLayer::InFront<MonthPanel>();
+  if (panel) panel->Show();
+  return panel;
 }
 
 void MonthPanel::Show() {

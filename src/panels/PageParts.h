@@ -21,6 +21,9 @@ struct PanelStyle;
 namespace PageParts {
 
 inline constexpr Rgba kPageDim{0.02f, 0.10f, 0.06f, 0.93f};
+// For a page opened over another that stays open underneath (the calendar's cups and help):
+// it hides that page completely.
+inline constexpr Rgba kCoveringBackdrop{0.02f, 0.10f, 0.06f, 1};
 inline constexpr Rgba kBarColor{0.16f, 0.36f, 0.70f, 1};
 inline constexpr Rgba kValueColor{0.12f, 0.20f, 0.36f, 1};
 inline constexpr float kBarHeight = 110;

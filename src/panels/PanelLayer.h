@@ -47,6 +47,15 @@ class PanelLayer : public Component {
   // Builds the panel of that path under parent (null: the top level); null and a log line
   // when no template has that path.
   Node* CreateFromTemplate(const std::string& path, Node* parent);
+  // A panel class's single instance (its static Instance), built from the template at its
+  // Path on the menu canvas when there is none yet, and brought in front of the panels there;
+  // null when it cannot be built.
+  template <class Panel>
+  static Panel* InFront() {
+    if (!Panel::Instance && Instance) Instance->CreateFromTemplate(Panel::Path, Instance->UiParent());
+    if (Panel::Instance) Panel::Instance->GetNode().SetAsLastSibling();
+    return Panel::Instance;
+  }
 
   StatusBarRequests& StatusBar() { return statusBar_; }
 

@@ -123,7 +123,8 @@ TEST_F(AppGameRootTest, FullSaveStoresEveryRecordInOrderAndTheTableByItsStatus) 
   const Case cases[] = {
       {GameStatus::Playing, {"continue", "save"}, withTable},
       {GameStatus::Pause, {"continue", "save"}, withTable},
-      {GameStatus::Win, {"no-continue", "save"}, withTable},
+      // The celebration has not counted the win yet: the won table comes back to do it.
+      {GameStatus::Win, {"continue", "save"}, withTable},
       // A deal is resumable from the moment it is chosen, opening deal and all.
       {GameStatus::Start, {"continue", "save"}, withTable},
       {GameStatus::LevelClear, {}, withoutTable},

@@ -90,7 +90,7 @@ class E2eTest : public ::testing::Test {
   }
 
   // Runs a script from this folder through the built game binary, headless; returns its exit
-  // status.
+  // status. Without a deal the game starts as it would next time on that data folder.
   int RunBinary(const std::string& script, const std::string& deal, int mode,
                 const std::string& dataDir = "data") {
     return RunBinaryScript(PrepareScript(script), deal, mode, dataDir);
@@ -99,17 +99,16 @@ class E2eTest : public ::testing::Test {
                       const std::string& dataDir) {
     std::filesystem::create_directories(out_ / dataDir);
     std::string command = std::string("'") + TESSALY_BINARY + "' --headless --data-dir '" +
-                          (out_ / dataDir).string() + "' --script '" + path.string() + "' --deal '" +
-                          (kHere / deal).string() + "' --mode " + std::to_string(mode) + " 2>>" +
-                          (out_ / "log.txt").string();
+                          (out_ / dataDir).string() + "' --script '" + path.string() + "'";
+    if (!deal.empty())
+      command += " --deal '" + (kHere / deal).string() + "' --mode " + std::to_string(mode);
+    command += " 2>>" + (out_ / "log.txt").string();
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  // win.script up to its last move, with the fountain forced and the window shaped before that
-  // move, then win_panel.script with its shape name and its way of leaving the panel.
-  std::filesystem::path WinPanelScript(const std::string& shape, int fountain, const std::string& resize,
-                                       const std::string& leave, const std::string& next) {
+  // The moves of win.script, its last one (the one that wins) included.
+  static std::vector<std::string> WinningMoves() {
     std::ifstream moves(kHere / "win.script");
     std::vector<std::string> lines;
     for (std::string line; std::getline(moves, line);) {
@@ -117,6 +116,14 @@ class E2eTest : public ::testing::Test {
       lines.push_back(line);
     }
     while (!lines.empty() && lines.back().rfind("drag", 0) != 0) lines.pop_back();
+    return lines;
+  }
+
+  // win.script up to its last move, with the fountain forced and the window shaped before that
+  // move, then win_panel.script with its shape name and its way of leaving the panel.
+  std::filesystem::path WinPanelScript(const std::string& shape, int fountain, const std::string& resize,
+                                       const std::string& leave, const std::string& next) {
+    const std::vector<std::string> lines = WinningMoves();
     std::string body = "style win " + std::to_string(fountain) + "\n";
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (i + 1 == lines.size() && !resize.empty()) body += resize + "\nwait 1s\n";
@@ -131,6 +138,14 @@ class E2eTest : public ::testing::Test {
       for (std::size_t at; (at = body.find(word)) != std::string::npos;) body.replace(at, word.size(), value);
     }
     const std::filesystem::path path = out_ / (shape + ".script");
+    std::ofstream(path) << body;
+    return path;
+  }
+
+  // Writes a script into the output folder, with @OUT@ replaced.
+  std::filesystem::path WriteScript(const std::string& name, std::string body) {
+    for (std::size_t at; (at = body.find("@OUT@")) != std::string::npos;) body.replace(at, 5, out_.string());
+    const std::filesystem::path path = out_ / name;
     std::ofstream(path) << body;
     return path;
   }
@@ -286,6 +301,59 @@ TEST_F(E2eTest, TheGameBinaryGoesFromAWinThroughTheWinPanelToTheNextGame) {
     EXPECT_FALSE(next["overlays"]["win"]);
     for (const char* shot : {"_fountain.png", "_panel.png", "_next.png"})
       EXPECT_GT(std::filesystem::file_size(out_ / (shape + shot)), 10000u) << shot;
+  }
+}
+
+TEST_F(E2eTest, AWinIsKeptWhenTheGameIsLeftBeforeItsPanel) {
+  struct Case {
+    const char* name;
+    int winsBefore;     // games won and left through the win panel first
+    const char* leave;  // after the last move of the next one
+    const char* resumed;
+  };
+  // Left while the win text blinks or the fountain plays, the won table comes back and
+  // celebrates; once the win is counted (the rate prompt of every third win waits in front of
+  // the win panel) the won game is over and the home panel opens.
+  const Case cases[] = {
+      {"win text", 0, "wait 0.5s\nquit\n", "WinPanel"},
+      {"fountain", 0, "wait 3s\nquit\n", "WinPanel"},
+      {"paused in the fountain, left on the panel", 0,
+       "wait 3s\npause\nresume\nclick 100 100\nwait 2s\nquit\n", "HomePagePanel"},
+      {"rate prompt", 2, "wait 2s\nclick 100 100\nwait 3s\ndump @OUT@/prompt.json\nquit\n",
+       "HomePagePanel"},
+  };
+  const std::vector<std::string> moves = WinningMoves();
+  std::string firstHalf, secondHalf;
+  for (std::size_t i = 0; i < moves.size(); ++i)
+    (i < moves.size() / 2 ? firstHalf : secondHalf) += moves[i] + "\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* dump : {"prompt.json", "resumed.json", "statistics.json"}) std::filesystem::remove(out_ / dump);
+    const std::string data = std::string("data-") + std::to_string(&c - cases);
+    const auto won = WriteScript("won.script", "style win 1\n" + firstHalf + secondHalf +
+                                                   "wait 2s\nclick 100 100\nwait 1s\ntap win.ok\nwait 1s\n");
+    for (int n = 0; n < c.winsBefore; ++n) {
+      ASSERT_EQ(RunBinaryScript(won, "deals/win.txt", 1, data), 0);
+    }
+    // A pause in the middle stores the table as it was then: that table must not come back.
+    const auto left = WriteScript("left.script", "style win 1\n" + firstHalf + "pause\nresume\n" +
+                                                     secondHalf + c.leave);
+    ASSERT_EQ(RunBinaryScript(left, "deals/win.txt", 1, data), 0);
+    if (c.winsBefore > 0) {
+      EXPECT_EQ(Read("prompt.json")["screens"][0], "RateUsPanel");
+    }
+
+    const auto next = WriteScript("next.script",
+                                  "wait 20s\ndump @OUT@/resumed.json\nkey back\nwait 1s\n"
+                                  "tap home.statistics\nwait 1s\ndump @OUT@/statistics.json\n");
+    ASSERT_EQ(RunBinaryScript(next, "", 1, data), 0);
+    auto resumed = Read("resumed.json");
+    EXPECT_EQ(resumed["screens"][0], c.resumed);
+    EXPECT_EQ(resumed["status"], "LevelClear");
+    auto statistics = Read("statistics.json")["statistics"];
+    EXPECT_EQ(statistics["played"], c.winsBefore + 1);
+    EXPECT_EQ(statistics["won"], c.winsBefore + 1);
+    EXPECT_EQ(statistics["lost"], 0);
   }
 }
 

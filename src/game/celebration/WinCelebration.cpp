@@ -177,7 +177,9 @@ void WinCelebration::PanelStep() {
   if (hooks_.setWinMask) hooks_.setWinMask(false);
   progress_.Status = GameStatus::LevelClear;
   if (hooks_.showGameKind) hooks_.showGameKind(false);
+  // Counted now, the won game is over: a quit before its panel opens does not bring it back.
   statistics_.RecordWinCount(progress_.GameScoreMode);
+  progress_.GameContinue = false;
 
   if (progress_.IsDailyGame) {
     const std::int32_t* day = statistics_.DailyDayDictionary.Find(progress_.DailyDay.DateTicks());

@@ -435,7 +435,10 @@ void SdlRenderer::FillRect(const RectF& rect, Color color) {
   }
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   const SDL_FRect sdlRect{rect.x, rect.y, rect.w, rect.h};
+  // An opaque fill is a plain fill: blending it gives the same pixels at several times the cost.
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &sdlRect);
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* SdlRenderer::ShadeLayer(Color color) {

@@ -1,6 +1,7 @@
 #pragma once
-// A renderer that passes everything to another one and counts the texts it is asked to
-// render, so a benchmark can show that a steady frame renders none (texts are cached).
+// A renderer that passes the drawing to another one and counts the texts it is asked to
+// render, so a benchmark can show that a steady frame renders none (texts are cached). It
+// does not pass on the start and finish of a frame: every frame is drawn whole.
 
 #include <string>
 #include <utility>
