@@ -1,5 +1,7 @@
 #include "game/table/TableCounters.h"
 
+#include <cmath>
+
 #include "game/engine/PlayTimeText.h"
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
@@ -213,9 +215,9 @@ void TableCounters::Tick(float dt) {
   ctx_.progress.GameTotalTime = static_cast<int>(clockTime_);
 }
 
-void TableCounters::CalculateTime(float totalTime, bool reset) {
-  if (!reset && totalTime - lasttotalTime_ <= 1) return;
-  clockText_ = CalculatePlayTime(totalTime, true);
+void TableCounters::CalculateTime(double totalTime, bool reset) {
+  if (!reset && std::floor(totalTime) == std::floor(lasttotalTime_)) return;
+  clockText_ = CalculatePlayTime(static_cast<float>(totalTime), true);
   TableNodes::SetText(clockValueNumber_, clockText_);
   lasttotalTime_ = totalTime;
 }

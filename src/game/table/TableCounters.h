@@ -35,7 +35,7 @@ class TableCounters {
   void RefreshInfoLine();
 
   int Score() const { return score_; }
-  float ClockTime() const { return clockTime_; }
+  float ClockTime() const { return static_cast<float>(clockTime_); }
   const std::string& ClockText() const { return clockText_; }
 
   // Adds to the score and the move count, into the record and on screen.
@@ -56,8 +56,9 @@ class TableCounters {
  private:
   TableContext& ctx_;
   int score_ = 0;
-  float clockTime_ = 0;
-  float lasttotalTime_ = -1;
+  // Summed frame by frame for hours: a float would lose seconds of every hour.
+  double clockTime_ = 0;
+  double lasttotalTime_ = -1;  // the time the clock text shows
   std::string clockText_ = "00:00:00";
   bool portrait_ = true;
   bool roomForMark_ = false;
@@ -69,7 +70,7 @@ class TableCounters {
   Text* hintText_ = nullptr;
   Text* gameInfoText_ = nullptr;
 
-  void CalculateTime(float totalTime, bool reset);
+  void CalculateTime(double totalTime, bool reset);
   void LayoutPortrait();
   void LayoutLandscape();
 };

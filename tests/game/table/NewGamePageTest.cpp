@@ -447,6 +447,25 @@ TEST(NewGamePageTest, ScoreAndMovesStopAtTheLimit) {
   EXPECT_EQ(game.GameStep, most);
 }
 
+TEST(NewGamePageTest, TheClockShowsTheWholeSecondsPlayed) {
+  TableHarness table;
+  table.PlayDeal(DealWith({"9S", "8S", "7S", "6S", "5S", "4S", "3S", "2S", "AS", "10S"}));
+  table.Command("tap stock");  // the clock runs from the player's first act
+  // Half a second past a whole one, so a frame either way does not matter; the figures
+  // agree with the seconds the record keeps, which the win panel shows.
+  const struct {
+    float after;
+    const char* clock;
+  } moments[] = {{7.5f, "00:00:07"}, {37.5f, "00:00:37"}, {67.5f, "00:01:07"}, {3667.5f, "01:01:07"}};
+  float played = 0;
+  for (const auto& moment : moments) {
+    table.Seconds(moment.after - played);
+    played = moment.after;
+    EXPECT_EQ(table.Dump()["clock"], moment.clock) << moment.after;
+    EXPECT_EQ(AppGameData::Instance().GameTotalTime, static_cast<int>(moment.after));
+  }
+}
+
 TEST(NewGamePageTest, EveryNewGameCountsAPlayInItsModesSlot) {
   TableHarness table;
   AppStatisticsData& statistics = AppStatisticsData::Instance();
