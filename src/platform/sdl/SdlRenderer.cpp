@@ -312,11 +312,12 @@ void SdlRenderer::StartFrame() {
 }
 
 void SdlRenderer::FinishFrame() {
+  if (frames_.Holding()) {
+    frames_.Finish(*this, screenLayer_);  // its clear is still this frame's, not a new one
+    for (TextureId texture : doomed_) DestroyTexture(texture);
+    doomed_.clear();
+  }
   inFrame_ = false;
-  if (!frames_.Holding()) return;
-  frames_.Finish(*this, screenLayer_);
-  for (TextureId texture : doomed_) DestroyTexture(texture);
-  doomed_.clear();
 }
 
 void SdlRenderer::Clear(Color color) {
