@@ -8,6 +8,7 @@
 #include "records/AppStatisticsData.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
+#include "scene/TextSizeGroup.h"
 
 namespace tessaly {
 
@@ -37,8 +38,11 @@ Node* MonthPanel::Build(Node* parent, const PanelStyle& style, std::function<Dat
                                      PageParts::kValueColor);
   panel->MonthItemGrid = node->CreateChild("MonthItemGrid");
   panel->MonthItemGrid->SetSizeDelta({990, 600});
+  const auto monthNames = std::make_shared<TextSizeGroup>();  // a long name shrinks them all
   for (int month = 1; month <= 12; ++month) {
-    panel->MonthItemList[static_cast<std::size_t>(month - 1)] = MonthItem::Build(panel->MonthItemGrid, month, style);
+    MonthItem* item = MonthItem::Build(panel->MonthItemGrid, month, style);
+    item->MonthTitleText->SetSizeGroup(monthNames);
+    panel->MonthItemList[static_cast<std::size_t>(month - 1)] = item;
   }
   node->SetActive(false);
   Instance = panel;
