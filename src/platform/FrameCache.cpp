@@ -13,8 +13,12 @@ constexpr int kFreshPause = 8;
 // A layer costs one copy of the screen a frame: its calls must cover more than that.
 constexpr double kScreensWorthKeeping = 1.5;
 
-bool SameRect(const RectI& a, const RectI& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-bool SameRect(const RectF& a, const RectF& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool SameRect(const RectI& a, const RectI& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool SameRect(const RectF& a, const RectF& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
 bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 double AreaOnScreen(const RectF& rect, SizeI screen) {
@@ -34,10 +38,18 @@ bool DrawCall::operator==(const DrawCall& other) const {
 
 void DrawCall::Play(Renderer& renderer) const {
   switch (kind) {
-    case Kind::Clear: renderer.Clear(color); break;
-    case Kind::Texture: renderer.DrawTexture(texture, hasSource ? &source : nullptr, dest, angle, pivot, color); break;
-    case Kind::Fill: renderer.FillRect(dest, color); break;
-    case Kind::Clip: renderer.SetClipRect(hasSource ? &source : nullptr); break;
+    case Kind::Clear:
+      renderer.Clear(color);
+      break;
+    case Kind::Texture:
+      renderer.DrawTexture(texture, hasSource ? &source : nullptr, dest, angle, pivot, color);
+      break;
+    case Kind::Fill:
+      renderer.FillRect(dest, color);
+      break;
+    case Kind::Clip:
+      renderer.SetClipRect(hasSource ? &source : nullptr);
+      break;
   }
 }
 
@@ -68,14 +80,19 @@ void FrameCache::Finish(Renderer& renderer, Layer& layer) {
   // A frame that does not clear the screen first draws over the frame before, which no
   // layer holds.
   const bool cleared = !frame_.empty() && frame_.front().kind == DrawCall::Kind::Clear;
-  const bool layerHolds = cleared && kept_.size() <= frame_.size() && std::equal(kept_.begin(), kept_.end(), frame_.begin());
+  const bool layerHolds = cleared && kept_.size() <= frame_.size() &&
+                          std::equal(kept_.begin(), kept_.end(), frame_.begin());
   if (!layerHolds && !kept_.empty()) {
     if (framesKept_ < kShortLived) freshPause_ = kFreshPause;
     Forget();
   }
   // What is the same as in the frame before will likely stay: it goes into the layer. A new
   // layer must be worth its copy; adding to one costs nothing, the calls are drawn either way.
-  const std::size_t same = cleared ? static_cast<std::size_t>(std::mismatch(frame_.begin(), frame_.end(), last_.begin(), last_.end()).first - frame_.begin()) : 0;
+  const std::size_t same =
+      cleared ? static_cast<std::size_t>(
+                    std::mismatch(frame_.begin(), frame_.end(), last_.begin(), last_.end()).first -
+                    frame_.begin())
+              : 0;
   renderer.SetClipRect(nullptr);
   if (same > kept_.size() && (!kept_.empty() || (freshPause_ == 0 && WorthKeeping(same)))) {
     Keep(renderer, layer, same);
@@ -111,7 +128,8 @@ bool FrameCache::WorthKeeping(std::size_t count) const {
   double area = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const DrawCall& call = frame_[i];
-    if (call.kind == DrawCall::Kind::Texture || call.kind == DrawCall::Kind::Fill) area += AreaOnScreen(call.dest, screen_);
+    if (call.kind == DrawCall::Kind::Texture || call.kind == DrawCall::Kind::Fill)
+      area += AreaOnScreen(call.dest, screen_);
   }
   return area >= kScreensWorthKeeping * screen_.width * screen_.height;
 }

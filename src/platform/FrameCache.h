@@ -73,8 +73,8 @@ class FrameCache {
   std::vector<DrawCall> kept_;   // what the layer shows: a start of both
   SizeI screen_{};
   bool holding_ = false;
-  int framesKept_ = 0;   // frames drawn from the present layer
-  int freshPause_ = 0;   // frames to wait before a new layer, after one that changed at once
+  int framesKept_ = 0;  // frames drawn from the present layer
+  int freshPause_ = 0;  // frames to wait before a new layer, after one that changed at once
 };
 
 }  // namespace tessaly

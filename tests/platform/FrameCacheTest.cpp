@@ -21,8 +21,8 @@ std::vector<std::uint32_t> Pattern(int w, int h, std::uint32_t seed, bool transl
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const std::uint32_t alpha = translucent && (x + y) % 3 == 0 ? 0x80u : 0xffu;
-      pixels[y * w + x] = alpha << 24 | ((seed * 40 + x * 7) & 0xff) << 16 | ((seed * 90 + y * 5) & 0xff) << 8 |
-                          ((seed * 20 + x * y) & 0xff);
+      pixels[y * w + x] = alpha << 24 | ((seed * 40 + x * 7) & 0xff) << 16 |
+                          ((seed * 90 + y * 5) & 0xff) << 8 | ((seed * 20 + x * y) & 0xff);
     }
   }
   return pixels;
@@ -132,7 +132,9 @@ TEST_F(FrameCacheTest, EveryFrameShowsItsOwnCallsWhateverTheLayerKept) {
     // A frame that stays is soon drawn from the layer alone.
     for (int repeat = 0; repeat < 12; ++repeat) {
       SCOPED_TRACE(repeat);
-      EXPECT_EQ(HeldAgainstDirect(steps[i].frame, "step" + std::to_string(i) + "-" + std::to_string(repeat)), 0);
+      EXPECT_EQ(HeldAgainstDirect(steps[i].frame,
+                                  "step" + std::to_string(i) + "-" + std::to_string(repeat)),
+                0);
       if (repeat == 0 && steps[i].firstFromLayer) {
         EXPECT_EQ(kept_ > 0, *steps[i].firstFromLayer);
       }

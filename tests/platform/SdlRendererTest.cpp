@@ -316,10 +316,10 @@ TEST_F(SdlRendererTest, DestroyedTextureDrawsNothing) {
   EXPECT_TRUE(Shot()->Near(10, 10, kBlack));
 }
 
-// A scaled picture drawn again is drawn from a copy kept at its drawn size: the frames after
-// the first must show exactly the pixels the first drew straight from the picture, turned or
-// not, tinted, from a part of it; a destroyed picture takes its copies with it.
-TEST_F(SdlRendererTest, ScaledPicturesDrawnAgainShowTheSamePixels) {
+namespace {
+
+// A 60 × 40 picture of smooth colours with a translucent border.
+std::vector<std::uint32_t> Gradient() {
   std::vector<std::uint32_t> pixels(60 * 40);
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 60; ++x) {
@@ -328,37 +328,70 @@ TEST_F(SdlRendererTest, ScaledPicturesDrawnAgainShowTheSamePixels) {
                                                  static_cast<std::uint32_t>(y * 6) << 8 | 0x40u;
     }
   }
+  return pixels;
+}
+
+// Pixels of two screenshots whose colours differ by more than tolerance in a channel.
+int Differing(const PngPicture& a, const PngPicture& b, int tolerance) {
+  int count = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      const Color p = a.At(x, y), q = b.At(x, y);
+      if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+// A scaled picture drawn in two frames in a row is drawn from a copy kept at its drawn size
+// from then on: the later frames must show exactly the pixels the first drew straight from the
+// picture, tinted and from a part of it; a destroyed picture takes its copies with it.
+TEST_F(SdlRendererTest, ScaledPicturesDrawnAgainShowTheSamePixels) {
+  const auto pixels = Gradient();
   const TextureId texture = R().CreateTexture(60, 40, pixels.data());
   const RectI part{10, 5, 40, 30};
-  auto drawFrame = [&] {
+  std::vector<std::unique_ptr<PngPicture>> shots;
+  for (int frame = 0; frame < 3; ++frame) {
     R().Clear(kBlue);
     R().DrawTexture(texture, nullptr, {3.6f, 2.2f, 27.7f, 18.4f}, 0, {}, kWhite);
     R().DrawTexture(texture, &part, {40, 5, 33.3f, 25.1f}, 0, {}, {255, 200, 100, 180});
-    R().DrawTexture(texture, nullptr, {110, 30, 41.2f, 27.5f}, 33, {20, 13}, kWhite);
-    R().DrawTexture(texture, &part, {150, 40, 30, 22}, -71, {15, 11}, {200, 255, 255, 255});
-  };
-  std::vector<std::unique_ptr<PngPicture>> shots;
-  for (int frame = 0; frame < 3; ++frame) {
-    drawFrame();
     shots.push_back(Shot("frame" + std::to_string(frame) + ".png"));
   }
-  for (int frame = 1; frame < 3; ++frame) {
-    int differing = 0;
-    for (int y = 0; y < 100; ++y) {
-      for (int x = 0; x < 200; ++x) {
-        const Color a = shots[0]->At(x, y), b = shots[frame]->At(x, y);
-        if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
-      }
-    }
-    EXPECT_EQ(differing, 0) << "frame " << frame;
-  }
+  EXPECT_EQ(Differing(*shots[0], *shots[1], 0), 0);
+  EXPECT_EQ(Differing(*shots[0], *shots[2], 0), 0);
   R().DestroyTexture(texture);
   R().Clear(kBlack);
   R().DrawTexture(texture, nullptr, {3.6f, 2.2f, 27.7f, 18.4f}, 0, {}, kWhite);
-  R().DrawTexture(texture, nullptr, {110, 30, 41.2f, 27.5f}, 33, {20, 13}, kWhite);
   auto shot = Shot();
   EXPECT_TRUE(shot->Near(15, 10, kBlack)) << Describe(shot->At(15, 10));
-  EXPECT_TRUE(shot->Near(130, 45, kBlack)) << Describe(shot->At(130, 45));
+}
+
+// Small turned pictures drawn again are turned by the renderer itself from their kept copies:
+// the picture must stay where SDL's own turning put it in the first frame, with the same
+// colours; only pixels along its edges may differ.
+TEST_F(SdlRendererTest, TurnedPicturesDrawnAgainStayInPlace) {
+  const auto pixels = Gradient();
+  const TextureId texture = R().CreateTexture(60, 40, pixels.data());
+  const RectI part{10, 5, 40, 30};
+  std::vector<std::unique_ptr<PngPicture>> shots;
+  for (int frame = 0; frame < 3; ++frame) {
+    R().Clear(kBlue);
+    R().DrawTexture(texture, nullptr, {30, 30, 41.2f, 27.5f}, 33, {20, 13}, kWhite);
+    R().DrawTexture(texture, &part, {130, 40, 30, 22}, -71, {15, 11}, {200, 255, 255, 180});
+    shots.push_back(Shot("turned" + std::to_string(frame) + ".png"));
+  }
+  // The two pictures cover about 1,800 pixels, their edges about 300; moved by two pixels,
+  // some 370 would differ.
+  EXPECT_LT(Differing(*shots[0], *shots[2], 24), 200);
+  EXPECT_EQ(Differing(*shots[1], *shots[2], 0), 0);
+  for (auto [x, y] : {std::pair{50, 43}, {145, 51}}) {
+    const Color first = shots[0]->At(x, y);
+    EXPECT_TRUE(shots[2]->Near(x, y, first, 8)) << Describe(first) << " then " << Describe(shots[2]->At(x, y));
+  }
 }
 
 TEST_F(SdlRendererTest, WrappedTextBreaksIntoLinesAndBoldIsWider) {

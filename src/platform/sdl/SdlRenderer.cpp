@@ -26,10 +26,7 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options)
     : renderer_(renderer),
       options_(options),
-      scaledCopies_([this](SDL_Texture* picture, SDL_Texture* copy) {
-        ApplyState();
-        if (IsOpaque(picture)) MarkOpaque(copy);
-      }),
+      scaledCopies_([this] { ApplyState(); }),
       screenLayer_(renderer) {
   ApplyState();
 }
@@ -37,6 +34,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options)
 SdlRenderer::~SdlRenderer() {
   DropShadeLayers();
   scaledCopies_.Drop();
+  turnedBlit_.Drop();
   for (auto& [id, texture] : textures_) {
     if (texture.texture) SDL_DestroyTexture(texture.texture);
     if (texture.pixels) SDL_FreeSurface(texture.pixels);
@@ -56,6 +54,7 @@ void SdlRenderer::ApplyState() {
 void SdlRenderer::Rebind(SDL_Renderer* renderer) {
   DropShadeLayers();
   scaledCopies_.Drop();
+  turnedBlit_.Drop();
   for (auto& [id, texture] : textures_) {
     if (texture.texture) SDL_DestroyTexture(texture.texture);
     texture.texture = nullptr;
@@ -356,11 +355,14 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
   SDL_FRect destRect{dest.x, dest.y, dest.w, dest.h};
   const SizeI size{source ? source->w : found->second.width, source ? source->h : found->second.height};
   const bool large = dest.w * dest.h > kLargeTurnedArea;
+  const SDL_Rect* keptSource = source ? &sourceRect : nullptr;
+  bool copied = false;
   if (angleDegrees == 0.0f || !large) {
     // A scaled picture drawn again and again is cheaper as a copy kept at its drawn size.
-    if (SDL_Texture* copy = KeptCopy(texture, sdlTexture, source ? &sourceRect : nullptr, size, dest, tint, destRect)) {
+    if (SDL_Texture* copy = KeptCopy(texture, sdlTexture, keptSource, size, dest, tint, destRect)) {
       sdlTexture = copy;
       source = nullptr;
+      copied = true;
     }
   }
   if (angleDegrees == 0.0f) {
@@ -373,6 +375,8 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
   SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
   if (large) {
     DrawTurned(sdlTexture, source ? &sourceRect : nullptr, dest, angleDegrees, pivot, tint);
+  } else if (copied && DrawTurnedCopy(texture, keptSource, destRect, dest, angleDegrees, pivot, tint)) {
+    return;
   } else {
     const SDL_FPoint center{pivot.x, pivot.y};
     SDL_RenderCopyExF(renderer_, sdlTexture, source ? &sourceRect : nullptr, &destRect, angleDegrees, &center,
@@ -491,10 +495,25 @@ SDL_Texture* SdlRenderer::KeptCopy(TextureId id, SDL_Texture* texture, const SDL
   if (!software_ || (width == size.width && height == size.height)) return nullptr;
   SDL_Texture* copy = scaledCopies_.Get(renderer_, id, texture, source, width, height);
   if (!copy) return nullptr;
+  if (IsOpaque(texture)) MarkOpaque(copy);
   SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(copy, tint.a);
   at = {dest.x, dest.y, static_cast<float>(width), static_cast<float>(height)};
   return copy;
+}
+
+bool SdlRenderer::DrawTurnedCopy(TextureId id, const SDL_Rect* source, const SDL_FRect& kept, const RectF& dest,
+                                 float angleDegrees, Vec2 pivot, Color tint) {
+  const int width = static_cast<int>(kept.w), height = static_cast<int>(kept.h);
+  const std::vector<std::uint32_t>* pixels = scaledCopies_.Pixels(renderer_, id, source, width, height);
+  if (!pixels) return false;
+  // Placed as the software renderer places a picture: its corner and size in whole pixels.
+  const RectF placed{static_cast<float>(static_cast<int>(dest.x)), static_cast<float>(static_cast<int>(dest.y)),
+                     static_cast<float>(width), static_cast<float>(height)};
+  const SizeI output = OutputSize();
+  const SDL_Rect screen{0, 0, output.width, output.height};
+  return turnedBlit_.Draw(renderer_, {pixels->data(), width, height}, placed, angleDegrees, pivot, tint,
+                          clipOn_ ? clip_ : screen);
 }
 
 void SdlRenderer::DropShadeLayers() {

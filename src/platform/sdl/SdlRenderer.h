@@ -18,6 +18,7 @@
 #include "platform/Renderer.h"
 #include "platform/sdl/SdlScaledCopies.h"
 #include "platform/sdl/SdlScreenLayer.h"
+#include "platform/sdl/SdlTurnedBlit.h"
 
 namespace tessaly {
 
@@ -99,6 +100,10 @@ class SdlRenderer : public Renderer {
   // goes; null when the picture is to be drawn as it is.
   SDL_Texture* KeptCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, SizeI size, const RectF& dest,
                         Color tint, SDL_FRect& at);
+  // Draws a small turned picture from the pixels of its kept copy (at kept's size); false when
+  // it has none, and SDL turns it.
+  bool DrawTurnedCopy(TextureId id, const SDL_Rect* source, const SDL_FRect& kept, const RectF& dest,
+                      float angleDegrees, Vec2 pivot, Color tint);
   void DropShadeLayers();
   static bool Opaque(const void* pixels, int pitch, int width, int height);
   static void MarkOpaque(SDL_Texture* texture);
@@ -123,6 +128,7 @@ class SdlRenderer : public Renderer {
   };
   std::vector<ShadeLayerEntry> shadeLayers_;  // the last two dimming colours used
   SdlScaledCopies scaledCopies_;
+  SdlTurnedBlit turnedBlit_;
   bool software_ = false;  // only a software renderer gains by the kept layers and copies
   FrameCache frames_;
   bool inFrame_ = false;  // between StartFrame and FinishFrame

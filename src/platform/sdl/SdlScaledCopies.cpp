@@ -20,21 +20,22 @@ SDL_Texture* SdlScaledCopies::Get(SDL_Renderer* renderer, TextureId id, SDL_Text
     found->second.lastFrame = frame_;
     return found->second.texture;
   }
-  // The first sighting only marks the size; the second makes the copy.
-  if (sightings_.erase(key) == 0) {
+  // A picture drawn at this size in the frame before is made a copy; the first sighting only
+  // marks the size (a zoom's sizes come once each, however many pictures share them).
+  auto seen = sightings_.find(key);
+  if (seen == sightings_.end()) {
     sightings_.emplace(key, frame_);
     return nullptr;
   }
+  if (seen->second == frame_) return nullptr;
+  sightings_.erase(seen);
   return Make(renderer, key, picture, source);
 }
 
 SDL_Texture* SdlScaledCopies::Make(SDL_Renderer* renderer, const Key& key, SDL_Texture* picture,
                                    const SDL_Rect* source) {
-  int screenWidth = 0, screenHeight = 0;
-  SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight);
-  const double budget = 2.0 * screenWidth * screenHeight;
   const double wanted = static_cast<double>(key.width) * key.height;
-  if (!MakeRoom(wanted, budget)) return nullptr;
+  if (!MakeRoom(wanted, Budget(renderer))) return nullptr;
   SDL_Texture* copy =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
   if (!copy) return nullptr;
@@ -53,7 +54,7 @@ SDL_Texture* SdlScaledCopies::Make(SDL_Renderer* renderer, const Key& key, SDL_T
   SDL_RenderCopy(renderer, picture, source, nullptr);
   SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(renderer, target);
-  if (made_) made_(picture, copy);
+  if (restoreState_) restoreState_();
   copies_.emplace(key, Copy{copy, frame_});
   pixels_ += wanted;
   return copy;
@@ -69,10 +70,43 @@ bool SdlScaledCopies::MakeRoom(double wanted, double budget) {
     }
     if (oldest == copies_.end()) return false;
     SDL_DestroyTexture(oldest->second.texture);
-    pixels_ -= static_cast<double>(oldest->first.width) * oldest->first.height;
+    pixels_ -= PixelsOf(oldest->first, oldest->second);
     copies_.erase(oldest);
   }
   return true;
+}
+
+const std::vector<std::uint32_t>* SdlScaledCopies::Pixels(SDL_Renderer* renderer, TextureId id,
+                                                          const SDL_Rect* source, int width, int height) {
+  auto found = copies_.find(Key{id, source ? *source : SDL_Rect{}, width, height});
+  if (found == copies_.end()) return nullptr;
+  Copy& copy = found->second;
+  if (!copy.pixels.empty()) return &copy.pixels;
+  const double wanted = static_cast<double>(width) * height;
+  if (pixels_ + wanted > Budget(renderer)) return nullptr;
+  copy.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  SDL_SetRenderTarget(renderer, copy.texture);
+  const bool read =
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, copy.pixels.data(), width * 4) == 0;
+  SDL_SetRenderTarget(renderer, target);
+  if (restoreState_) restoreState_();
+  if (!read) {
+    std::vector<std::uint32_t>().swap(copy.pixels);
+    return nullptr;
+  }
+  pixels_ += wanted;
+  return &copy.pixels;
+}
+
+double SdlScaledCopies::Budget(SDL_Renderer* renderer) const {
+  int screenWidth = 0, screenHeight = 0;
+  SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight);
+  return 2.0 * screenWidth * screenHeight;
+}
+
+double SdlScaledCopies::PixelsOf(const Key& key, const Copy& copy) {
+  return static_cast<double>(key.width) * key.height + static_cast<double>(copy.pixels.size());
 }
 
 void SdlScaledCopies::NextFrame() {
@@ -84,7 +118,7 @@ void SdlScaledCopies::Drop(TextureId id) {
   std::erase_if(copies_, [this, id](const auto& entry) {
     if (id != 0 && entry.first.id != id) return false;
     SDL_DestroyTexture(entry.second.texture);
-    pixels_ -= static_cast<double>(entry.first.width) * entry.first.height;
+    pixels_ -= PixelsOf(entry.first, entry.second);
     return true;
   });
   if (id == 0) pixels_ = 0;

@@ -2,10 +2,11 @@
 // Scaled pictures kept at their drawn size, for a software renderer: it would otherwise scale
 // a picture again on every draw (a turned one through temporary surfaces), so a table of
 // cards drawn from large artwork pays for every card in every frame. A picture is kept once
-// it is drawn at the same size a second time, in the same frame or the next one; one whose
-// size changes every frame (a pulse, a zoom) is drawn directly. The copies share a budget of
+// it is drawn at the same size in two frames in a row; one whose size changes every frame (a
+// pulse, a zoom) is drawn directly. The copies share a budget of
 // about two screens of pixels: the least recently drawn go first, never one the current frame
-// has drawn (the picture is then drawn directly).
+// has drawn (the picture is then drawn directly). A copy drawn turned also keeps its pixels,
+// read back once, for the renderer's own turning.
 
 #include <SDL.h>
 
@@ -13,15 +14,16 @@
 #include <functional>
 #include <unordered_map>
 
+#include <vector>
+
 #include "platform/Renderer.h"
 
 namespace tessaly {
 
 class SdlScaledCopies {
  public:
-  // made is called after a copy was drawn (the renderer's state is to be set again).
-  using MadeCopy = std::function<void(SDL_Texture* picture, SDL_Texture* copy)>;
-  explicit SdlScaledCopies(MadeCopy made) : made_(std::move(made)) {}
+  // restoreState is called after drawing into a copy (the renderer's state is to be set again).
+  explicit SdlScaledCopies(std::function<void()> restoreState) : restoreState_(std::move(restoreState)) {}
   ~SdlScaledCopies() { Drop(); }
   SdlScaledCopies(const SdlScaledCopies&) = delete;
   SdlScaledCopies& operator=(const SdlScaledCopies&) = delete;
@@ -30,6 +32,10 @@ class SdlScaledCopies {
   // worth keeping; null when the picture is to be drawn as it is.
   SDL_Texture* Get(SDL_Renderer* renderer, TextureId id, SDL_Texture* picture, const SDL_Rect* source, int width,
                    int height);
+  // The pixels of the copy Get gave last for the same picture, part and size; null when it
+  // has none or they cannot be read.
+  const std::vector<std::uint32_t>* Pixels(SDL_Renderer* renderer, TextureId id, const SDL_Rect* source, int width,
+                                           int height);
   // Starts a frame: pictures seen only in frames before the last one are forgotten.
   void NextFrame();
   // Frees the copies of one picture, or all with 0.
@@ -52,13 +58,16 @@ class SdlScaledCopies {
   struct Copy {
     SDL_Texture* texture = nullptr;
     std::uint64_t lastFrame = 0;
+    std::vector<std::uint32_t> pixels{};  // read back when first drawn turned
   };
 
   SDL_Texture* Make(SDL_Renderer* renderer, const Key& key, SDL_Texture* picture, const SDL_Rect* source);
   // Frees copies not drawn in this frame, oldest first, until wanted pixels fit the budget.
   bool MakeRoom(double wanted, double budget);
+  double Budget(SDL_Renderer* renderer) const;
+  static double PixelsOf(const Key& key, const Copy& copy);
 
-  MadeCopy made_;
+  std::function<void()> restoreState_;
   std::unordered_map<Key, Copy, KeyHash> copies_;
   std::unordered_map<Key, std::uint64_t, KeyHash> sightings_;  // drawn once, in that frame
   double pixels_ = 0;  // of all copies

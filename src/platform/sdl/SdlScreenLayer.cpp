@@ -25,9 +25,11 @@ bool SdlScreenLayer::Begin(bool fresh) {
   if (!texture_ || layerWidth != width || layerHeight != height) {
     if (!fresh || refused_) return false;  // what it kept was drawn for another screen
     Drop();
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 width, height);
     if (!texture_) {
-      Log("cannot keep a picture of the screen, drawing every call: " + std::string(SDL_GetError()));
+      Log("cannot keep a picture of the screen, drawing every call: " +
+          std::string(SDL_GetError()));
       refused_ = true;
       return false;
     }
