@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -114,8 +115,9 @@ TEST_F(SdlPlatformTest, ClipboardReceivesTheText) {
 
 // Runs frames, taking the window's events, until `done` holds; a loaded machine may take its
 // time to deliver a size or place change, so the deadline is generous.
-bool SettleUntil(SdlPlatform& platform, const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+bool SettleUntil(SdlPlatform& platform, const std::function<bool()>& done,
+                 std::chrono::milliseconds patience = std::chrono::seconds(20)) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   for (;;) {
     PlatformEvent event;
     while (platform.PollEvent(event)) {
@@ -150,6 +152,26 @@ TEST_F(SdlPlatformTest, TheWindowComesBackAsItWasLeft) {
   EXPECT_TRUE(SettleUntil(*platform_, [&] {
     return !platform_->FullScreen() && platform_->ScreenSize() == windowed;
   })) << platform_->ScreenSize().width << "x" << platform_->ScreenSize().height;
+}
+
+TEST_F(SdlPlatformTest, AWindowTooSmallToPlayIsNeitherOpenedNorKept) {
+  platform_.reset();
+  std::ofstream(data_ / WindowPlacement::FileName) << "width=1\nheight=1\n";
+  PlatformOptions options;
+  options.dataDir = data_.Path();
+  std::string error;
+  platform_ = SdlPlatform::Create(options, error);
+  ASSERT_TRUE(platform_) << error;
+  const SizeI smallest{240, 240};
+  EXPECT_TRUE(SettleUntil(*platform_, [&] { return platform_->ScreenSize() == smallest; }))
+      << platform_->ScreenSize().width << "x" << platform_->ScreenSize().height;
+  platform_->RequestScreenSize({100, 50});  // as a player dragging its corner
+  SettleUntil(*platform_, [] { return false; }, std::chrono::milliseconds(500));
+  EXPECT_EQ(platform_->ScreenSize(), smallest);
+  platform_.reset();
+  const auto saved = WindowPlacement::Load(data_ / WindowPlacement::FileName);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->size, smallest);
 }
 
 TEST_F(SdlPlatformTest, ClocksAgree) {

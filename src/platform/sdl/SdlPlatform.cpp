@@ -20,6 +20,9 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // A long stall (a debugger, a dragged window) must not turn into one giant step.
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kVsyncSlackSeconds = 0.002;
+// The table stays playable down to this many window units a side; a window dragged smaller,
+// or a stored size smaller, opens this big.
+constexpr int kMinimumSide = 240;
 constexpr const char* kNoDisplay = "no display available: run under xvfb-run, or use --headless";
 
 // SDL quietly falls back to an invisible driver when there is no display; the player would
@@ -116,6 +119,8 @@ bool SdlPlatform::OpenWindow(const PlatformOptions& options, std::string& error)
     height = saved->size.height;
   }
   FitToDesktop(width, height);
+  width = std::max(width, kMinimumSide);
+  height = std::max(height, kMinimumSide);
   int x = SDL_WINDOWPOS_CENTERED;
   int y = SDL_WINDOWPOS_CENTERED;
   if (saved && saved->positioned && TitleBarOnADisplay(saved->x, saved->y, width)) {
@@ -130,6 +135,7 @@ bool SdlPlatform::OpenWindow(const PlatformOptions& options, std::string& error)
     return false;
   }
   StartupTrace::Mark("window open");
+  SDL_SetWindowMinimumSize(window_, kMinimumSide, kMinimumSide);
   SetIcon(window_, resourceFolder_);
   SDL_StopTextInput();  // on only while a text field wants it
   windowed_.size = {width, height};
