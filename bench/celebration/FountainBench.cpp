@@ -1,6 +1,8 @@
 // The win fountains on the real table, drawn by the software renderer at the reference
-// screen sizes: each frame's update and drawing, worst and median over the whole animation
-// (the flow with every trail copy), beside a plain frame of a dealt table in the same run.
+// screen sizes: each frame's update and drawing, median, 99th percentile and worst over the
+// whole animation (the flow with every trail copy) in three runs, beside a plain frame of a
+// dealt table and the frames of the won game's own table in the same run: on a loaded machine
+// a worst frame far above the table's own worst is the animation's, one near it the machine's.
 
 #include <benchmark/benchmark.h>
 
@@ -91,12 +93,26 @@ class Stage {
   WinCelebration* win_ = nullptr;
 };
 
-void Report(benchmark::State& state, std::vector<double> times) {
-  if (times.empty()) return;
+// The median, the 99th percentile and the worst of frame times.
+struct Figures {
+  double median = 0;
+  double p99 = 0;
+  double worst = 0;
+};
+
+Figures FiguresOf(std::vector<double> times) {
+  if (times.empty()) return {};
   std::sort(times.begin(), times.end());
+  const auto at = [&](double share) { return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))]; };
+  return {at(0.5), at(0.99), times.back()};
+}
+
+void Report(benchmark::State& state, const std::vector<double>& times) {
+  const Figures figures = FiguresOf(times);
   state.counters["frames"] = static_cast<double>(times.size());
-  state.counters["worst_ms"] = times.back();
-  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["median_ms"] = figures.median;
+  state.counters["p99_ms"] = figures.p99;
+  state.counters["worst_ms"] = figures.worst;
 }
 
 SizeI ScreenOf(benchmark::State& state) {
@@ -112,22 +128,39 @@ void BM_PlainTableFrame(benchmark::State& state) {
   Report(state, times);
 }
 
+// Each animation three times from the same near-win game; before each, frames of that game's
+// table drawn the same way show what the machine itself adds to a frame in this run.
 void BM_Fountain(benchmark::State& state) {
+  constexpr int kRuns = 3;
   Stage stage(ScreenOf(state));
   const int number = static_cast<int>(state.range(1));
-  std::vector<double> times;
+  std::vector<double> times, table;
+  double bestRunWorst = 0;
   for (auto _ : state) {
-    test::SaveNearWin(AppGameData::Instance());
-    stage.Page().StartGame(true);
-    stage.Frames(30, false);
-    stage.Win().ForceNextAnimation(number);
-    stage.Page().PlayMove(1, 0, 0);
-    for (int i = 0; i < 120 && !stage.Win().PlayingAnimation(); ++i) stage.Frame(false);
-    times.clear();
-    for (int i = 0; i < 60 * 40 && stage.Win().PlayingAnimation(); ++i) times.push_back(stage.Frame(true));
+    for (int run = 0; run < kRuns; ++run) {
+      test::SaveNearWin(AppGameData::Instance());
+      stage.Page().StartGame(true);
+      stage.Frames(30, false);
+      stage.Frames(10, true);  // the deal's first drawn frames prepare its pictures
+      const std::vector<double> plain = stage.Frames(120, true);
+      table.insert(table.end(), plain.begin(), plain.end());
+      stage.Win().ForceNextAnimation(number);
+      stage.Page().PlayMove(1, 0, 0);
+      for (int i = 0; i < 120 && !stage.Win().PlayingAnimation(); ++i) stage.Frame(false);
+      std::vector<double> animation;
+      for (int i = 0; i < 60 * 40 && stage.Win().PlayingAnimation(); ++i) animation.push_back(stage.Frame(true));
+      const double worst = FiguresOf(animation).worst;
+      bestRunWorst = run == 0 ? worst : std::min(bestRunWorst, worst);
+      times.insert(times.end(), animation.begin(), animation.end());
+    }
   }
   state.SetLabel(CardAnimations::Name(number));
   Report(state, times);
+  // The least disturbed run's worst frame, and the table's own frames beside it.
+  state.counters["best_run_worst_ms"] = bestRunWorst;
+  const Figures plain = FiguresOf(table);
+  state.counters["table_p99_ms"] = plain.p99;
+  state.counters["table_worst_ms"] = plain.worst;
 }
 
 void Shapes(benchmark::internal::Benchmark* b) {
