@@ -185,6 +185,7 @@ class SoundTest : public AppGameRootTest {
       std::filesystem::temp_directory_path() / ("tessaly-sounds-" + std::to_string(::getpid()));
   void SetUp() override {
     AppGameRootTest::SetUp();
+    std::filesystem::remove_all(folder);  // left by an earlier run of the same process number
     std::filesystem::create_directories(folder / "Sounds");
     for (const char* name : {"putcard.wav", "collect.ogg", "readme.txt"})
       std::ofstream(folder / "Sounds" / name) << "x";

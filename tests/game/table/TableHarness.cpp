@@ -17,6 +17,9 @@ TableHarness::TableHarness(SizeI screen, std::function<void(NewGamePage::Service
   static int counter = 0;
   dataDir_ = std::filesystem::temp_directory_path() /
              ("tessaly-table-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  // Process numbers come round again soon on a busy machine: a folder an earlier, stopped
+  // run left under this name must not hand its records to this table.
+  std::filesystem::remove_all(dataDir_);
   std::filesystem::create_directories(dataDir_);
   PlatformOptions options;
   options.dataDir = dataDir_;
