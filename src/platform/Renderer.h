@@ -87,6 +87,20 @@ class Renderer {
   virtual void StartFrame() {}
   virtual void FinishFrame() {}
 
+  // A picture the renderer draws itself, transparent to start with: the draws between
+  // BeginPicture and EndPicture go into it (held frames are not disturbed). 0 or false when the
+  // renderer cannot.
+  virtual TextureId CreatePicture(int width, int height) {
+    (void)width;
+    (void)height;
+    return 0;
+  }
+  virtual bool BeginPicture(TextureId picture) {
+    (void)picture;
+    return false;
+  }
+  virtual void EndPicture() {}
+
   virtual void Clear(Color color) = 0;
   // Draws the source part of a texture (whole texture when source is null) into dest,
   // rotated by angleDegrees clockwise around pivot (relative to dest's top-left), with the

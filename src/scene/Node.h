@@ -118,6 +118,8 @@ class Node : public std::enable_shared_from_this<Node> {
   // Clips drawing and touches of the children to this node's rectangle (scroll lists).
   void SetClipChildren(bool clip) { clipChildren_ = clip; }
   bool ClipChildren() const { return clipChildren_; }
+  // False: the children are not drawn (a picture of them stands in); they stay active.
+  void SetDrawChildren(bool draw) { drawChildren_ = draw; }
 
   // --- components ---
   template <class T, class... Args>
@@ -189,6 +191,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool clipChildren_ = false;
+  bool drawChildren_ = true;
   bool destroying_ = false;
   Canvas* ownCanvas_ = nullptr;  // set when this node carries a Canvas
   Graphic* graphic_ = nullptr;    // the node's one drawn component

@@ -186,6 +186,13 @@ void Scene::Render(Renderer& renderer) {
   renderer.FinishFrame();
 }
 
+void Scene::DrawChildren(Node& node, Renderer& renderer) {
+  const Canvas* canvas = node.GetCanvas();
+  if (!canvas || !node.activeInHierarchy_) return;
+  const Affine2 world = node.WorldMatrix();
+  for (const auto& child : node.children_) DrawNode(*child, renderer, *canvas, world, 1.0f, nullptr);
+}
+
 void Scene::DrawNode(Node& node, Renderer& renderer, const Canvas& canvas,
                      const Affine2& parentWorld, float alpha, const RectI* clip) {
   if (!node.activeInHierarchy_) return;
@@ -193,7 +200,7 @@ void Scene::DrawNode(Node& node, Renderer& renderer, const Canvas& canvas,
   if (alpha <= 0) return;
   DrawContext context{renderer, canvas, parentWorld * node.LocalMatrix(), alpha};
   if (node.graphic_ && node.graphic_->Enabled()) node.graphic_->Draw(context);
-  if (node.children_.empty()) return;
+  if (node.children_.empty() || !node.drawChildren_) return;
 
   RectI own;
   const RectI* childClip = clip;

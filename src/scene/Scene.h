@@ -73,6 +73,8 @@ class Scene {
   void HandleEvent(const PlatformEvent& event);
   void UpdatePhase();  // components, routines, tweens, deferred destruction
   void Render(Renderer& renderer);  // one whole frame, between the renderer's StartFrame and FinishFrame
+  // Draws the node's children where they stand on screen, drawn or not (for a picture of them).
+  void DrawChildren(Node& node, Renderer& renderer);
   void EndOfFramePhase();
   // BeginFrame + UpdatePhase + EndOfFramePhase, without drawing.
   void Step(double realDelta);

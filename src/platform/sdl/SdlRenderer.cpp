@@ -320,8 +320,42 @@ void SdlRenderer::FinishFrame() {
   inFrame_ = false;
 }
 
+TextureId SdlRenderer::CreatePicture(int width, int height) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!texture) {
+    Log("cannot make a picture of " + std::to_string(width) + "x" + std::to_string(height) +
+        " pixels: " + SDL_GetError());
+    return 0;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, options_.linearScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return AddEntry(Texture{.texture = texture, .width = width, .height = height});
+}
+
+bool SdlRenderer::BeginPicture(TextureId picture) {
+  auto found = textures_.find(picture);
+  if (intoPicture_ || found == textures_.end() || !found->second.texture) return false;
+  if (SDL_SetRenderTarget(renderer_, found->second.texture) != 0) return false;
+  intoPicture_ = true;
+  pictureClip_ = {clipOn_, clip_};
+  clipOn_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  return true;
+}
+
+void SdlRenderer::EndPicture() {
+  if (!intoPicture_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  intoPicture_ = false;
+  std::tie(clipOn_, clip_) = pictureClip_;
+  ApplyState();
+}
+
 void SdlRenderer::Clear(Color color) {
-  if (frames_.Holding()) return frames_.Add({.kind = DrawCall::Kind::Clear, .color = color});
+  if (Holds()) return frames_.Add({.kind = DrawCall::Kind::Clear, .color = color});
   // Drawing outside the scene's frames (tests, tools) starts a frame with each clear.
   if (!inFrame_) scaledCopies_.NextFrame();
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -338,7 +372,7 @@ constexpr float kLargeTurnedArea = 160.0f * 160.0f;
 void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const RectF& dest, float angleDegrees,
                               Vec2 pivot, Color tint) {
   if (dest.w <= 0 || dest.h <= 0 || tint.a == 0) return;
-  if (frames_.Holding()) {
+  if (Holds()) {
     return frames_.Add({.kind = DrawCall::Kind::Texture, .texture = texture, .hasSource = source != nullptr,
                         .source = source ? *source : RectI{}, .dest = dest, .angle = angleDegrees, .pivot = pivot,
                         .color = tint});
@@ -415,7 +449,7 @@ void SdlRenderer::DrawTurned(SDL_Texture* texture, const SDL_Rect* source, const
 
 void SdlRenderer::FillRect(const RectF& rect, Color color) {
   if (rect.w <= 0 || rect.h <= 0 || color.a == 0) return;
-  if (frames_.Holding()) return frames_.Add({.kind = DrawCall::Kind::Fill, .dest = rect, .color = color});
+  if (Holds()) return frames_.Add({.kind = DrawCall::Kind::Fill, .dest = rect, .color = color});
   if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
   const SizeI output = OutputSize();
   const bool large = rect.w * rect.h * 4 >= static_cast<float>(output.width) * static_cast<float>(output.height);
@@ -522,7 +556,7 @@ void SdlRenderer::DropShadeLayers() {
 }
 
 void SdlRenderer::SetClipRect(const RectI* clip) {
-  if (frames_.Holding()) {
+  if (Holds()) {
     return frames_.Add({.kind = DrawCall::Kind::Clip, .hasSource = clip != nullptr, .source = clip ? *clip : RectI{}});
   }
   // An empty clip must hide everything; some SDL backends treat it as "no clip", so the

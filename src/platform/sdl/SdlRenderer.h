@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -59,6 +60,9 @@ class SdlRenderer : public Renderer {
   void FinishFrame() override;
   // Calls of the last held frame drawn from the kept picture (0: every call was drawn).
   std::size_t KeptCalls() const { return frames_.KeptCalls(); }
+  TextureId CreatePicture(int width, int height) override;
+  bool BeginPicture(TextureId picture) override;
+  void EndPicture() override;
   void Clear(Color color) override;
   void DrawTexture(TextureId texture, const RectI* source, const RectF& dest, float angleDegrees,
                    Vec2 pivot, Color tint) override;
@@ -132,6 +136,9 @@ class SdlRenderer : public Renderer {
   bool software_ = false;  // only a software renderer gains by the kept layers and copies
   FrameCache frames_;
   bool inFrame_ = false;  // between StartFrame and FinishFrame
+  bool intoPicture_ = false;  // between BeginPicture and EndPicture: drawn at once, never held
+  std::pair<bool, SDL_Rect> pictureClip_{};  // the clip in force when the picture began
+  bool Holds() const { return frames_.Holding() && !intoPicture_; }
   SdlScreenLayer screenLayer_;
   std::vector<TextureId> doomed_;  // destroyed while a frame is held: they go after it is drawn
 };

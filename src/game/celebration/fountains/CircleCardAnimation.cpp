@@ -5,6 +5,7 @@
 
 #include "scene/Node.h"
 #include "scene/Scene.h"
+#include "scene/SubtreePicture.h"
 
 namespace tessaly {
 
@@ -29,7 +30,11 @@ void CircleCardAnimation::StartOfEffect() {
       GetScene().Tweens().Rotate(card, degrees + 90, 0.15f);
     });
   }
-  tweens.Rotate(parent1, roundAngle, 8).SetEase(Ease::InOutBack);
+  // From the end of the turn on the ring only grows about its centre: the zoom draws one
+  // picture of it instead of 52 large overlapping turned cards.
+  tweens.Rotate(parent1, roundAngle, 8).SetEase(Ease::InOutBack).OnComplete([this] {
+    if (!endEffect) parent1->AddComponent<SubtreePicture>()->Take();
+  });
   tweens.Scale(parent1, 8, 1).SetDelay(8).SetEase(Ease::InBack).OnComplete([this] { EndOfEffect(); });
 }
 

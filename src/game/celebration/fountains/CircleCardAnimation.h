@@ -1,6 +1,7 @@
 #pragma once
 // Circle: the cards lay a ring clockwise from the top while the ring spins one and a half to
-// three turns either way, then the ring bursts outwards.
+// three turns either way, then the ring bursts outwards
+// (drawn from one picture of the ring while it grows).
 
 #include "game/celebration/fountains/BaseCardAnimation.h"
 
