@@ -76,7 +76,7 @@ class Text : public Graphic {
   // Renders the text at the largest size that fits its own box when anything changed, and
   // gives that size (0 when there is nothing to draw).
   int FitOwnBox(Renderer& renderer, float scale);
-  // Renders it again at a smaller pixel size, in the same box.
+  // Renders it again at another pixel size, no larger than the fitted one (the group's).
   void RenderAtPixelSize(Renderer& renderer, int px);
   TextStyle StyleAt(int px) const;
   void LeaveSizeGroup();

@@ -6,8 +6,9 @@ namespace tessaly::solver {
 namespace {
 
 constexpr std::size_t kMaxPacked = 2 + 10 * 2 + 104;
-// The look-ahead's own table of positions seen during one expansion.
-constexpr std::size_t kLocalBytes = std::size_t{1} << 20;
+// The look-ahead's own table of positions seen during one expansion: a two-move look-ahead
+// meets a few hundred, and a small table stays in the processor's caches.
+constexpr std::size_t kLocalBytes = std::size_t{64} << 10;
 // Room one expansion may need in the queue and the action list before the next check.
 constexpr std::size_t kSlack = 1 << 14;
 

@@ -40,6 +40,10 @@ constexpr int kLookahead = 2;
 constexpr int kResumeFrom = 30;
 constexpr int kResumeTo = 80;
 
+// With two suits the plain gain searches after the plan did better on their own (tuning
+// seeds 11 and 13: 7 deals of 4,000 left open within 0.9 s, against 11 with resuming).
+constexpr bool ResumesAfterPlan(int suits) { return suits >= 3; }
+
 std::size_t ResumePoint(std::size_t length, std::uint64_t attempt) {
   std::uint64_t draw = (attempt * 0x9e3779b97f4a7c15ULL) >> 40;
   return length * (kResumeFrom + draw % (kResumeTo - kResumeFrom + 1)) / 100;
@@ -124,6 +128,8 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
   const std::size_t mostMemory = std::min(kMostAttemptBytes, bestFirst_.MemoryBytes());
   std::size_t memory = plan.empty() ? kFirstAttemptBytes : AfterPlanBytes(suits);
   FurthestLine furthest{{}, ProgressSearch::Progress(start)};
+  std::size_t fromStart = 0;  // attempts made from the start
+  std::size_t resumes = 0;    // attempts resumed along the furthest line
   for (std::size_t attempt = 0; !won && !clock.PastShare(budget.findShare); ++attempt) {
     // Unplanned: the weights vary at random and each attempt may use more memory than the
     // last, up to a cap.
@@ -131,23 +137,28 @@ SolveResult Solver::Solve(const Position& start, const Budget& budget) {
     ScoreWeights weights = ScoreWeights::Varied(base, attempt);
     std::size_t bytes = memory;
     memory = std::min(gains ? memory * 2 : memory + memory / 8, mostMemory);
-    if (attempt < plan.size()) {
-      gains = plan[attempt].gains;
-      weights = plan[attempt].weights;
-      bytes = std::min(plan[attempt].memoryBytes, mostMemory);
+    const bool resume = ResumesAfterPlan(suits) && !plan.empty() && attempt >= plan.size() &&
+                        (attempt - plan.size()) % 2 == 1 && !furthest.actions.empty();
+    const std::size_t rooted = resume ? 0 : fromStart++;
+    if (!resume && rooted < plan.size()) {
+      gains = plan[rooted].gains;
+      weights = plan[rooted].weights;
+      bytes = std::min(plan[rooted].memoryBytes, mostMemory);
     } else if (!plan.empty()) {
       // After the plan, small gain searches, with the plan's weights once more and then at
       // random: the deals the plan leaves open mostly need a few rearranging moves before
-      // anything scores better. Every other one resumes along the furthest line.
+      // anything scores better. Every other one resumes along the furthest line, and those
+      // go through the plan's weights on their own.
       gains = true;
-      if (attempt - plan.size() < plan.size()) weights = plan[attempt - plan.size()].weights;
+      const std::size_t again = resume ? resumes++ : rooted - plan.size();
+      if (again < plan.size()) weights = plan[again].weights;
       weights.jitter = AfterPlanJitter(suits);
       weights.jitterSeed = attempt * 0xd1b54a32d192ed03ULL;
       bytes = AfterPlanBytes(suits);
     }
     std::size_t resumed = 0;
     Position from = start;
-    if (!plan.empty() && attempt >= plan.size() && (attempt - plan.size()) % 2 == 1) {
+    if (resume) {
       resumed = ResumePoint(furthest.actions.size(), attempt);
       for (std::size_t i = 0; i < resumed; ++i) from.Apply(furthest.actions[i]);
     }

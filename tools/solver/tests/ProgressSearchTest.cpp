@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
+#include "solver/Deck.h"
 #include "solver/Solver.h"
 
 namespace tessaly::solver {
@@ -26,6 +28,27 @@ TEST(ProgressSearchTest, ASmallFirstAttemptKeepsSearchingPastItsFirstExpansion) 
     EXPECT_EQ(outcome, ProgressSearch::Outcome::Won) << memory << " bytes";
     EXPECT_TRUE(Solver::Replays(start, solution)) << memory << " bytes";
   }
+}
+
+TEST(ProgressSearchTest, AnUnfinishedSearchLeadsToTheFurthestPositionItReached) {
+  // A four-suit deal with far too small a budget to win: the solver resumes later
+  // searches along this line, so it must replay from the start to a position that far on.
+  std::mt19937_64 random(5);
+  const Position start = Position::FromDeal(Deck::Shuffled(4, random));
+  ProgressSearch search(std::size_t{8} << 20);
+  SearchClock clock(Budget{0.0, 20'000});
+  std::vector<Action> solution;
+  ASSERT_EQ(search.Run(start, ScoreWeights::ForSuits(4), 2, std::size_t{1} << 20, 1.0, clock,
+                       solution),
+            ProgressSearch::Outcome::OutOfBudget);
+  ASSERT_FALSE(search.FurthestLine().empty());
+  Position end = start;
+  for (const Action& action : search.FurthestLine()) {
+    ASSERT_TRUE(end.IsLegal(action)) << action.ToText();
+    end.Apply(action);
+  }
+  EXPECT_EQ(ProgressSearch::Progress(end), search.FurthestProgress());
+  EXPECT_GT(search.FurthestProgress(), ProgressSearch::Progress(start));
 }
 
 }  // namespace
