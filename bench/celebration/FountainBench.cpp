@@ -123,6 +123,7 @@ void BM_PlainTableFrame(benchmark::State& state) {
   Stage stage(ScreenOf(state));
   stage.Page().StartNewRandomGame(4);
   stage.Frames(150, false);
+  stage.Frames(10, true);  // the first drawn frames prepare the table's pictures
   std::vector<double> times;
   for (auto _ : state) times = stage.Frames(600, true);
   Report(state, times);

@@ -40,11 +40,11 @@ SDL_Texture* SdlScaledCopies::Make(SDL_Renderer* renderer, const Key& key, SDL_T
   SDL_Texture* copy =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
   if (!copy) return nullptr;
-  // A turned copy is smoothed as the picture would be.
+  // Scaled with the picture's own scale mode, its pixels (alpha included) taken as they are;
+  // turned by SDL, the copy is smoothed as the picture would be.
   SDL_ScaleMode mode = SDL_ScaleModeNearest;
   SDL_GetTextureScaleMode(picture, &mode);
   SDL_SetTextureScaleMode(copy, mode);
-  // Scaled with the picture's own scale mode, its pixels (alpha included) taken as they are.
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   SDL_SetRenderTarget(renderer, copy);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);

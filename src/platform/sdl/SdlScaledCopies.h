@@ -3,17 +3,16 @@
 // a picture again on every draw (a turned one through temporary surfaces), so a table of
 // cards drawn from large artwork pays for every card in every frame. A picture is kept once
 // it is drawn at the same size in two frames in a row; one whose size changes every frame (a
-// pulse, a zoom) is drawn directly. The copies share a budget of
-// about two screens of pixels: the least recently drawn go first, never one the current frame
-// has drawn (the picture is then drawn directly). A copy drawn turned also keeps its pixels,
-// read back once, for the renderer's own turning.
+// pulse, a zoom) is drawn directly. A copy drawn turned also keeps its pixels, read back once,
+// for the renderer's own turning. Copies and pixels share a budget of about two screens of
+// pixels: the least recently drawn go first, never one the current frame has drawn (the
+// picture is then drawn directly).
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
-
 #include <vector>
 
 #include "platform/Renderer.h"
@@ -32,8 +31,8 @@ class SdlScaledCopies {
   // worth keeping; null when the picture is to be drawn as it is.
   SDL_Texture* Get(SDL_Renderer* renderer, TextureId id, SDL_Texture* picture, const SDL_Rect* source, int width,
                    int height);
-  // The pixels of the copy Get gave last for the same picture, part and size; null when it
-  // has none or they cannot be read.
+  // The pixels of the kept copy of that picture, part and size; null when there is none or
+  // they cannot be read (or kept).
   const std::vector<std::uint32_t>* Pixels(SDL_Renderer* renderer, TextureId id, const SDL_Rect* source, int width,
                                            int height);
   // Starts a frame: pictures seen only in frames before the last one are forgotten.
