@@ -1,6 +1,7 @@
 #include "game/table/TableButtons.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "game/table/NewGamePage.h"
 #include "game/table/TableButton.h"
@@ -9,6 +10,7 @@
 #include "language/LanguageService.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
+#include "scene/TextSizeGroup.h"
 
 namespace tessaly {
 
@@ -59,6 +61,9 @@ void TableButtons::Build() {
   undo->onRelease = [&page] { page.OnPopStepRelease(); };
   undo->PerTimeAction = [&page] { page.OnPopStepRelease(); };
   buttons_ = {home, start, hint, undo};
+  // The row's captions read at one size, the smallest that fits each of them.
+  const auto captions = std::make_shared<TextSizeGroup>();
+  for (TableButton* button : buttons_) button->ShareLabelSize(captions);
 
   // The daily challenge's reminder (small in landscape with its icon).
   redPoint_ = AddDot(start, "redPoint", icon("red_point"));
