@@ -370,6 +370,29 @@ TEST_F(SdlRendererTest, ScaledPicturesDrawnAgainShowTheSamePixels) {
   EXPECT_TRUE(shot->Near(15, 10, kBlack)) << Describe(shot->At(15, 10));
 }
 
+// A list drawn from one plate: the second draw of a picture at one size in a frame is made a
+// copy at that size and the later ones are drawn from it; every row must look like the first.
+TEST_F(SdlRendererTest, APictureDrawnSeveralTimesInOneFrameLooksTheSameEachTime) {
+  const auto pixels = Gradient();
+  const TextureId texture = R().CreateTexture(60, 40, pixels.data());
+  R().Clear(kBlue);
+  for (int row = 0; row < 3; ++row) {
+    R().DrawTexture(texture, nullptr, {2, 2.0f + 30 * row, 47.7f, 26.4f}, 0, {}, kWhite);
+    R().DrawTexture(texture, nullptr, {100, 2.0f + 30 * row, 47.7f, 26.4f}, 0, {}, {255, 200, 100, 180});
+  }
+  auto shot = Shot();
+  for (int row = 1; row < 3; ++row) {
+    for (int x = 0; x < 150; ++x) {
+      for (int y = 0; y < 28; ++y) {
+        const Color first = shot->At(x, y);
+        ASSERT_TRUE(shot->Near(x, y + 30 * row, first, 0))
+            << "row " << row << " at " << x << "," << y << ": " << Describe(shot->At(x, y + 30 * row)) << " not "
+            << Describe(first);
+      }
+    }
+  }
+}
+
 // Small turned pictures drawn again are turned by the renderer itself from their kept copies:
 // the picture must stay where SDL's own turning put it in the first frame, with the same
 // colours; only pixels along its edges may differ.

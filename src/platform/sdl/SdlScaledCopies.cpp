@@ -20,14 +20,15 @@ SDL_Texture* SdlScaledCopies::Get(SDL_Renderer* renderer, TextureId id, SDL_Text
     found->second.lastFrame = frame_;
     return found->second.texture;
   }
-  // A picture drawn at this size in the frame before is made a copy; the first sighting only
-  // marks the size (a zoom's sizes come once each, however many pictures share them).
+  // A picture drawn again at this size, in this frame or the one before, is made a copy; the
+  // first sighting only marks the size (a zoom's sizes come once each, however many pictures
+  // share them). A copy made on a second draw in the same frame costs one scaling and saves
+  // one on every further draw: the rows of a list drawn from one plate.
   auto seen = sightings_.find(key);
   if (seen == sightings_.end()) {
     sightings_.emplace(key, frame_);
     return nullptr;
   }
-  if (seen->second == frame_) return nullptr;
   sightings_.erase(seen);
   return Make(renderer, key, picture, source);
 }
