@@ -45,6 +45,18 @@ class SdlRendererTest : public ::testing::Test {
     EXPECT_TRUE(R().SaveScreenshot(path));
     return std::make_unique<PngPicture>(path);
   }
+  // The same draws in three frames in a row, a screenshot of each (kept copies come from the
+  // second frame on).
+  template <class Draws>
+  std::vector<std::unique_ptr<PngPicture>> ThreeFrames(const std::string& name, Draws draws) {
+    std::vector<std::unique_ptr<PngPicture>> shots;
+    for (int frame = 0; frame < 3; ++frame) {
+      R().Clear(kBlue);
+      draws();
+      shots.push_back(Shot(name + std::to_string(frame) + ".png"));
+    }
+    return shots;
+  }
   TempFolder temp_;
   std::unique_ptr<HeadlessPlatform> platform_;
 };
@@ -354,13 +366,10 @@ TEST_F(SdlRendererTest, ScaledPicturesDrawnAgainShowTheSamePixels) {
   const auto pixels = Gradient();
   const TextureId texture = R().CreateTexture(60, 40, pixels.data());
   const RectI part{10, 5, 40, 30};
-  std::vector<std::unique_ptr<PngPicture>> shots;
-  for (int frame = 0; frame < 3; ++frame) {
-    R().Clear(kBlue);
+  const auto shots = ThreeFrames("frame", [&] {
     R().DrawTexture(texture, nullptr, {3.6f, 2.2f, 27.7f, 18.4f}, 0, {}, kWhite);
     R().DrawTexture(texture, &part, {40, 5, 33.3f, 25.1f}, 0, {}, {255, 200, 100, 180});
-    shots.push_back(Shot("frame" + std::to_string(frame) + ".png"));
-  }
+  });
   EXPECT_EQ(Differing(*shots[0], *shots[1], 0), 0);
   EXPECT_EQ(Differing(*shots[0], *shots[2], 0), 0);
   R().DestroyTexture(texture);
@@ -400,13 +409,10 @@ TEST_F(SdlRendererTest, TurnedPicturesDrawnAgainStayInPlace) {
   const auto pixels = Gradient();
   const TextureId texture = R().CreateTexture(60, 40, pixels.data());
   const RectI part{10, 5, 40, 30};
-  std::vector<std::unique_ptr<PngPicture>> shots;
-  for (int frame = 0; frame < 3; ++frame) {
-    R().Clear(kBlue);
+  const auto shots = ThreeFrames("turned", [&] {
     R().DrawTexture(texture, nullptr, {30, 30, 41.2f, 27.5f}, 33, {20, 13}, kWhite);
     R().DrawTexture(texture, &part, {130, 40, 30, 22}, -71, {15, 11}, {200, 255, 255, 180});
-    shots.push_back(Shot("turned" + std::to_string(frame) + ".png"));
-  }
+  });
   // The two pictures cover about 1,800 pixels, their edges about 300; moved by two pixels,
   // some 370 would differ.
   EXPECT_LT(Differing(*shots[0], *shots[2], 24), 200);
