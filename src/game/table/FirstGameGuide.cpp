@@ -2,10 +2,13 @@
 
 #include "game/table/CardViews.h"
 #include "game/table/PokerCard.h"
+#include "game/table/ScreenLayout.h"
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
 #include "language/LanguageService.h"
+#include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
+#include "records/GameStatus.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
@@ -63,6 +66,15 @@ void FirstGameGuide::GuideStep1() {
   }
 }
 
+void FirstGameGuide::Follow() {
+  if (!Running() || ctx_.progress.Status != GameStatus::Playing) return;
+  const SpiderTable& table = ctx_.table;
+  std::size_t cards = table.washedCardsList.size() + table.CollectionCardsList.size();
+  for (const auto& column : table.DealCardsTotalList) cards += column.size();
+  if (cards != SpiderTable::CardTotal) return;
+  GuideStep1();
+}
+
 void FirstGameGuide::SetGuidePosition(Vec3 position, bool right) {
   pointer_->SetActive(true);
   pointer_->SetAsLastSibling();
@@ -70,8 +82,15 @@ void FirstGameGuide::SetGuidePosition(Vec3 position, bool right) {
   picture_->sprite = ctx_.artwork->GetSprite("NewGamePage", name).sprite;
   const Vec3 offset = right ? Vec3{50, -40, 0} : Vec3{-50, -40, 0};
   pointer_->SetLocalPosition(position + offset);
-  // The line stays on the table: towards the middle from the stock's corner.
-  line_->GetNode().Parent()->SetLocalPosition({right ? 80.0f : -80.0f, -kPointerSize.y / 2 - 30, 0});
+  // The line stays on the table, towards the middle: below the pointer, or beside it at a
+  // landscape stock, whose counters lie below it.
+  Node* line = line_->GetNode().Parent();
+  if (!right && ctx_.screen && !ctx_.screen->Portrait()) {
+    const float towardsMiddle = pointer_->LocalPosition().x > 0 ? -1.0f : 1.0f;
+    line->SetLocalPosition({towardsMiddle * (kPointerSize.x + kLineWidth) / 2, 0, 0});
+  } else {
+    line->SetLocalPosition({right ? 80.0f : -80.0f, -kPointerSize.y / 2 - 30, 0});
+  }
 }
 
 void FirstGameGuide::OnSelectionReleased(int firstCardId) {
