@@ -221,7 +221,7 @@ TEST_F(ScaledCopiesBudgetTest, CopiesMadeOnTheWayNeverPushOutAPreparedOne) {
   for (TextureId id = 2; id < 6; ++id) EXPECT_NE(DrawnTwice(id, 100, 90), nullptr);  // 36,000 pixels made
   const SdlScaledCopies::Kept* prepared = Kept(1, 100, 150);
   ASSERT_NE(prepared, nullptr);
-  EXPECT_EQ(prepared->opaque.w * prepared->opaque.h, 100 * 150) << "an opaque picture is opaque all over";
+  EXPECT_EQ(prepared->across.w * prepared->across.h, 100 * 150) << "an opaque picture is opaque all over";
   EXPECT_EQ(Kept(2, 100, 90), nullptr) << "the oldest made on the way went for the later ones";
 }
 

@@ -397,7 +397,7 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
       sdlTexture = copy->texture;
       source = nullptr;
       copied = true;
-      if (angleDegrees == 0.0f && copy->opaque.w > 0 && !IsOpaque(sdlTexture) && Untinted(tint)) {
+      if (angleDegrees == 0.0f && copy->HasOpaque() && !IsOpaque(sdlTexture) && Untinted(tint)) {
         return SdlScaledCopies::DrawUntinted(renderer_, *copy, {destRect.x, destRect.y});
       }
     }

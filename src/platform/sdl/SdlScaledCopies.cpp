@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlScaledCopies.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace tessaly {
 
@@ -42,7 +43,7 @@ bool SdlScaledCopies::Prepare(SDL_Renderer* renderer, TextureId id, SDL_Texture*
   Copy* copy = Make(renderer, key, picture, source, true);
   if (!copy) return false;
   // Read back now, while it costs no frame: the first draw then blends only the edges.
-  copy->kept.opaque = OpaqueMiddle(renderer, copy->kept.texture, width, height);
+  FindOpaque(renderer, copy->kept, width, height);
   return true;
 }
 
@@ -160,39 +161,62 @@ std::vector<std::uint32_t> Transposed(const std::vector<std::uint32_t>& pixels, 
 
 }  // namespace
 
-SDL_Rect SdlScaledCopies::OpaqueMiddle(SDL_Renderer* renderer, SDL_Texture* copy, int width, int height) const {
-  const std::vector<std::uint32_t> pixels = ReadBack(renderer, copy, width, height);
-  if (pixels.empty()) return {};
-  // The wider of the band across the middle and the one down it.
-  const SDL_Rect across = OpaqueBand(pixels, width, height);
+void SdlScaledCopies::FindOpaque(SDL_Renderer* renderer, Kept& kept, int width, int height) const {
+  const std::vector<std::uint32_t> pixels = ReadBack(renderer, kept.texture, width, height);
+  if (pixels.empty()) return;
+  kept.across = OpaqueBand(pixels, width, height);
   const SDL_Rect turned = OpaqueBand(Transposed(pixels, width, height), height, width);
-  const SDL_Rect down{turned.y, turned.x, turned.h, turned.w};
-  return across.w * across.h >= down.w * down.h ? across : down;
+  kept.down = {turned.y, turned.x, turned.h, turned.w};
 }
+
+namespace {
+
+bool Holds(const SDL_Rect& r, int x0, int y0, int x1, int y1) {
+  return r.w > 0 && r.x <= x0 && x1 <= r.x + r.w && r.y <= y0 && y1 <= r.y + r.h;
+}
+
+// The cut lines of the two bands along one axis, in order, the copy's ends included.
+std::vector<int> Cuts(int end, std::initializer_list<int> lines) {
+  std::vector<int> cuts{0, end};
+  for (int line : lines) {
+    if (line > 0 && line < end) cuts.push_back(line);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  return cuts;
+}
+
+}  // namespace
 
 void SdlScaledCopies::DrawUntinted(SDL_Renderer* renderer, const Kept& kept, SDL_FPoint at) {
   int width = 0, height = 0;
   SDL_QueryTexture(kept.texture, nullptr, nullptr, &width, &height);
   // Placed as SDL places a copy drawn whole: its corner cut to whole pixels.
   const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
-  const SDL_Rect& o = kept.opaque;
-  // Blending an opaque pixel copies it; a copy of those pixels costs a fraction of that.
-  SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_BLEND);
+  const SDL_Rect& a = kept.across;
+  const SDL_Rect& d = kept.down;
+  const std::vector<int> xs = Cuts(width, {a.x, a.x + a.w, d.x, d.x + d.w});
+  const std::vector<int> ys = Cuts(height, {a.y, a.y + a.h, d.y, d.y + d.h});
   SDL_SetTextureColorMod(kept.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(kept.texture, 255);
-  const SDL_Rect blended[4] = {{0, 0, width, o.y},
-                               {0, o.y + o.h, width, height - o.y - o.h},
-                               {0, o.y, o.x, o.h},
-                               {o.x + o.w, o.y, width - o.x - o.w, o.h}};
-  for (const SDL_Rect& part : blended) {
-    if (part.w <= 0 || part.h <= 0) continue;
-    const SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
-    SDL_RenderCopy(renderer, kept.texture, &part, &to);
+  // Blending an opaque pixel copies it; a copy of those pixels costs a fraction of that. The
+  // cells between the cuts are either opaque or not; neighbours alike in a row go together.
+  for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+    const int y0 = ys[row], y1 = ys[row + 1];
+    for (std::size_t from = 0; from + 1 < xs.size();) {
+      auto opaque = [&](std::size_t cell) {
+        return Holds(a, xs[cell], y0, xs[cell + 1], y1) || Holds(d, xs[cell], y0, xs[cell + 1], y1);
+      };
+      const bool copied = opaque(from);
+      std::size_t to = from + 1;
+      while (to + 1 < xs.size() && opaque(to) == copied) ++to;
+      const SDL_Rect part{xs[from], y0, xs[to] - xs[from], y1 - y0};
+      const SDL_Rect onScreen{x + part.x, y + part.y, part.w, part.h};
+      SDL_SetTextureBlendMode(kept.texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderCopy(renderer, kept.texture, &part, &onScreen);
+      from = to;
+    }
   }
-  if (o.w <= 0 || o.h <= 0) return;
-  SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_NONE);
-  const SDL_Rect to{x + o.x, y + o.y, o.w, o.h};
-  SDL_RenderCopy(renderer, kept.texture, &o, &to);
 }
 
 double SdlScaledCopies::Budget(SDL_Renderer* renderer) const {

@@ -11,7 +11,7 @@
 // A copy can also be prepared ahead of its first draw (a panel's frame, before the panel ever
 // opens). Prepared copies have a budget of their own, the same size, so the copies made on the
 // way never push them out; they go with their picture, or when later preparations need room.
-// A prepared copy knows its wholly opaque middle, which is copied instead of blended.
+// A prepared copy knows the opaque cross of its middle, which is copied instead of blended.
 
 #include <SDL.h>
 
@@ -34,7 +34,11 @@ class SdlScaledCopies {
 
   struct Kept {
     SDL_Texture* texture = nullptr;
-    SDL_Rect opaque{};  // a part every pixel of which is opaque (empty: none known)
+    // Two parts every pixel of which is opaque (empty: none known): the band across the
+    // middle and the one down it, a cross between a frame's rounded corners.
+    SDL_Rect across{};
+    SDL_Rect down{};
+    bool HasOpaque() const { return across.w > 0 || down.w > 0; }
   };
 
   // The copy of source of picture (whole when null) at width × height, made now when it is
@@ -83,8 +87,8 @@ class SdlScaledCopies {
   bool MakeRoom(double wanted, double budget, bool prepared);
   // A copy's pixels, read back (none when they cannot be).
   std::vector<std::uint32_t> ReadBack(SDL_Renderer* renderer, SDL_Texture* copy, int width, int height) const;
-  // The wholly opaque middle of a copy, read back from it (empty when it has none).
-  SDL_Rect OpaqueMiddle(SDL_Renderer* renderer, SDL_Texture* copy, int width, int height) const;
+  // Finds the opaque bands of a copy from its pixels, read back.
+  void FindOpaque(SDL_Renderer* renderer, Kept& kept, int width, int height) const;
   double& PoolOf(const Copy& copy) { return copy.prepared ? preparedPixels_ : pixels_; }
   double Budget(SDL_Renderer* renderer) const;
   static double PixelsOf(const Key& key, const Copy& copy);
