@@ -1,7 +1,8 @@
 // A won game left through the lifecycle while something waits in front of its win panel: the
 // next start of the game binary on the same data folder finds the whole win in the records
 // (its count, best values and streak), counted once, and a panel that does open later shows
-// what it would have shown without the interruption.
+// what it would have shown without the interruption. A won table that a game asked for
+// at the next start replaces is counted as the win it was.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -46,7 +47,7 @@ class WinLifecycleRunTest : public ::testing::Test {
 
   // Two slower wins of the deal left through their panels, so that the third sets the best
   // score and time (not the fewest moves); the data folder is kept as "two-wins".
-  void SetUp() override {
+  void TwoSlowWins() {
     std::string moves = WinningMoves();
     moves.insert(moves.find("\n", moves.find("drag")) + 1, "wait 60s\n");  // the clock runs from the first move
     const std::string slowWin = "style win 1\n" + moves + "wait 2s\nclick 100 100\nwait 2s\ntap win.ok\nwait 1s\n";
@@ -57,9 +58,12 @@ class WinLifecycleRunTest : public ::testing::Test {
     fs::remove_all(run.Path("data"));
     fs::copy(run.Path("two-wins"), run.Path("data"), fs::copy_options::recursive);
   }
-  // The statistics page of the next start (the home panel opens: nothing to continue).
-  json NextStartStatistics() {
-    EXPECT_EQ(run.Game("wait 2s\n" + Dump("next.json") + "tap home.statistics\nwait 1s\n" + Dump("statistics.json")), 0)
+  // The statistics page of the next start (the home panel opens: nothing to continue), or
+  // of a start with the options, reached through the table's home button.
+  json NextStartStatistics(const std::vector<std::string>& options = {}) {
+    const std::string home = options.empty() ? "" : "wait 2s\ntap home\nwait 1s\n";
+    EXPECT_EQ(run.Game("wait 2s\n" + home + Dump("next.json") + "tap home.statistics\nwait 1s\n" +
+                       "tap statistics.mode1\nwait 0.5s\n" + Dump("statistics.json"), options), 0)
         << run.Read("game.log");
     EXPECT_EQ(run.Json("next.json")["screens"][0], "HomePagePanel");
     return run.Json("statistics.json")["statistics"];
@@ -67,6 +71,7 @@ class WinLifecycleRunTest : public ::testing::Test {
 };
 
 TEST_F(WinLifecycleRunTest, AWinLeftBehindItsRatePromptKeepsItsBestsAndStreak) {
+  TwoSlowWins();
   // The third win straight through the prompt to its panel: what the panel shows.
   FromTwoWins();
   ASSERT_EQ(run.Game(winToPrompt + Dump("prompt.json") + "tap rateus.later\nwait 2s\n" + Dump("panel.json"), deal), 0);
@@ -113,6 +118,36 @@ TEST_F(WinLifecycleRunTest, AWinLeftBehindItsRatePromptKeepsItsBestsAndStreak) {
   const json statistics = NextStartStatistics();
   EXPECT_EQ(statistics["won"], 3);
   EXPECT_EQ(statistics["streak"], 3);
+}
+
+TEST_F(WinLifecycleRunTest, AWonTableLeftDuringItsCelebrationAndReplacedAtTheNextStartIsAWin) {
+  // What the win panel shows when the celebration is let run.
+  ASSERT_EQ(run.Game("style win 3\n" + WinningMoves() + "wait 2s\nclick 100 100\nwait 1s\n" + Dump("panel.json"), deal), 0);
+  const json panel = run.Json("panel.json")["winPanel"];
+  ASSERT_TRUE(panel.is_object());
+
+  struct Case {
+    const char* name;
+    const char* leave;  // after the winning move
+  };
+  const Case cases[] = {
+      {"while the last suit flies to the collection", "wait 0.05s\nquit\n"},
+      {"during the fountain", "wait 2s\nquit\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(run.Path("data"));
+    ASSERT_EQ(run.Game("style win 3\n" + WinningMoves() + c.leave, deal), 0);
+    // A game of another mode asked for on the command line takes the won table's place.
+    const json statistics = NextStartStatistics({"--mode", "2"});
+    EXPECT_EQ(statistics["played"], 1);
+    EXPECT_EQ(statistics["won"], 1);
+    EXPECT_EQ(statistics["lost"], 0);
+    EXPECT_EQ(statistics["streak"], 1);
+    EXPECT_EQ(statistics["bestScore"], panel["bestScore"]);
+    EXPECT_EQ(statistics["shortestTime"], panel["bestTime"]);
+    EXPECT_EQ(statistics["fewestMoves"], panel["bestMoves"]);
+  }
 }
 
 }  // namespace
