@@ -29,6 +29,9 @@ WinPanel::Services PanelServices(GameSession& session, NewGamePage& page) {
   WinPanel::Services services;
   services.clearGame = [&page] { page.ClearGame(); };
   services.addScore = [&page](int bonus) { page.AddScore(bonus); };
+  services.settledWin = [] {
+    return WinCelebration::Instance ? WinCelebration::Instance->TakeSettledWin() : std::nullopt;
+  };
   services.startGame = [&page](bool show) { page.StartGame(show); };
   services.startWinDealGame = [&page](bool show) { GameStarts::StartWinDealGame(page, show); };
   services.share = [] {

@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -45,9 +47,8 @@ class BinaryRun {
     return nlohmann::json::parse(Read(name), nullptr, false);
   }
 
-  // Runs `program args...` with standard output and error into the file `log`; the exit
-  // status, or 128 + the signal that ended it.
-  int Spawn(const std::vector<std::string>& command, const std::string& log) const {
+  // Starts `program args...` with standard output and error into the file `log`.
+  pid_t Launch(const std::vector<std::string>& command, const std::string& log) const {
     const pid_t pid = fork();
     if (pid == 0) {
       std::vector<std::string> args = command;
@@ -59,21 +60,42 @@ class BinaryRun {
       execv(argv[0], argv.data());
       _exit(127);
     }
+    return pid;
+  }
+  // The exit status of a launched program, or 128 + the signal that ended it.
+  static int Wait(pid_t pid) {
     int raw = 0;
     waitpid(pid, &raw, 0);
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  }
+  // Runs `program args...` to its end (as Launch); its exit status as Wait gives it.
+  int Spawn(const std::vector<std::string>& command, const std::string& log) const {
+    return Wait(Launch(command, log));
   }
 
   // The game on the data folder "data" with the script text; options as on the command line.
   int Game(const std::string& script, std::vector<std::string> options = {},
            const std::string& log = "game.log") const {
+    return Wait(StartGame(script, std::move(options), log));
+  }
+  // The same, left running (for a test that stops it).
+  pid_t StartGame(const std::string& script, std::vector<std::string> options = {},
+                  const std::string& log = "game.log") const {
     static int count = 0;
     const std::string name = "script" + std::to_string(++count) + ".txt";
     Write(name, script);
     std::vector<std::string> command = {TESSALY_BINARY,        "--headless", "--data-dir",
                                         Path("data").string(), "--script",   Path(name).string()};
     command.insert(command.end(), options.begin(), options.end());
-    return Spawn(command, log);
+    return Launch(command, log);
+  }
+  // Waits up to 30 s for a file the running game writes.
+  bool AwaitFile(const std::string& name) const {
+    for (int i = 0; i < 600; ++i) {
+      if (std::filesystem::exists(Path(name))) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
   }
 
  private:

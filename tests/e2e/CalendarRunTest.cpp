@@ -1,6 +1,6 @@
 // The daily challenge calendar through the game binary on a simulated clock: a day's deal
 // played to the win from the calendar, the crown sequence that follows, and the calendar of
-// the next day; and the back key in the middle of a crown sequence.
+// the next day; and the back key or a quit in the middle of a crown sequence.
 
 #include <gtest/gtest.h>
 
@@ -137,6 +137,23 @@ TEST_F(CalendarRunTest, BackInTheMiddleOfTheCrownSequenceKeepsTheCrownButNotTheC
   const nlohmann::json again = run_.Json("again.json")["calendar"];
   EXPECT_EQ(Cell(again, 15)["state"], "completed");
   EXPECT_EQ(again["total"], "0");
+}
+
+TEST_F(CalendarRunTest, AQuitDuringTheCrownSequenceKeepsTheWholeWin) {
+  std::string script = "style win 0\n" + PlaySelectedDay();
+  script += "wait 6s\n" + Dump("crown.json") + "quit\n";
+  ASSERT_EQ(run_.Game(script, {"--now", "2026-12-15 10:00"}), 0) << run_.Read("game.log");
+  const nlohmann::json crown = run_.Json("crown.json");
+  ASSERT_TRUE(crown["calendar"].contains("crownSequence"));
+
+  ASSERT_EQ(run_.Game("wait 2s\ntap home.statistics\nwait 1s\n" + Dump("statistics.json"),
+                      {"--now", "2026-12-15 10:05"}), 0) << run_.Read("game.log");
+  const nlohmann::json statistics = run_.Json("statistics.json")["statistics"];
+  EXPECT_EQ(statistics["won"], 1);
+  EXPECT_EQ(statistics["streak"], 1);
+  EXPECT_EQ(statistics["bestScore"], crown["score"]) << "with the time bonus";
+  EXPECT_EQ(statistics["fewestMoves"], crown["moves"]);
+  EXPECT_NE(statistics["shortestTime"], "00:00");
 }
 
 }  // namespace

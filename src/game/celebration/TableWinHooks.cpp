@@ -99,6 +99,7 @@ WinCelebration::Hooks TableWinHooks(NewGamePage& page) {
   };
   hooks.winPanelExists = [] { return WinPanel::Instance != nullptr; };
   hooks.playOneShot = [&page](const std::string& name) { page.PlayOneShot(name); };
+  hooks.addScore = [&page](int bonus) { page.AddScore(bonus); };
   if (ResourceLoader* loader = ResourcesHelper::Loader()) hooks.heartFile = loader->Resolve("BezierLine", ".json");
   return hooks;
 }

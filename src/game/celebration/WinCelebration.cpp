@@ -1,6 +1,7 @@
 #include "game/celebration/WinCelebration.h"
 
-#include "game/celebration/WinRecords.h"
+#include <utility>
+
 #include "game/celebration/effects/ScaleEffect1.h"
 #include "game/celebration/fountains/CardAnimations.h"
 #include "language/LanguageService.h"
@@ -88,6 +89,7 @@ void WinCelebration::After(float seconds, std::function<void()> fn) {
 
 void WinCelebration::StartCelebration() {
   Cancel();
+  settled_.reset();
   running_ = true;
   winText_->GetNode().SetActive(true);
   startwintext = 5;
@@ -177,9 +179,11 @@ void WinCelebration::PanelStep() {
   if (hooks_.setWinMask) hooks_.setWinMask(false);
   progress_.Status = GameStatus::LevelClear;
   if (hooks_.showGameKind) hooks_.showGameKind(false);
-  // Counted now, the won game is over: a quit before its panel opens does not bring it back.
+  // Counted and settled now, the won game is over: a quit while the rate prompt or the
+  // calendar's crown waits in front of the panel does not bring it back, and keeps its best
+  // values, streak and time bonus; the panel shows these figures when it opens.
   statistics_.RecordWinCount(progress_.GameScoreMode);
-  progress_.GameContinue = false;
+  settled_ = WinRecords::SettleWin(progress_, statistics_, hooks_.addScore);
 
   if (progress_.IsDailyGame) {
     const std::int32_t* day = statistics_.DailyDayDictionary.Find(progress_.DailyDay.DateTicks());
@@ -196,6 +200,8 @@ void WinCelebration::PanelStep() {
   if (WinRecords::TakeRatePromptTurn(settings_, progress_, statistics_)) hooks_.queuePopup(kRateUsPanelPath);
   hooks_.queuePopup(kWinPanelPath);
 }
+
+std::optional<WinFigures> WinCelebration::TakeSettledWin() { return std::exchange(settled_, std::nullopt); }
 
 void WinCelebration::Update(float) {
   if (!newGameInvited_) return;

@@ -1,8 +1,9 @@
 #pragma once
 // What follows the last collected suit: the blinking win text, the card fountain drawn at
 // random (or forced by the driver), the hand-back when it ends, and the panel step that
-// counts the win, offers the rate prompt every third win once a day and queues the win
-// panel (or, for a daily deal won for the first time, the calendar's own win view).
+// counts the win and settles its records, offers the rate prompt every third win once a day
+// and queues the win panel (or, for a daily deal won for the first time, the calendar's own
+// win view).
 // A new game cancels whatever of it is still pending.
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "game/celebration/WinRecords.h"
 #include "game/celebration/fountains/FountainStage.h"
 #include "game/celebration/fountains/HeartOutline.h"
 #include "platform/Renderer.h"
@@ -50,6 +52,8 @@ class WinCelebration : public Component {
     // Whether a win panel is on screen (or queued) already.
     std::function<bool()> winPanelExists;
     std::function<void(const std::string& name)> playOneShot;
+    // Adds the time bonus to the table's score; empty: straight into the progress record.
+    std::function<void(int bonus)> addScore;
     // The heart's outline file ("BezierLine"); nullopt: the formula heart.
     std::optional<std::filesystem::path> heartFile;
     std::uint32_t seed = 0;  // 0: seeded from the device
@@ -81,6 +85,9 @@ class WinCelebration : public Component {
   BaseCardAnimation* PlayingAnimation() const;
   Text* WinText() const { return winText_; }
   Node* AnimationTransform() const { return animationLayer_; }
+  // The figures the last panel step settled, handed once to the win panel that shows them;
+  // nullopt when they were taken or no win was settled since the last celebration began.
+  std::optional<WinFigures> TakeSettledWin();
   // Panel steps run so far (for tests: a win reaches the panel once).
   int PanelSteps() const { return panelSteps_; }
   bool Running() const { return running_; }
@@ -99,6 +106,7 @@ class WinCelebration : public Component {
   std::mt19937 random_;
   std::optional<HeartOutline> heart_;
   std::optional<int> forcedAnimation_;
+  std::optional<WinFigures> settled_;
   Text* winText_ = nullptr;
   Node* animationLayer_ = nullptr;
   ScaleEffect1* btnNewGameEffect_ = nullptr;

@@ -185,7 +185,8 @@ void WinPanel::ShowPanel() {
   AppGameData& progress = AppGameData::Instance();
   daily_ = progress.IsDailyGame;
   ShowCrown();
-  figures_ = WinRecords::SettleWin(progress, AppStatisticsData::Instance(), services_.addScore);
+  const std::optional<WinFigures> settled = services_.settledWin ? services_.settledWin() : std::nullopt;
+  figures_ = settled ? *settled : WinRecords::SettleWin(progress, AppStatisticsData::Instance(), services_.addScore);
   FillLabels();
   videoAd = ADController::Init && ADController::Init->OnWinPanelOpened();
   RegisterBackKey("WinPanel");

@@ -2,10 +2,11 @@
 // The win panel: the crown, the final score, time and moves against the mode's best values
 // with a mark for each new best, and the way on: OK (back to the empty table and the home
 // panel), a new game, or back to the calendar after a daily deal. It opens from the popup
-// queue, settles the won game's figures once, and lays itself out for both orientations.
+// queue, shows the won game's figures as they were settled once, and lays itself out for both orientations.
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -31,6 +32,9 @@ class WinPanel : public BasePopupPanel {
     std::function<void()> clearGame;
     // Adds the time bonus to the table's score.
     std::function<void(int bonus)> addScore;
+    // The figures the win's panel step settled already; nullopt (or empty): the panel
+    // settles the win itself when it opens.
+    std::function<std::optional<WinFigures>()> settledWin;
     // A new deal of the progress record's mode; show: an advertisement may come first.
     std::function<void(bool show)> startGame;
     // A new winnable deal (the finished game was one).

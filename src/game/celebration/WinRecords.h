@@ -34,7 +34,7 @@ namespace WinRecords {
 // The time bonus: 700000 div the whole seconds played; nothing for 0 s (or a broken clock).
 std::int32_t TimeBonus(std::int32_t totalSeconds);
 // Adds the time bonus to the game's score, sets the mode's best values where this game beat
-// them and counts the streak. Runs once per win, when the panel opens. addScore adds the
+// them and counts the streak. Runs once per win, when it is counted. addScore adds the
 // bonus where the score is kept (the table's counter); empty: straight into the record.
 WinFigures SettleWin(AppGameData& progress, AppStatisticsData& statistics,
                      const std::function<void(int bonus)>& addScore = {});

@@ -5,7 +5,9 @@
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
 #include "language/LanguageService.h"
+#include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
+#include "records/GameStatus.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
@@ -61,6 +63,15 @@ void FirstGameGuide::GuideStep1() {
     statistics.ShowGuide = false;
     Hide();
   }
+}
+
+void FirstGameGuide::Follow() {
+  if (!Running() || ctx_.progress.Status != GameStatus::Playing) return;
+  const SpiderTable& table = ctx_.table;
+  std::size_t cards = table.washedCardsList.size() + table.CollectionCardsList.size();
+  for (const auto& column : table.DealCardsTotalList) cards += column.size();
+  if (cards != SpiderTable::CardTotal) return;
+  GuideStep1();
 }
 
 void FirstGameGuide::SetGuidePosition(Vec3 position, bool right) {

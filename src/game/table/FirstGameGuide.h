@@ -22,6 +22,11 @@ class FirstGameGuide {
   void Build();
   // Places the pointer for the present step, or ends the guide when the step has no target.
   void GuideStep1();
+  // The table was laid out again or its saved game came back: while the guide runs on a
+  // dealt game, the pointer goes to its step's card where that card lies now. A table with
+  // no game on it yet (the layout at start-up, before the saved game returns) leaves the
+  // guide as it is.
+  void Follow();
   // Shows the pointer: "guide" at position + (50, −40) pointing right, else "guide1" at
   // position − (50, 40).
   void SetGuidePosition(Vec3 position, bool right);

@@ -84,7 +84,8 @@ void GameStarter::StartGame(bool showAd) {
   ctx_.hints->StopHints();
   ForgetSolverWork();
 
-  if (progress.GameContinue) {
+  const bool resumed = progress.GameContinue;
+  if (resumed) {
     ResumeSavedGame();
   } else {
     StartDealtGame();
@@ -99,6 +100,8 @@ void GameStarter::StartGame(bool showAd) {
   if (ctx_.table.washedCardsList.empty()) ctx_.outcome->CheckIsWin();
   ctx_.layout->ResetSpaces();
   dealCardTime_ = 1.9f;
+  // A guided game that comes back shows its pointer at the step it was left at.
+  if (resumed) ctx_.guide->Follow();
 }
 
 void GameStarter::StartDealtGame() {

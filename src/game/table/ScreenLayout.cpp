@@ -94,7 +94,7 @@ void ScreenLayout::ChangeDevice() {
   ctx_.layout->RefreshPositionAfterLhOrDeviceChange();
   ctx_.dresser->RefreshBackground();
   // The pointer follows its card to the new place.
-  if (ctx_.statistics.ShowGuide && ctx_.progress.Status == GameStatus::Playing) ctx_.guide->GuideStep1();
+  ctx_.guide->Follow();
 }
 
 void ScreenLayout::MirrorForLeftHand() {

@@ -1,12 +1,14 @@
 // The win's timeline on a bare stage: the text's blinks, the fountain after 1 s, one
-// hand-back, the panel step 0.3 s later with the rate prompt before the win panel, and a new
-// game cutting everything short.
+// hand-back, the panel step 0.3 s later with the rate prompt before the win panel, the win's
+// records settled once at that step, and a new game cutting everything short.
 
 #include "game/celebration/WinCelebration.h"
 
 #include <gtest/gtest.h>
 
+#include "game/celebration/WinPanel.h"
 #include "game/celebration/fountains/BaseCardAnimation.h"
+#include "panels/PanelStyle.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
@@ -134,6 +136,46 @@ TEST_F(WinCelebrationTest, TheThirdWinQueuesTheRatePromptBeforeTheWinPanelOnceAD
   win->StartCelebration();
   Seconds(2);
   EXPECT_EQ(queued, std::vector<std::string>{"Prefabs/WinPanel"}) << "already offered today";
+}
+
+TEST_F(WinCelebrationTest, TheWinIsSettledOnceWhenCountedAndItsPanelShowsThoseFigures) {
+  settings.ShowWinAnimation = false;
+  statistics.CardWinCount = {2, 0, 0, 0};  // the rate prompt waits in front of the panel
+  statistics.CardHighScore[0] = 2400;
+  statistics.CardShortTime[0] = 400;
+  statistics.CardMinStep[0] = 100;
+  progress.GameScore = 500;
+  progress.GameTotalTime = 350;
+  progress.GameStep = 120;
+  win->StartCelebration();
+  Seconds(2);
+  ASSERT_EQ((std::vector<std::string>{"Prefabs/RateUsPanel", "Prefabs/WinPanel"}), queued);
+  // Stored as they stand, a save before the panel keeps the whole win.
+  EXPECT_EQ(progress.GameScore, 2500);
+  EXPECT_EQ(statistics.CardHighScore[0], 2500);
+  EXPECT_EQ(statistics.CardShortTime[0], 350);
+  EXPECT_EQ(statistics.CardMinStep[0], 100);
+  EXPECT_EQ(statistics.CardWinStreak[0], 1);
+
+  // The panel opening later shows the settlement's marks and settles nothing again.
+  WinPanel::Services services;
+  services.settledWin = [this] { return win->TakeSettledWin(); };
+  WinPanel::Build(canvas, PanelStyle{}, services);
+  ASSERT_NE(WinPanel::Instance, nullptr);
+  const WinFigures& shown = WinPanel::Instance->Figures();
+  EXPECT_EQ(shown.yourScore, 2500);
+  EXPECT_EQ(shown.bestScore, 2500);
+  EXPECT_EQ(shown.bestTime, 350);
+  EXPECT_EQ(shown.bestMoves, 100);
+  EXPECT_TRUE(shown.marks.score);
+  EXPECT_TRUE(shown.marks.time);
+  EXPECT_FALSE(shown.marks.moves);
+  EXPECT_EQ(progress.GameScore, 2500) << "no second time bonus";
+  EXPECT_EQ(statistics.CardWinStreak[0], 1);
+  EXPECT_FALSE(win->TakeSettledWin()) << "handed to one panel only";
+
+  win->StartCelebration();
+  EXPECT_FALSE(win->TakeSettledWin()) << "a new win starts without the last one's figures";
 }
 
 TEST_F(WinCelebrationTest, ANewGameDuringTheFountainCancelsItWithoutAHandBack) {

@@ -11,7 +11,9 @@
 #include "game/engine/DealText.h"
 #include "game/table/NewGamePage.h"
 #include "game/table/PokerCard.h"
+#include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
+#include "records/GameStatus.h"
 
 namespace tessaly {
 namespace {
@@ -83,6 +85,21 @@ TEST_F(FirstGameGuideTest, TurningTheScreenKeepsThePointerOnItsCard) {
   EXPECT_FLOAT_EQ(Pointer().x, CardAt(queen).x + 50);
   EXPECT_FLOAT_EQ(Pointer().y, CardAt(queen).y - 40);
   EXPECT_NEAR(CardAt(queen).x, -580, 0.01f) << "laid out for landscape";
+}
+
+// At start-up the table is laid out before its saved game comes back: that layout finds no
+// cards and must not end the guide the saved game is to resume with.
+TEST(FirstGameGuideStartTest, ALayoutBeforeTheSavedGameReturnsLeavesTheGuideRunning) {
+  TableHarness table;
+  AppStatisticsData& statistics = AppStatisticsData::Instance();
+  statistics.ShowGuide = true;
+  statistics.GuideIndex = 1;
+  AppGameData::Instance().Status = GameStatus::Playing;
+  table.Platform().Resize(800, 450);
+  table.Frames(3);
+  EXPECT_TRUE(statistics.ShowGuide);
+  EXPECT_EQ(statistics.GuideIndex, 1);
+  EXPECT_FALSE(table.Page().Guide().PointerShown());
 }
 
 }  // namespace
