@@ -96,6 +96,7 @@ void TurnPixels(PixelsView picture, const RectF& dest, float angleDegrees, Vec2 
   // picture's pixels then moves by (kx c, -ky s) for each screen pixel to the right.
   const double stepX = kx * c, stepY = -ky * s;
   const int maxX = picture.width - 1, maxY = picture.height - 1;
+  const std::ptrdiff_t pitch = picture.stride > 0 ? picture.stride : picture.width;
   for (int row = 0; row < box.h; ++row) {
     std::uint32_t* line = out + static_cast<std::ptrdiff_t>(row) * stride;
     const double y = box.y + row + 0.5 - py, x = box.x + 0.5 - px;
@@ -125,14 +126,13 @@ void TurnPixels(PixelsView picture, const RectF& dest, float angleDegrees, Vec2 
       const int x0 = su >> 16, y0 = sv >> 16;
       const auto wu = static_cast<std::uint32_t>((su >> 8) & 0xff), wv = static_cast<std::uint32_t>((sv >> 8) & 0xff);
       if (static_cast<unsigned>(x0) < static_cast<unsigned>(maxX) && static_cast<unsigned>(y0) < static_cast<unsigned>(maxY)) {
-        const std::uint32_t* at = picture.argb + static_cast<std::ptrdiff_t>(y0) * picture.width + x0;
-        line[column] = Smooth(at, at + picture.width, wu, wv);
+        const std::uint32_t* at = picture.argb + y0 * pitch + x0;
+        line[column] = Smooth(at, at + pitch, wu, wv);
       } else {
         // On the picture's edge: its outermost pixels stand for the ones beyond.
         const int left = std::clamp(x0, 0, maxX), right = std::clamp(x0 + 1, 0, maxX);
-        const std::uint32_t* top = picture.argb + static_cast<std::ptrdiff_t>(std::clamp(y0, 0, maxY)) * picture.width;
-        const std::uint32_t* bottom =
-            picture.argb + static_cast<std::ptrdiff_t>(std::clamp(y0 + 1, 0, maxY)) * picture.width;
+        const std::uint32_t* top = picture.argb + std::clamp(y0, 0, maxY) * pitch;
+        const std::uint32_t* bottom = picture.argb + std::clamp(y0 + 1, 0, maxY) * pitch;
         const std::uint32_t topPair[2] = {top[left], top[right]}, bottomPair[2] = {bottom[left], bottom[right]};
         line[column] = Smooth(topPair, bottomPair, wu, wv);
       }
@@ -152,8 +152,9 @@ bool SdlTurnedBlit::Draw(SDL_Renderer* renderer, PixelsView picture, const RectF
   if (x1 <= x0 || y1 <= y0) return true;  // wholly outside: nothing to draw
   const RectI box{x0, y0, x1 - x0, y1 - y0};
   if (box.w > width_ || box.h > height_) {
+    // Grown to hold the widest and the tallest box seen, so boxes turned both ways share it.
+    const int width = std::max({box.w, width_, 256}), height = std::max({box.h, height_, 256});
     Drop();
-    const int width = std::max(box.w, 256), height = std::max(box.h, 256);
     scratch_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!scratch_) return false;
     width_ = width;
