@@ -9,8 +9,11 @@
 #include "game/celebration/TableWinHooks.h"
 #include "game/celebration/WinCelebration.h"
 #include "game/celebration/WinPanel.h"
+#include "game/celebration/WinRecords.h"
 #include "game/celebration/fountains/BaseCardAnimation.h"
 #include "game/celebration/fountains/CardAnimations.h"
+#include "game/engine/SpiderTable.h"
+#include "game/table/SavedGame.h"
 #include "panels/GameStarts.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
@@ -67,6 +70,14 @@ void GameCelebration::AttachTable(GameSession& session, NewGamePage& page, const
       return WinPanel::Build(parent, style, services);
     });
   }
+}
+
+void GameCelebration::SettleReplacedWin(AppGameData& record, AppStatisticsData& statistics) {
+  if (!record.GameContinue) return;
+  SpiderTable table;
+  if (!SavedGame::Read(record, table).empty() || !table.IsWon()) return;
+  WinRecords::CountWin(record, statistics);
+  Log("the won game left during its celebration is counted before the game asked for starts");
 }
 
 void GameCelebration::ExtendDump(nlohmann::json& dump) {

@@ -16,6 +16,7 @@
 #include "panels/PanelLayer.h"
 #include "platform/Log.h"
 #include "records/AppGameData.h"
+#include "records/AppStatisticsData.h"
 #include "scene/Node.h"
 
 namespace tessaly {
@@ -70,6 +71,7 @@ GameTableLink* ShowGameTable(GameSession& session) {
 
   const auto& options = session.Options().gameOptions;
   if (options.contains("deal") || options.contains("deal-code") || options.contains("mode")) {
+    GameCelebration::SettleReplacedWin(record, AppStatisticsData::Instance());
     if (auto error = TableDriverCommands::StartFromOptions(*page, options)) Log(*error);
   } else if (record.GameContinue) {
     page->StartGame(true);

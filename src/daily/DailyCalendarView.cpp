@@ -29,6 +29,8 @@ constexpr float kBodyHeight = 570;
 constexpr float kProgressHeight = 150;
 constexpr float kBottomHeight = 250;
 constexpr float kSideWidth = 500;  // the right-hand column in landscape
+// The landscape layout's whole width, month and column, with a little room at the edges.
+constexpr float kLandscapeWidth = 1220;
 constexpr Rgba kGold{0.80f, 0.55f, 0.05f, 1};
 
 Image* Picture(Node* parent, const std::string& name, const Sprite& sprite, Vec2 at, Vec2 size,
@@ -160,27 +162,30 @@ DailyCalendarView DailyCalendarView::Build(Node* panel, const PanelStyle& style)
   return view;
 }
 
-void DailyCalendarView::Layout(bool landscape, float screenHeight) {
+void DailyCalendarView::Layout(bool landscape, Vec2 screen) {
   const float barWidthTitle = landscape ? 990 : 720;
-  const float spread = landscape ? 1 : std::clamp(screenHeight / 1280, 1.0f, kMostSpread);
+  const float spread = landscape ? 1 : std::clamp(screen.y / 1280, 1.0f, kMostSpread);
+  // Landscape: the month and the column beside it close up on a screen nearer to square.
+  const float squeeze = std::clamp((screen.x - 40) / kLandscapeWidth, 0.5f, 1.0f);
   const float top = landscape ? 360 : 640 * spread;
   TopbgRectTransform->SetSizeDelta({barWidthTitle, PageParts::kBarHeight});
   TopbgRectTransform->SetLocalPosition({0, top - PageParts::kBarHeight / 2 - 20, 0});
   BtnClose->GetNode().SetLocalPosition({barWidthTitle / 2 - 60, 0, 0});
   BtnHelp->GetNode().SetLocalPosition({-barWidthTitle / 2 + 60, 0, 0});
   if (landscape) {
-    Panel->SetLocalPosition({-265, -80, 0});
-    Panel->SetLocalScale({0.94f, 0.94f, 1});
+    Panel->SetLocalPosition({-265 * squeeze, -80, 0});
+    Panel->SetLocalScale({0.94f * squeeze, 0.94f * squeeze, 1});
+    for (Node* side : {TotalRow, ProcessRect, Bottom}) side->SetLocalScale({squeeze, squeeze, 1});
     TotalRow->SetSizeDelta({kSideWidth, 70});
-    TotalRow->SetLocalPosition({345, 170, 0});
+    TotalRow->SetLocalPosition({345 * squeeze, 170, 0});
     TotalRow->Find("TotalCrown")->SetLocalPosition({-205, 0, 0});
     TotalCrownText->GetNode().SetLocalPosition({-100, 0, 0});
     BtnCups->GetNode().SetLocalPosition({145, 0, 0});
     ProcessRect->SetSizeDelta({kSideWidth, kProgressHeight});
-    ProcessRect->SetLocalPosition({345, 45, 0});
+    ProcessRect->SetLocalPosition({345 * squeeze, 45, 0});
     LayoutProgress(kSideWidth);
     Bottom->SetSizeDelta({kSideWidth, kBottomHeight});
-    Bottom->SetLocalPosition({345, -200, 0});
+    Bottom->SetLocalPosition({345 * squeeze, -200, 0});
     SmallCrownImage->GetNode().SetLocalPosition({-180, 62, 0});
     ChosenDateText->GetNode().SetLocalPosition({50, 80, 0});
     ChosenDateText->GetNode().SetSizeDelta({340, 46});
@@ -189,6 +194,7 @@ void DailyCalendarView::Layout(bool landscape, float screenHeight) {
   } else {
     Panel->SetLocalPosition({0, 150 * spread, 0});
     Panel->SetLocalScale({1, 1, 1});
+    for (Node* side : {TotalRow, ProcessRect, Bottom}) side->SetLocalScale({1, 1, 1});
     TotalRow->SetSizeDelta({kBlockWidth, 70});
     TotalRow->SetLocalPosition({0, 472 * spread, 0});
     TotalRow->Find("TotalCrown")->SetLocalPosition({-300, 0, 0});

@@ -29,9 +29,9 @@ struct DailyCalendarView {
 
   // Builds every element under the panel's node.
   static DailyCalendarView Build(Node* panel, const PanelStyle& style);
-  // Places the blocks for the orientation; a long portrait screen (screenHeight in canvas
-  // units) spreads them a little.
-  void Layout(bool landscape, float screenHeight);
+  // Places the blocks for the orientation; a long portrait screen (screen size in canvas
+  // units) spreads them a little, a narrow landscape one closes them up.
+  void Layout(bool landscape, Vec2 screen);
   // The bar's fill, 0 to 1.
   void SetFill(float amount);
   // The selected day's crown: coloured when won, gray when not.

@@ -142,7 +142,7 @@ bool DailyChallengePanel::OnBackKeyPressed(const std::string&) {
 
 void DailyChallengePanel::DeviceChangeOnOnScreenChange() {
   BasePopupPanel::DeviceChangeOnOnScreenChange();
-  view_.Layout(Landscape(), GetNode().RectSize().y);
+  view_.Layout(Landscape(), GetNode().RectSize());
 }
 
 void DailyChallengePanel::RefreshRedPoint() {

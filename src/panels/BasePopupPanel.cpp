@@ -15,12 +15,14 @@ BasePopupPanel::~BasePopupPanel() = default;
 
 bool BasePopupPanel::Landscape() const { return DeviceChange::LandscapeNow(GetScene().ScreenSize()); }
 
+void BasePopupPanel::FitCanvas(Canvas& canvas, bool landscape) {
+  canvas.SetReferenceSize(landscape ? Canvas::kLandscapeReference : Canvas::kPortraitReference);
+  canvas.SetFitArea(landscape ? kLandscapeFitArea : Vec2{});
+}
+
 void BasePopupPanel::DeviceChangeOnOnScreenChange() {
   if (!CanvasScaler) CanvasScaler = GetNode().GetCanvas();
-  if (CanvasScaler) {
-    CanvasScaler->SetReferenceSize(Landscape() ? Canvas::kLandscapeReference
-                                               : Canvas::kPortraitReference);
-  }
+  if (CanvasScaler) FitCanvas(*CanvasScaler, Landscape());
   if (firstshow) GetNode().SetActive(true);
   firstshow = false;
 }

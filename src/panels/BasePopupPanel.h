@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "panels/PanelFromSource.h"
+#include "platform/Geometry.h"
 #include "scene/Component.h"
 
 namespace tessaly {
@@ -25,9 +26,16 @@ class BasePopupPanel : public Component {
   // Waiting for the first layout before becoming visible.
   bool firstshow = false;
 
-  // Lays the panel out for the present orientation: reference size 1280 × 720 in landscape,
-  // 720 × 1280 in portrait; the first layout after SetScreenChangeEvent makes it visible.
+  // Landscape panels keep within this part of the landscape reference, so a screen nearer
+  // to square than 16:9 shows them larger (their canvas is then narrower than 1280).
+  static constexpr Vec2 kLandscapeFitArea{1060, 720};
+
+  // Lays the panel out for the present orientation: reference size 1280 × 720 in landscape
+  // (fitting kLandscapeFitArea), 720 × 1280 in portrait; the first layout after
+  // SetScreenChangeEvent makes it visible.
   virtual void DeviceChangeOnOnScreenChange();
+  // Gives a panel canvas the reference size (and fit area) of the orientation.
+  static void FitCanvas(Canvas& canvas, bool landscape);
   virtual void ShowPanel() {}
   virtual void HidePanel() {}
   // Hides the panel, subscribes to screen changes and lays it out at once (showing it).

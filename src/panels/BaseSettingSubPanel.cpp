@@ -1,6 +1,7 @@
 #include "panels/BaseSettingSubPanel.h"
 
 #include "game/table/DeviceChange.h"
+#include "panels/BasePopupPanel.h"
 #include "game/table/ScreenLayout.h"
 #include "panels/SettingPanel.h"
 #include "scene/Canvas.h"
@@ -32,9 +33,7 @@ void BaseSettingSubPanel::DeviceChangeOnOnScreenChange() {
   const SizeI screen = GetScene().ScreenSize();
   const bool landscape = DeviceChange::LandscapeNow(screen);
   if (!UICanvasScaler) UICanvasScaler = GetNode().GetCanvas();
-  if (UICanvasScaler) {
-    UICanvasScaler->SetReferenceSize(landscape ? Canvas::kLandscapeReference : Canvas::kPortraitReference);
-  }
+  if (UICanvasScaler) BasePopupPanel::FitCanvas(*UICanvasScaler, landscape);
   if (BgContentRect) {
     float bottom = 144;
     float top = -90;

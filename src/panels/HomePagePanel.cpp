@@ -1,5 +1,7 @@
 #include "panels/HomePagePanel.h"
 
+#include <algorithm>
+
 #include "game/table/NewGamePage.h"
 #include "game/table/TableButton.h"
 #include "language/LanguageService.h"
@@ -249,7 +251,9 @@ void HomePagePanel::DeviceChangeOnOnScreenChange() {
   const bool resume = AppGameData::Instance().GameContinue;
   if (Landscape()) {
     LogoTransform->SetLocalPosition({0, 220, 0});
-    ContenTransform->SetLocalPosition({-270, -50, 0});
+    // On a screen nearer to square the choices move in to keep clear of the left edge.
+    const float contentX = std::max(-270.0f, -GetNode().RectSize().x / 2 + kContentSize.x / 2 + 10);
+    ContenTransform->SetLocalPosition({contentX, -50, 0});
     BtnStarTransform->SetLocalPosition({221, resume ? 30.0f : -19.0f, 0});
     if (resume) BtnContinueTransform->SetLocalPosition({221, -122, 0});
     IconRow->SetLocalPosition({221, -276, 0});

@@ -10,6 +10,7 @@
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
+#include "scene/TextSizeGroup.h"
 
 namespace tessaly::PageParts {
 
@@ -78,7 +79,8 @@ Text* Label(Node* parent, const std::string& name, const std::string& text, Vec2
 }
 
 TableButton* RowButton(Node* parent, const std::string& name, const std::string& caption,
-                       const char* icon, float width, const PanelStyle& style) {
+                       const char* icon, float width, const PanelStyle& style,
+                       std::shared_ptr<TextSizeGroup> captionSize) {
   auto* row = TableButton::Create(parent, name, "", style.SpriteOf("Setting", "tab_off"), style.font,
                                   {0, 0}, {width, kRowHeight});
   row->PressScale = 1.02f;
@@ -98,8 +100,11 @@ TableButton* RowButton(Node* parent, const std::string& name, const std::string&
   }
   const float captionWidth = width / 2 - 150 - captionX;
   Text* label = Label(&row->GetNode(), "Caption", caption, {captionX + captionWidth / 2, 0},
-                      {captionWidth, 50}, 28, style.font, TablePopup::TextColor);
+                      {captionWidth, kRowHeight - 10}, 28, style.font, TablePopup::TextColor);
   label->hAlign = Text::HAlign::Left;
+  label->wrap = true;
+  label->maxLines = 2;
+  if (captionSize) label->SetSizeGroup(std::move(captionSize));
   return row;
 }
 

@@ -4,6 +4,7 @@
 // labels and switch rows.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Geometry.h"
@@ -16,6 +17,7 @@ class Image;
 class Node;
 class TableButton;
 class Text;
+class TextSizeGroup;
 struct PanelStyle;
 
 namespace PageParts {
@@ -50,9 +52,11 @@ void PlaceHeader(Node* bar, float width, float screenTop);
 Text* Label(Node* parent, const std::string& name, const std::string& text, Vec2 at, Vec2 box,
             float size, FontId font, Rgba color);
 // A row button of the given width: a light plate with a left-aligned caption (and an icon
-// picture before it when `icon` names one of the settings pictures).
+// picture before it when `icon` names one of the settings pictures). A long caption wraps
+// onto a second line; the rows of one column share `captionSize` so they read alike.
 TableButton* RowButton(Node* parent, const std::string& name, const std::string& caption,
-                       const char* icon, float width, const PanelStyle& style);
+                       const char* icon, float width, const PanelStyle& style,
+                       std::shared_ptr<TextSizeGroup> captionSize = nullptr);
 // A switch picture at the right end of a row; SetSwitch shows it on or off.
 Image* AddSwitch(TableButton* row, float width, const PanelStyle& style);
 void SetSwitch(Image* image, bool on, const PanelStyle& style);

@@ -1,5 +1,7 @@
 #include "panels/RulePanel.h"
 
+#include <algorithm>
+
 #include "game/table/TableButton.h"
 #include "game/table/TablePopup.h"
 #include "language/LanguageService.h"
@@ -222,7 +224,9 @@ void RulePanel::DeviceChangeOnOnScreenChange() {
   const bool landscape = Landscape();
   RectTransformV->SetActive(!landscape);
   RectTransformH->SetActive(landscape);
-  const Vec2 card = landscape ? kLandscapeCard : kPortraitCard;
+  Vec2 card = landscape ? kLandscapeCard : kPortraitCard;
+  // A landscape screen nearer to square is narrower than the card: it keeps clear of the edges.
+  if (landscape) card.x = std::min(card.x, GetNode().RectSize().x - 40);
   Rect->SetSizeDelta(card);
   const float top = card.y / 2;
   if (Node* bar = Rect->Find("Topbg")) bar->SetLocalPosition({0, top - 20, 0});

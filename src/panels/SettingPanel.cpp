@@ -23,6 +23,7 @@
 #include "scene/RoutineWaits.h"
 #include "scene/Scene.h"
 #include "scene/Text.h"
+#include "scene/TextSizeGroup.h"
 
 namespace tessaly {
 
@@ -102,9 +103,11 @@ void SettingPanel::BuildContent(Node* content) {
     rows_.push_back(row);
     gaps_.push_back(gap);
   };
+  // Every row's caption is drawn at one size, so neighbouring rows read alike.
+  auto captionSize = std::make_shared<TextSizeGroup>();
   auto button = [&](const char* target, const char* key, const char* fallback, const char* icon,
                     int index, float gap) {
-    TableButton* row = PageParts::RowButton(content, target, Ui(key, fallback), icon, 640, style);
+    TableButton* row = PageParts::RowButton(content, target, Ui(key, fallback), icon, 640, style, captionSize);
     row->onRelease = [this, index] { OnClick(index); };
     if (layer) layer->NameTarget(target, &row->GetNode());
     add(&row->GetNode(), gap);

@@ -8,6 +8,7 @@
 #include "game/table/TablePopup.h"
 #include "online/WorldmapManager.h"
 #include "panels/BackKeyHelper.h"
+#include "panels/BasePopupPanel.h"
 #include "panels/PageParts.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelPopupHelper.h"
@@ -173,9 +174,7 @@ void TaskCompletePanel::Initialise() {
 
 void TaskCompletePanel::Layout() {
   const bool landscape = DeviceChange::LandscapeNow(GetScene().ScreenSize());
-  if (Canvas* canvas = GetNode().GetCanvas()) {
-    canvas->SetReferenceSize(landscape ? Canvas::kLandscapeReference : Canvas::kPortraitReference);
-  }
+  if (Canvas* canvas = GetNode().GetCanvas()) BasePopupPanel::FitCanvas(*canvas, landscape);
   Rect_H->SetActive(landscape);
   Rect_V->SetActive(!landscape);
   // The card shrinks to fit a screen too small for it.

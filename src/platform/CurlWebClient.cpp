@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/Log.h"
@@ -26,6 +27,7 @@ struct CurlWebClient::Transfer {
   Clock::time_point sentReal;
   double sentSimulated = 0;
   double tookSeconds = 0;  // real time from the request to its end
+  double latencySeconds = 0;  // what the answer says it stands for
 
   double RealElapsed() const {
     return std::chrono::duration<double>(Clock::now() - sentReal).count();
@@ -62,6 +64,17 @@ namespace {
 
 bool IsWebAddress(const std::string& url) {
   return url.starts_with("http://") || url.starts_with("https://");
+}
+
+// The answer's "Tessaly-Test-Latency" in seconds, 0 without one; at most a day.
+double DeclaredLatency(CURL* easy) {
+  curl_header* header = nullptr;
+  if (curl_easy_header(easy, "Tessaly-Test-Latency", 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
+    return 0;
+  char* end = nullptr;
+  const double seconds = std::strtod(header->value, &end);
+  if (end == header->value || !std::isfinite(seconds) || seconds < 0) return 0;
+  return std::min(seconds, 86400.0);
 }
 
 void InitCurlOnce() {
@@ -152,6 +165,7 @@ void CurlWebClient::Finish(Transfer& transfer, int curlCode) {
   }
   if (!transfer.error.empty()) transfer.body.clear();
   transfer.tookSeconds = transfer.RealElapsed();
+  transfer.latencySeconds = DeclaredLatency(transfer.easy);
   transfer.ended = true;
   curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer.easy);
   curl_easy_cleanup(transfer.easy);
@@ -185,7 +199,9 @@ void CurlWebClient::HandOver() {
       return true;
     }
     if (!transfer->ended) return false;
-    if (simulatedClock_ && now - transfer->sentSimulated < transfer->tookSeconds) return false;
+    if (simulatedClock_ &&
+        now - transfer->sentSimulated < std::max(transfer->tookSeconds, transfer->latencySeconds))
+      return false;
     request->error_ = std::move(transfer->error);
     request->status_ = transfer->status;
     request->body_ = std::move(transfer->body);

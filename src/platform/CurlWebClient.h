@@ -4,7 +4,10 @@
 // where frames take no real time), the poll keeps simulated time from running ahead of real
 // time while a transfer is on its way, and hands an answer over at the first frame whose
 // simulated time since the request reached the real time the answer took: an answer that
-// took 2.9 s arrives 2.9 simulated seconds after its request, whatever the frame rate.
+// took 2.9 s arrives 2.9 simulated seconds after its request, whatever the frame rate. An
+// answer may also say how long it stands for (header "Tessaly-Test-Latency: SECONDS", sent by
+// test servers): on the simulated clock it is handed over no sooner, so a test of a slow
+// server sees the same frame on any machine; the real clock ignores the header.
 
 #include <chrono>
 #include <functional>

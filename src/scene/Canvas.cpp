@@ -15,7 +15,12 @@ float Canvas::ScaleFactorFor(SizeI screen, Vec2 reference) {
 
 SizeI Canvas::ScreenSize() const { return GetScene().ScreenSize(); }
 
-float Canvas::ScaleFactor() const { return ScaleFactorFor(ScreenSize(), referenceSize_); }
+Vec2 Canvas::FitArea() const {
+  auto side = [](float fit, float reference) { return fit > 0 ? std::min(fit, reference) : reference; };
+  return {side(fitArea_.x, referenceSize_.x), side(fitArea_.y, referenceSize_.y)};
+}
+
+float Canvas::ScaleFactor() const { return ScaleFactorFor(ScreenSize(), FitArea()); }
 
 Vec2 Canvas::CanvasSize() const {
   SizeI screen = ScreenSize();

@@ -2,7 +2,10 @@
 // Root of a drawn layer (table, panels, notices): maps canvas units to screen pixels. The
 // scale factor fits the whole reference area on the screen: min(screen w / ref w, screen h /
 // ref h). One side of the canvas is therefore exactly the reference size and the other is
-// at least as long; the canvas centre is the screen centre, y up.
+// at least as long; the canvas centre is the screen centre, y up. A canvas whose content
+// keeps within a smaller part of the reference may fit only that part (SetFitArea): on a
+// screen of another shape it is then drawn larger and is narrower (or lower) than the
+// reference.
 
 #include "platform/Geometry.h"
 #include "scene/Component.h"
@@ -18,6 +21,10 @@ class Canvas : public Component {
 
   Vec2 ReferenceSize() const { return referenceSize_; }
   void SetReferenceSize(Vec2 size) { referenceSize_ = size; }
+  // The centred part of the reference that must stay on screen; a side of 0 (the default),
+  // or one longer than the reference's, is the whole of that side.
+  void SetFitArea(Vec2 area) { fitArea_ = area; }
+  Vec2 FitArea() const;
   // Canvases draw in ascending sort order (equal orders: creation order); touches are
   // tested from the top.
   int SortOrder() const { return sortOrder_; }
@@ -37,6 +44,7 @@ class Canvas : public Component {
 
  private:
   Vec2 referenceSize_;
+  Vec2 fitArea_{};
   int sortOrder_;
 };
 

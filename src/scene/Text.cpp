@@ -70,7 +70,7 @@ int Text::FitOwnBox(Renderer& renderer, float scale) {
   Vec2 box = GetNode().HasRect() ? GetNode().RectSize() : Vec2{};
   int wrapPx = wrap && box.x > 0 ? static_cast<int>(std::lround(box.x * scale)) : 0;
   bool same = !dirty_ && renderer_ == &renderer && renderedScale_ == scale &&
-              renderedBold_ == bold && renderedWrap_ == wrapPx &&
+              renderedBold_ == bold && renderedWrap_ == wrapPx && renderedMaxLines_ == maxLines &&
               (!shrinkToFit || (renderedBox_.x == box.x && renderedBox_.y == box.y));
   if (same) return fittedPx_;
   ReleaseTexture();
@@ -78,6 +78,7 @@ int Text::FitOwnBox(Renderer& renderer, float scale) {
   renderedScale_ = scale;
   renderedBold_ = bold;
   renderedWrap_ = wrapPx;
+  renderedMaxLines_ = maxLines;
   renderedBox_ = box;
   dirty_ = false;
   fittedPx_ = renderedPx_ = 0;
@@ -88,10 +89,12 @@ int Text::FitOwnBox(Renderer& renderer, float scale) {
   texture_ = renderer.RenderText(text_, StyleAt(px));
   textureSize_ = renderer.TextureSize(texture_);
   // Shrink to fit: a few passes, each at the size the last one says would fit.
-  for (int pass = 0; shrinkToFit && texture_ != 0 && pass < 4; ++pass) {
+  const bool limitLines = wrapPx > 0 && maxLines > 0;
+  for (int pass = 0; shrinkToFit && texture_ != 0 && pass < (limitLines ? 8 : 4); ++pass) {
     if (box.x <= 0 || box.y <= 0 || textureSize_.width <= 0 || textureSize_.height <= 0) break;
     float fit = std::min(box.x * scale / static_cast<float>(textureSize_.width),
                          box.y * scale / static_cast<float>(textureSize_.height));
+    if (limitLines && fit >= 1) fit = LineLimitFit(renderer, px);
     if (fit >= 1) break;
     int smaller = std::min(px - 1, static_cast<int>(std::floor(static_cast<float>(px) * fit)));
     if (smaller < 1) break;
@@ -110,6 +113,20 @@ void Text::RenderAtPixelSize(Renderer& renderer, int px) {
   texture_ = renderer.RenderText(text_, StyleAt(px));
   textureSize_ = renderer.TextureSize(texture_);
   renderedPx_ = texture_ != 0 ? px : 0;
+}
+
+float Text::LineLimitFit(Renderer& renderer, int px) const {
+  TextStyle oneLine = StyleAt(px);
+  oneLine.wrapWidth = 0;
+  const TextureId probe = renderer.RenderText(text_, oneLine);
+  const SizeI line = renderer.TextureSize(probe);
+  renderer.DestroyTexture(probe);
+  if (line.height <= 0 || line.width <= 0) return 1;
+  const int lines = static_cast<int>(std::lround(static_cast<float>(textureSize_.height) / static_cast<float>(line.height)));
+  if (lines <= maxLines) return 1;
+  // The one-line width spread over maxLines, with a little room for ragged line ends.
+  const float share = 0.95f * static_cast<float>(maxLines * renderedWrap_) / static_cast<float>(line.width);
+  return std::min(share, 0.99f);
 }
 
 TextStyle Text::StyleAt(int px) const {

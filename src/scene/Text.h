@@ -38,6 +38,9 @@ class Text : public Graphic {
   bool wrap = false;
   // Shrink the size until the text fits the rectangle.
   bool shrinkToFit = false;
+  // With wrap and shrinkToFit: shrink further until the text takes at most this many lines
+  // (0: as many as the rectangle holds).
+  int maxLines = 0;
   // Draws the label at one size with the other labels of the group (TextSizeGroup.h); null
   // leaves the group.
   void SetSizeGroup(std::shared_ptr<TextSizeGroup> group);
@@ -66,6 +69,7 @@ class Text : public Graphic {
   bool renderedBold_ = false;
   bool rightToLeft_ = false;
   int renderedWrap_ = 0;
+  int renderedMaxLines_ = 0;
   Vec2 renderedBox_;
   bool dirty_ = true;
   int fittedPx_ = 0;    // the pixel size its own box allows
@@ -79,6 +83,8 @@ class Text : public Graphic {
   // Renders it again at another pixel size, no larger than the fitted one (the group's).
   void RenderAtPixelSize(Renderer& renderer, int px);
   TextStyle StyleAt(int px) const;
+  // How far the size must shrink for the wrapped picture to keep within maxLines (1: it does).
+  float LineLimitFit(Renderer& renderer, int px) const;
   void LeaveSizeGroup();
   void ReleaseTexture();
 };

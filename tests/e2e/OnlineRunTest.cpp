@@ -84,19 +84,19 @@ TEST_F(OnlineRunTest, AWinnableDealIsDownloadedAndPlayed) {
 }
 
 TEST_F(OnlineRunTest, TheWatchdogDecidesAtThreeSeconds) {
-  // A loaded machine only ever makes an answer later than the server's delay (its accept,
-  // its threads and the game all wait for a core), never sooner: the late answer sits just
-  // past the watchdog, the early one leaves room for that wait.
+  // The server answers at once and says how late the answer stands for: the game hands it
+  // over that long after its request on its own clock, so the boundary holds on any machine.
   struct Case {
-    std::string delay, source;
-  } cases[] = {{"/WinData2=2.5", "server"}, {"/WinData2=3.1", "built-in"}};
+    std::string latency, source;
+  } cases[] = {{"/WinData2=2.9", "server"}, {"/WinData2=3.1", "built-in"}};
   for (const Case& c : cases) {
-    ContentServerProcess server(TESSALY_CONTENT_BINARY, kTree.string(), {"--test-delay", c.delay});
+    ContentServerProcess server(TESSALY_CONTENT_BINARY, kTree.string(),
+                                {"--test-latency", c.latency});
     const auto dump = Play(server.BaseUrl(), "windeal\nwait 8s");
-    EXPECT_EQ(dump["online"]["winnableSource"], c.source) << c.delay;
+    EXPECT_EQ(dump["online"]["winnableSource"], c.source) << c.latency;
     EXPECT_EQ(TreeDeals(1).contains(dump["deal"].get<std::string>()), c.source == "server")
-        << c.delay;
-    EXPECT_EQ(dump["status"], "Playing") << c.delay;
+        << c.latency;
+    EXPECT_EQ(dump["status"], "Playing") << c.latency;
   }
 }
 

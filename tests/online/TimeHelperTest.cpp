@@ -77,12 +77,12 @@ TEST_F(TimeHelperTest, FailuresLeaveTheDeviceClock) {
 }
 
 TEST_F(TimeHelperTest, AnAnswerAfterTheTimeOutIsStillTaken) {
-  TimeHelper* time = Create(bed.StartServer({"--test-delay", "/time=12"}) + "time");
+  TimeHelper* time = Create(bed.StartServer({"--test-latency", "/time=12"}) + "time");
   EXPECT_TRUE(bed.RunUntil([&] { return time->SyncComplete(); }, 20));
   EXPECT_NEAR(bed.Seconds(), 10.0, 0.05);
   EXPECT_FALSE(time->Sync());
   EXPECT_TRUE(bed.RunUntil([&] { return time->Sync(); }, 5));
-  EXPECT_NEAR(bed.Seconds(), 12.0, 0.3);
+  EXPECT_NEAR(bed.Seconds(), 12.0, 0.05);
 }
 
 TEST(TimeHelperPruneTest, KeepsThePreviousMonthOnAndThisYearsMonths) {

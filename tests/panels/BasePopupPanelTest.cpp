@@ -32,6 +32,20 @@ TEST_F(BasePopupPanelTest, APanelFollowsTheOrientationOnlyWhileShown) {
   EXPECT_EQ(ReferenceOf(node).x, 720) << "a hidden panel hears no more changes";
 }
 
+TEST_F(BasePopupPanelTest, ALandscapePanelUsesTheRoomOfANearSquareScreen) {
+  Node* node = layer->UiParent()->CreateChild("Panel");
+  auto* panel = node->AddComponent<BasePopupPanel>();
+  panel->SetScreenChangeEvent();
+  Resize(700, 640);
+  const Canvas* canvas = node->GetCanvas();
+  EXPECT_EQ(ReferenceOf(node).x, 1280);
+  EXPECT_NEAR(canvas->ScaleFactor(), 700.0f / BasePopupPanel::kLandscapeFitArea.x, 1e-5);
+  Resize(1280, 720);
+  EXPECT_NEAR(canvas->ScaleFactor(), 1, 1e-5) << "16:9 keeps the whole reference";
+  Resize(640, 700);
+  EXPECT_NEAR(canvas->ScaleFactor(), 700.0f / 1280, 1e-5) << "portrait keeps the whole reference";
+}
+
 TEST_F(BasePopupPanelTest, TheMessageBoxShowsTheTextOfItsKind) {
   LanguageService english(TESSALY_ASSETS_DIR, "English");
   LanguageService::Bind(&english);

@@ -24,6 +24,11 @@ class LoopbackServer {
       std::this_thread::sleep_for(std::chrono::milliseconds(ms));
       res.set_content("late", "text/plain");
     });
+    // Answers at once, saying it stands for a slow network.
+    server_.Get("/latency", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_header("Tessaly-Test-Latency", req.get_param_value("s"));
+      res.set_content("declared", "text/plain");
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     // Bound and listening already: connections wait in the backlog until the loop runs.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -137,6 +142,27 @@ TEST(CurlWebClientTest, SimulatedClockHandsAnswersOverAfterTheirRealTime) {
     // Handed over within a frame of the real time it took (plus the poll's own slack).
     EXPECT_LE(simulated - sent, real + frame + 0.05);
   }
+}
+
+// An answer that declares its latency arrives on the simulated clock at the first frame that
+// long after its request, however quickly it really came; the real clock ignores it.
+TEST(CurlWebClientTest, ADeclaredLatencyHoldsTheAnswerBackOnTheSimulatedClockOnly) {
+  LoopbackServer server;
+  double simulated = 0;
+  CurlWebClient onSimulated([&] { return simulated; });
+  auto request = onSimulated.Get(server.Url("/latency?s=2.9"));
+  int frames = 0;
+  while (!request->IsDone() && frames < 600) {
+    simulated = ++frames / 60.0;
+    onSimulated.Poll();
+  }
+  ASSERT_TRUE(request->Succeeded()) << request->Error();
+  EXPECT_EQ(frames, 174);  // 2.9 s
+
+  CurlWebClient onReal;
+  request = onReal.Get(server.Url("/latency?s=1000"));
+  PollUntilDone(onReal, *request);
+  EXPECT_TRUE(request->Succeeded()) << request->Error();
 }
 
 }  // namespace

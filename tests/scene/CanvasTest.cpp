@@ -37,6 +37,28 @@ TEST(CanvasTest, ScaleFactorFitsTheWholeReferenceArea) {
   }
 }
 
+TEST(CanvasTest, AFitAreaLetsAScreenOfAnotherShapeShowTheCanvasLarger) {
+  const struct {
+    const char* name;
+    SizeI screen;
+    Vec2 fit;
+    float factor;
+  } cases[] = {
+      {"no fit area: the whole reference", {700, 640}, {0, 0}, 700.0f / 1280},
+      {"near-square screen fits the narrower area", {700, 640}, {1060, 720}, 700.0f / 1060},
+      {"16:9 screen: the height decides as before", {1920, 1080}, {1060, 720}, 1.5f},
+      {"an area larger than the reference is the reference", {700, 640}, {2000, 900}, 700.0f / 1280},
+  };
+  for (const auto& c : cases) {
+    Scene scene;
+    scene.SetScreenSize(c.screen);
+    auto* canvas = scene.CreateCanvas("c", Canvas::kLandscapeReference, 0)->GetComponent<Canvas>();
+    canvas->SetFitArea(c.fit);
+    EXPECT_NEAR(canvas->ScaleFactor(), c.factor, 1e-5) << c.name;
+    EXPECT_EQ(canvas->ReferenceSize().x, 1280) << c.name;
+  }
+}
+
 TEST(CanvasTest, ScreenAndCanvasConversionsAreInversesWithYUp) {
   Scene scene;
   scene.SetScreenSize({1080, 1920});

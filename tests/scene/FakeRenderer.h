@@ -57,7 +57,13 @@ class FakeRenderer : public Renderer {
     rendered.push_back(utf8);
     styles.push_back(style);
     int w = static_cast<int>(static_cast<float>(utf8.size()) * charWidth * static_cast<float>(style.pixelSize));
-    return CreateTexture(w, style.pixelSize, nullptr);
+    int h = style.pixelSize;
+    // Wrapped text breaks anywhere: as many full lines of wrapWidth as it takes.
+    if (style.wrapWidth > 0 && w > style.wrapWidth) {
+      h *= (w + style.wrapWidth - 1) / style.wrapWidth;
+      w = style.wrapWidth;
+    }
+    return CreateTexture(w, h, nullptr);
   }
   void Clear(Color) override {
     draws.clear();

@@ -115,6 +115,38 @@ TEST_F(TextTest, ShrinkToFitAndWrapUseTheRectangle) {
   EXPECT_EQ(renderer.styles.back().wrapWidth, 400);
 }
 
+TEST_F(TextTest, ALineLimitShrinksWrappedTextUntilItTakesNoMoreLines) {
+  // A box of 400 × 160 px: at 40 px a character is 20 px wide, 20 to a line, 4 lines tall.
+  label->SetSizeDelta({200, 80});
+  text->wrap = true;
+  text->shrinkToFit = true;
+  struct Case {
+    const char* what;
+    std::size_t chars;
+    int maxLines;
+    int px;     // the size drawn
+    int lines;  // the lines it takes
+  };
+  const Case cases[] = {
+      {"one line stays as it is", 12, 2, 40, 1},
+      {"two lines at full size", 30, 2, 40, 2},
+      {"three lines are allowed without a limit", 50, 0, 40, 3},
+      {"three lines shrink onto two", 50, 2, 30, 2},
+      {"a limit of one line", 50, 1, 15, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    text->maxLines = c.maxLines;
+    text->SetText(std::string(c.chars, 'x'));
+    scene.Render(renderer);
+    ASSERT_EQ(renderer.draws.size(), 1u);
+    const SizeI drawn = renderer.sizes[renderer.draws[0].texture];
+    EXPECT_EQ(renderer.styles.back().pixelSize, c.px);
+    EXPECT_EQ(drawn.height / c.px, c.lines);
+    EXPECT_LE(drawn.width, 400);
+  }
+}
+
 TEST_F(TextTest, ASizeGroupDrawsItsShownLabelsAtTheSmallestFittingSize) {
   // Boxes of 400 × 80 px; at 40 px a character is 20 px wide, so 20 characters fit.
   Node* second = canvas->CreateChild("second");

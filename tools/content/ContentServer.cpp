@@ -79,8 +79,9 @@ std::string ContentServer::BaseUrl() const {
   return "http://" + host + ":" + std::to_string(port_) + "/";
 }
 
-double ContentServer::DelayFor(const std::string& path) const {
-  for (const auto& delay : options_.delays) {
+double ContentServer::SecondsFor(const std::vector<ServeOptions::Delay>& list,
+                                 const std::string& path) {
+  for (const auto& delay : list) {
     if (path.starts_with(delay.prefix)) return delay.seconds;
   }
   return 0;
@@ -97,8 +98,10 @@ bool ContentServer::FailsNow(const std::string& path) {
 
 void ContentServer::Route() {
   server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
-    const double delay = DelayFor(req.path);
+    const double delay = SecondsFor(options_.delays, req.path);
     if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+    if (const double latency = SecondsFor(options_.latencies, req.path); latency > 0)
+      res.set_header("Tessaly-Test-Latency", std::to_string(latency));
     if (FailsNow(req.path)) {
       res.status = 503;
       res.set_content("failing on purpose\n", "text/plain; charset=utf-8");

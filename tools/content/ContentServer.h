@@ -1,7 +1,8 @@
 #pragma once
 // Serves a content tree as static files, plus "/time" (seconds since 1970 as decimal text).
 // GET and HEAD only; the query string plays no part in finding a file. For tests it can hold
-// answers back or fail the first requests of chosen paths.
+// answers back, mark them as slow for clients on a simulated clock, or fail the first
+// requests of chosen paths.
 
 #include <atomic>
 #include <filesystem>
@@ -21,8 +22,10 @@ struct ServeOptions {
   std::filesystem::path root;
   std::string bind = "127.0.0.1";
   int port = 8765;  // 0: any free port
-  // Test-only: paths starting with prefix answer after seconds / fail their first count
-  // requests (each path counted on its own) with 503.
+  // Test-only: paths starting with prefix answer after seconds (delays), answer at once
+  // with the header "Tessaly-Test-Latency: seconds" (latencies: a client on a simulated
+  // clock hands the answer over that long after its request, whatever the machine's load),
+  // or fail their first count requests (each path counted on its own) with 503.
   struct Delay {
     std::string prefix;
     double seconds = 0;
@@ -32,6 +35,7 @@ struct ServeOptions {
     int count = 0;
   };
   std::vector<Delay> delays;
+  std::vector<Delay> latencies;
   std::vector<FailFirst> failures;
   int threads = 32;
 };
@@ -54,7 +58,7 @@ class ContentServer {
 
  private:
   void Route();
-  double DelayFor(const std::string& path) const;
+  static double SecondsFor(const std::vector<ServeOptions::Delay>& list, const std::string& path);
   bool FailsNow(const std::string& path);
 
   ServeOptions options_;

@@ -24,7 +24,8 @@ constexpr const char* kUsage =
     "usage: tessaly-content build DIR [--small N] [--threads N] [--first K] [--count N]\n"
     "                                 [--time SECONDS] [--seed S] [--art FOLDER]\n"
     "       tessaly-content serve DIR [--port P] [--bind ADDR]\n"
-    "                                 [--test-delay PATH=SECONDS] [--test-fail-first PATH=N]\n";
+    "                                 [--test-delay PATH=SECONDS] [--test-latency PATH=SECONDS]\n"
+    "                                 [--test-fail-first PATH=N]\n";
 
 // The arguments after the command and its folder, as option/value pairs.
 class Options {
@@ -138,11 +139,14 @@ int Serve(const fs::path& root, Options& options) {
   serve.root = root;
   serve.port = static_cast<int>(options.Number("--port", 8765, 0, 65535));
   if (auto bind = options.Text("--bind")) serve.bind = *bind;
-  for (const std::string& text : options.All("--test-delay")) {
-    ServeOptions::Delay delay;
-    if (!SplitPathValue(text, delay.prefix, delay.seconds))
-      return Fail("--test-delay wants PATH=SECONDS");
-    serve.delays.push_back(delay);
+  for (const auto& [name, list] : {std::pair{"--test-delay", &serve.delays},
+                                    std::pair{"--test-latency", &serve.latencies}}) {
+    for (const std::string& text : options.All(name)) {
+      ServeOptions::Delay delay;
+      if (!SplitPathValue(text, delay.prefix, delay.seconds))
+        return Fail(std::string(name) + " wants PATH=SECONDS");
+      list->push_back(delay);
+    }
   }
   for (const std::string& text : options.All("--test-fail-first")) {
     ServeOptions::FailFirst failure;

@@ -14,6 +14,9 @@ struct Budget {
   // Share of the budget the win-finding attempts may use before the searches that can also
   // prove a loss; the full best-first search then takes half of what is left.
   double findShare = 0.9;
+  // When set, the nodes counted are added to it a thousand or so at a time, so another
+  // thread can follow the search's progress (over several solves when they share it).
+  std::atomic<std::uint64_t>* progress = nullptr;
 };
 
 class SearchClock {
@@ -26,6 +29,7 @@ class SearchClock {
     ++nodes_;
     if (budget_.nodes != 0 && nodes_ >= budget_.nodes) return spent_ = true;
     if ((nodes_ & 1023) == 0) {
+      if (budget_.progress) budget_.progress->fetch_add(1024, std::memory_order_relaxed);
       if (budget_.cancel && budget_.cancel->load(std::memory_order_relaxed)) return spent_ = true;
       if (budget_.seconds > 0 && Elapsed() >= budget_.seconds) return spent_ = true;
     }

@@ -182,8 +182,7 @@ void WinCelebration::PanelStep() {
   // Counted and settled now, the won game is over: a quit while the rate prompt or the
   // calendar's crown waits in front of the panel does not bring it back, and keeps its best
   // values, streak and time bonus; the panel shows these figures when it opens.
-  statistics_.RecordWinCount(progress_.GameScoreMode);
-  settled_ = WinRecords::SettleWin(progress_, statistics_, hooks_.addScore);
+  settled_ = WinRecords::CountWin(progress_, statistics_, hooks_.addScore);
 
   if (progress_.IsDailyGame) {
     const std::int32_t* day = statistics_.DailyDayDictionary.Find(progress_.DailyDay.DateTicks());

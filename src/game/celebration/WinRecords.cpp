@@ -56,6 +56,12 @@ WinFigures SettleWin(AppGameData& progress, AppStatisticsData& statistics,
   return Figures(progress, statistics, marks);
 }
 
+WinFigures CountWin(AppGameData& progress, AppStatisticsData& statistics,
+                    const std::function<void(int bonus)>& addScore) {
+  statistics.RecordWinCount(progress.GameScoreMode);
+  return SettleWin(progress, statistics, addScore);
+}
+
 WinFigures Figures(const AppGameData& progress, const AppStatisticsData& statistics, WinMarks marks) {
   WinFigures figures;
   figures.yourScore = progress.GameScore;

@@ -38,6 +38,9 @@ std::int32_t TimeBonus(std::int32_t totalSeconds);
 // bonus where the score is kept (the table's counter); empty: straight into the record.
 WinFigures SettleWin(AppGameData& progress, AppStatisticsData& statistics,
                      const std::function<void(int bonus)>& addScore = {});
+// Counts the won game among the mode's wins, then settles it (SettleWin).
+WinFigures CountWin(AppGameData& progress, AppStatisticsData& statistics,
+                    const std::function<void(int bonus)>& addScore = {});
 // The figures of the game as they stand, without changing anything (a panel laid out again).
 WinFigures Figures(const AppGameData& progress, const AppStatisticsData& statistics, WinMarks marks);
 // The rate prompt comes with every third win overall, once a day, until the player has

@@ -2,6 +2,7 @@
 
 #include "game/table/CardViews.h"
 #include "game/table/PokerCard.h"
+#include "game/table/ScreenLayout.h"
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
 #include "language/LanguageService.h"
@@ -81,8 +82,15 @@ void FirstGameGuide::SetGuidePosition(Vec3 position, bool right) {
   picture_->sprite = ctx_.artwork->GetSprite("NewGamePage", name).sprite;
   const Vec3 offset = right ? Vec3{50, -40, 0} : Vec3{-50, -40, 0};
   pointer_->SetLocalPosition(position + offset);
-  // The line stays on the table: towards the middle from the stock's corner.
-  line_->GetNode().Parent()->SetLocalPosition({right ? 80.0f : -80.0f, -kPointerSize.y / 2 - 30, 0});
+  // The line stays on the table, towards the middle: below the pointer, or beside it at a
+  // landscape stock, whose counters lie below it.
+  Node* line = line_->GetNode().Parent();
+  if (!right && ctx_.screen && !ctx_.screen->Portrait()) {
+    const float towardsMiddle = pointer_->LocalPosition().x > 0 ? -1.0f : 1.0f;
+    line->SetLocalPosition({towardsMiddle * (kPointerSize.x + kLineWidth) / 2, 0, 0});
+  } else {
+    line->SetLocalPosition({right ? 80.0f : -80.0f, -kPointerSize.y / 2 - 30, 0});
+  }
 }
 
 void FirstGameGuide::OnSelectionReleased(int firstCardId) {

@@ -1,6 +1,5 @@
 #include "game/table/WinnableWatch.h"
 
-#include <chrono>
 #include <mutex>
 
 #include "game/table/BestMoveHint.h"
@@ -18,10 +17,6 @@ namespace tessaly {
 
 namespace {
 
-double RealSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 WinnableWatch::State StateOf(solver::Verdict verdict) {
   switch (verdict) {
     case solver::Verdict::Winnable: return WinnableWatch::State::Winnable;
@@ -38,10 +33,12 @@ struct WinnableWatch::RewindAnswer {
   std::optional<winnable::LatestWinnableResult> result;
 };
 
-solver::Budget WinnableWatch::SearchBudget() {
+solver::Budget WinnableWatch::SearchBudget(int suitsInPlay) {
   solver::Budget budget;
-  budget.seconds = kBudgetSeconds;
-  budget.findShare = kFindShare;
+  budget.seconds = 0;
+  const bool manySuits = suitsInPlay >= 3;
+  budget.nodes = manySuits ? 4'600'000 : 800'000;
+  budget.findShare = manySuits ? 0.9 : 0.5;
   return budget;
 }
 
@@ -109,25 +106,27 @@ void WinnableWatch::Update() {
 
 void WinnableWatch::StartSearch() {
   searched_ = identity_;
-  MarkStarted();
-  Thread().Run([cache = cache_, position = *position_](solver::Solver& solver,
-                                                     const std::atomic<bool>& cancel) {
-    winnable::Decide(position, solver, *cache, SearchBudget(), cancel);
+  const solver::Budget budget = MarkStarted(SearchBudget(position_->SuitsInPlay()));
+  Thread().Run([cache = cache_, position = *position_, budget, progress = progress_](
+                   solver::Solver& solver, const std::atomic<bool>& cancel) {
+    winnable::Decide(position, solver, *cache, budget, cancel);
   });
 }
 
-void WinnableWatch::MarkStarted() {
+solver::Budget WinnableWatch::MarkStarted(solver::Budget budget) {
   startedAt_ = ctx_.services.SimulatedClock ? ctx_.services.SimulatedClock() : 0;
-  startedReal_ = RealSeconds();
+  nodesPerSecond_ = static_cast<double>(budget.nodes) / kBudgetSeconds;
+  progress_ = std::make_shared<std::atomic<std::uint64_t>>(0);
+  budget.progress = progress_.get();
+  return budget;
 }
 
 void WinnableWatch::HoldSimulatedTimeBack() {
-  // A simulated clock runs far ahead of real time: the search's answer must not arrive
-  // sooner, in the table's time, than it took.
-  if (!ctx_.services.SimulatedClock || !thread_ || !thread_->Busy()) return;
-  const double ahead =
-      (ctx_.services.SimulatedClock() - startedAt_) - (RealSeconds() - startedReal_);
-  if (ahead > 0) thread_->WaitIdle(ahead);
+  // A simulated clock runs far ahead of the search: its answer arrives, in the table's time,
+  // once the search would have expanded its positions at the budget's pace, on any machine.
+  if (!ctx_.services.SimulatedClock || !thread_ || !progress_) return;
+  const double due = (ctx_.services.SimulatedClock() - startedAt_) * nodesPerSecond_;
+  while (thread_->Busy() && static_cast<double>(progress_->load()) < due) thread_->WaitIdle(0.001);
 }
 
 std::optional<winnable::Known> WinnableWatch::KnownHere() const {
@@ -139,13 +138,14 @@ void WinnableWatch::FindLatestWinnable(std::function<void(winnable::LatestWinnab
   CancelRewindSearch();
   rewindDone_ = std::move(done);
   rewindAnswer_ = std::make_shared<RewindAnswer>();
-  MarkStarted();
+  const bool unlimited = ctx_.settings.UnlimitedDealCard;
+  const solver::Budget budget =
+      MarkStarted(SearchBudget(winnable::ToSolverPosition(ctx_.table, unlimited).SuitsInPlay()));
   searched_.clear();
-  Thread().Run([cache = cache_, answer = rewindAnswer_, table = ctx_.table,
-                unlimited = ctx_.settings.UnlimitedDealCard](solver::Solver& solver,
-                                                             const std::atomic<bool>& cancel) {
+  Thread().Run([cache = cache_, answer = rewindAnswer_, table = ctx_.table, unlimited, budget,
+                progress = progress_](solver::Solver& solver, const std::atomic<bool>& cancel) {
     winnable::LatestWinnableResult result =
-        winnable::FindLatestWinnable(table, unlimited, solver, *cache, SearchBudget(), cancel);
+        winnable::FindLatestWinnable(table, unlimited, solver, *cache, budget, cancel);
     std::lock_guard lock(answer->mutex);
     answer->result = result;
   });

@@ -1,13 +1,15 @@
 #pragma once
 // The solver beside the table: after every action, once the table has settled, it asks
-// whether the position can still be won, on its own thread with a budget of about 2 s and
-// a fixed memory, so no frame waits. A newer position cancels the older search. What it
-// learns is kept by position, so going back to a position, following a winning line or
-// rewinding costs no new search. It runs while the still-winnable mark is on, while the
-// best-move hint waits for a line and while the rewind looks for its target; it starts no
-// search while the rewind steps back.
+// whether the position can still be won, on its own thread with a budget of positions (about
+// 2 s of one core) and a fixed memory, so no frame waits and every machine gives the same
+// answer. A newer position cancels the older search. What it learns is kept by position, so
+// going back to a position, following a winning line or rewinding costs no new search. It
+// runs while the still-winnable mark is on, while the best-move hint waits for a line and
+// while the rewind looks for its target; it starts no search while the rewind steps back.
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,12 +28,14 @@ struct TableContext;
 
 class WinnableWatch {
  public:
-  // Search time per position and the most memory the solver holds. Most winnable positions
-  // are found in a few milliseconds, so half the time goes to proving a loss.
+  // The search of one position: positions the solver may expand (the same answer however
+  // fast or loaded the machine) and the share of them that goes to finding a win before the
+  // searches that can prove a loss. Each is about 2 s of one core, half finding and half
+  // proving: with three or four suits the finding searches expand about ten times as many
+  // positions a second as the proving ones, with fewer about as many.
   static constexpr double kBudgetSeconds = 2.0;
-  static constexpr double kFindShare = 0.5;
+  static solver::Budget SearchBudget(int suitsInPlay);
   static constexpr std::size_t kSolverBytes = std::size_t{64} << 20;
-  static solver::Budget SearchBudget();
 
   enum class State { Off, Searching, Winnable, NotWinnable, Unknown };
 
@@ -72,16 +76,19 @@ class WinnableWatch {
   struct RewindAnswer;
   std::shared_ptr<RewindAnswer> rewindAnswer_;
   std::function<void(winnable::LatestWinnableResult)> rewindDone_;
-  // When the job under way started: the table's clock and the real one (headless runs).
+  // When the job under way started on the table's clock, its budget's positions a second,
+  // and the positions it has expanded so far (headless runs hold their clock to these).
   double startedAt_ = 0;
-  double startedReal_ = 0;
+  double nodesPerSecond_ = 0;
+  std::shared_ptr<std::atomic<std::uint64_t>> progress_;
 
   bool Needed() const;
   winnable::SolverThread& Thread();
   void StartSearch();
   void HoldSimulatedTimeBack();
   void TakeRewindAnswer();
-  void MarkStarted();
+  // Notes the start of a job on this budget and gives the budget its progress counter.
+  solver::Budget MarkStarted(solver::Budget budget);
 };
 
 }  // namespace tessaly

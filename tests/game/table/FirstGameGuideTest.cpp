@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +16,7 @@
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
 #include "records/GameStatus.h"
+#include "scene/Node.h"
 
 namespace tessaly {
 namespace {
@@ -85,6 +88,39 @@ TEST_F(FirstGameGuideTest, TurningTheScreenKeepsThePointerOnItsCard) {
   EXPECT_FLOAT_EQ(Pointer().x, CardAt(queen).x + 50);
   EXPECT_FLOAT_EQ(Pointer().y, CardAt(queen).y - 40);
   EXPECT_NEAR(CardAt(queen).x, -580, 0.01f) << "laid out for landscape";
+}
+
+// The world box a node's rectangle covers.
+RectF WorldBox(const Node& node) {
+  const RectF local = node.LocalRect();
+  const Vec2 a = node.LocalToWorld({local.x, local.y});
+  const Vec2 b = node.LocalToWorld({local.x + local.w, local.y + local.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Overlap(const RectF& a, const RectF& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// In landscape the stock sits above the counters: the line beside the pointer keeps them in
+// sight, for either hand.
+TEST(FirstGameGuideLandscapeTest, TheStockStepsLineLeavesTheCountersInSight) {
+  for (bool leftHand : {false, true}) {
+    SCOPED_TRACE(leftHand ? "left hand" : "right hand");
+    TableHarness table({800, 450});
+    AppStatisticsData& statistics = AppStatisticsData::Instance();
+    statistics.ShowGuide = true;
+    statistics.GuideIndex = 1;
+    table.PlayDeal(PreparedDeal());
+    if (leftHand) table.Command("hand left");
+    table.Frames(3);
+    ASSERT_TRUE(table.Page().Guide().PointerShown());
+    Node& root = table.Page().GetNode();
+    const Node* line = root.FindDescendant("GuideGo")->Find("Line");
+    const Node* strip = root.FindDescendant("Strip");
+    ASSERT_TRUE(line && strip);
+    EXPECT_FALSE(Overlap(WorldBox(*line), WorldBox(*strip)));
+  }
 }
 
 // At start-up the table is laid out before its saved game comes back: that layout finds no

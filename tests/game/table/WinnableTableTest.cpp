@@ -20,8 +20,8 @@ std::vector<CardReStart> Deal(const char* file) {
   return parsed.entries;
 }
 
-// Frames pass until `done` holds, at most `seconds` of table time (the table's clock waits
-// for the solver while it searches, so this is also real time).
+// Frames pass until `done` holds, at most `seconds` of table time (while the solver searches
+// the table's clock keeps to the pace of its budget, whatever the machine).
 bool WaitFor(TableHarness& table, float seconds, const std::function<bool()>& done) {
   for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
     if (done()) return true;
@@ -159,6 +159,7 @@ nlohmann::json ColumnCards(const nlohmann::json& dump) {
 TEST_F(WinnableTableTest, RewindGoesBackUndoByUndoToTheLastWinnablePosition) {
   nlohmann::json undone;  // the same game taken back with the undo button
   {
+    APPGlobalSetting::Instance().ShowWinnable = false;  // no searches for the reference
     TableHarness table;
     table.PlayDeal(Deal("win.txt"));
     for (const std::string& action : kLostLine) Play(table, action);
