@@ -50,7 +50,7 @@ bool SdlScaledCopies::Prepare(SDL_Renderer* renderer, TextureId id, SDL_Texture*
 SdlScaledCopies::Copy* SdlScaledCopies::Make(SDL_Renderer* renderer, const Key& key, SDL_Texture* picture,
                                              const SDL_Rect* source, bool prepared) {
   const double wanted = static_cast<double>(key.width) * key.height;
-  if (!MakeRoom(wanted, Budget(renderer), prepared)) return nullptr;
+  if (!MakeRoom(wanted, Budget(renderer, prepared), prepared)) return nullptr;
   SDL_Texture* copy =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
   if (!copy) return nullptr;
@@ -101,7 +101,7 @@ const std::vector<std::uint32_t>* SdlScaledCopies::Pixels(SDL_Renderer* renderer
   if (!copy.pixels.empty()) return &copy.pixels;
   const double wanted = static_cast<double>(width) * height;
   double& pool = PoolOf(copy);
-  if (pool + wanted > Budget(renderer)) return nullptr;
+  if (pool + wanted > Budget(renderer, copy.prepared)) return nullptr;
   copy.pixels = ReadBack(renderer, copy.kept.texture, width, height);
   if (copy.pixels.empty()) return nullptr;
   pool += wanted;
@@ -219,10 +219,10 @@ void SdlScaledCopies::DrawUntinted(SDL_Renderer* renderer, const Kept& kept, SDL
   }
 }
 
-double SdlScaledCopies::Budget(SDL_Renderer* renderer) const {
+double SdlScaledCopies::Budget(SDL_Renderer* renderer, bool prepared) const {
   int screenWidth = 0, screenHeight = 0;
   SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight);
-  return 2.0 * screenWidth * screenHeight;
+  return (prepared ? 2.5 : 2.0) * screenWidth * screenHeight;
 }
 
 double SdlScaledCopies::PixelsOf(const Key& key, const Copy& copy) {
