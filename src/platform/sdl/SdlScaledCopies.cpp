@@ -39,6 +39,18 @@ bool SdlScaledCopies::Prepare(SDL_Renderer* renderer, TextureId id, SDL_Texture*
                               int width, int height) {
   if (width <= 0 || height <= 0) return false;
   const Key key{id, source ? *source : SDL_Rect{}, width, height};
+  // Copies prepared for a screen of another size are of no more use: they make room at once.
+  SDL_Point screen{};
+  SDL_GetRendererOutputSize(renderer, &screen.x, &screen.y);
+  if (screen.x != preparedFor_.x || screen.y != preparedFor_.y) {
+    std::erase_if(copies_, [this](const auto& entry) {
+      if (!entry.second.prepared) return false;
+      SDL_DestroyTexture(entry.second.kept.texture);
+      preparedPixels_ -= PixelsOf(entry.first, entry.second);
+      return true;
+    });
+    preparedFor_ = screen;
+  }
   if (copies_.contains(key)) return true;
   Copy* copy = Make(renderer, key, picture, source, true);
   if (!copy) return false;

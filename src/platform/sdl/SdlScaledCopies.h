@@ -10,7 +10,8 @@
 //
 // A copy can also be prepared ahead of its first draw (a panel's frame, before the panel ever
 // opens). Prepared copies have a budget of their own, so the copies made on the way never push
-// them out; they go with their picture, or when later preparations need room.
+// them out; they go with their picture, when later preparations need room, or when preparations
+// begin for a screen of another size.
 // A prepared copy knows the opaque cross of its middle, which is copied instead of blended.
 
 #include <SDL.h>
@@ -100,6 +101,7 @@ class SdlScaledCopies {
   std::unordered_map<Key, std::uint64_t, KeyHash> sightings_;  // drawn once, in that frame
   double pixels_ = 0;          // of the copies made on the way
   double preparedPixels_ = 0;  // of the prepared ones
+  SDL_Point preparedFor_{};    // the screen size they were prepared for
   std::uint64_t frame_ = 1;
 };
 
