@@ -18,12 +18,16 @@ namespace tessaly {
 namespace {
 constexpr Vec2 kPointerSize{96, 96};
 constexpr float kLineWidth = 300;
+// How far right of its picture's centre the stock pointer's fingertip lies.
+constexpr float kStockFingertipX = 34;
 }  // namespace
 
 void FirstGameGuide::Build() {
   pointer_ = ctx_.nodes->MiddleUI()->CreateChild("GuideGo");
   pointer_->SetSizeDelta(kPointerSize);
-  picture_ = pointer_->AddComponent<Image>(ctx_.artwork->GetSprite("NewGamePage", "guide").sprite);
+  hand_ = pointer_->CreateChild("Hand");
+  hand_->SetSizeDelta(kPointerSize);
+  picture_ = hand_->AddComponent<Image>(ctx_.artwork->GetSprite("NewGamePage", "guide").sprite);
   picture_->raycastTarget = false;
   Node* line = pointer_->CreateChild("Line");
   line->SetSizeDelta({kLineWidth, 60});
@@ -78,16 +82,22 @@ void FirstGameGuide::Follow() {
 void FirstGameGuide::SetGuidePosition(Vec3 position, bool right) {
   pointer_->SetActive(true);
   pointer_->SetAsLastSibling();
-  const char* name = right ? "guide" : "guide1";
-  picture_->sprite = ctx_.artwork->GetSprite("NewGamePage", name).sprite;
+  const bool landscapeStock = !right && ctx_.screen && !ctx_.screen->Portrait();
+  const Sprite mirrored =
+      landscapeStock && position.x < 0 ? ctx_.artwork->GetMirroredSprite("NewGamePage", "guide1").sprite : Sprite{};
   const Vec3 offset = right ? Vec3{50, -40, 0} : Vec3{-50, -40, 0};
   pointer_->SetLocalPosition(position + offset);
+  // At a stock on the left edge the hand would lie off the screen: it turns over around its
+  // fingertip and reaches in from the table's side, the fingertip where it was.
+  const float handX = mirrored.Valid() ? 2 * kStockFingertipX : 0;
+  hand_->SetLocalPosition({handX, 0, 0});
+  picture_->sprite = mirrored.Valid() ? mirrored : ctx_.artwork->GetSprite("NewGamePage", right ? "guide" : "guide1").sprite;
   // The line stays on the table, towards the middle: below the pointer, or beside it at a
   // landscape stock, whose counters lie below it.
   Node* line = line_->GetNode().Parent();
-  if (!right && ctx_.screen && !ctx_.screen->Portrait()) {
+  if (landscapeStock) {
     const float towardsMiddle = pointer_->LocalPosition().x > 0 ? -1.0f : 1.0f;
-    line->SetLocalPosition({towardsMiddle * (kPointerSize.x + kLineWidth) / 2, 0, 0});
+    line->SetLocalPosition({handX + towardsMiddle * (kPointerSize.x + kLineWidth) / 2, 0, 0});
   } else {
     line->SetLocalPosition({right ? 80.0f : -80.0f, -kPointerSize.y / 2 - 30, 0});
   }

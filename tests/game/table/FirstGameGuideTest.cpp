@@ -102,9 +102,15 @@ bool Overlap(const RectF& a, const RectF& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+bool Inside(const RectF& inner, const RectF& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 // In landscape the stock sits above the counters: the line beside the pointer keeps them in
-// sight, for either hand.
-TEST(FirstGameGuideLandscapeTest, TheStockStepsLineLeavesTheCountersInSight) {
+// sight, and the hand lies on the screen touching the stock (mirrored when the stock is on
+// the left edge), for either hand.
+TEST(FirstGameGuideLandscapeTest, TheStockStepsPointerAndLineStayInSight) {
   for (bool leftHand : {false, true}) {
     SCOPED_TRACE(leftHand ? "left hand" : "right hand");
     TableHarness table({800, 450});
@@ -120,6 +126,12 @@ TEST(FirstGameGuideLandscapeTest, TheStockStepsLineLeavesTheCountersInSight) {
     const Node* strip = root.FindDescendant("Strip");
     ASSERT_TRUE(line && strip);
     EXPECT_FALSE(Overlap(WorldBox(*line), WorldBox(*strip)));
+    const Node* hand = root.FindDescendant("GuideGo")->Find("Hand");
+    const Node& stockTop = table.Page().CardView(table.Page().Table().washedCardsList.back())->GetNode();
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(Inside(WorldBox(*hand), WorldBox(root)));
+    EXPECT_TRUE(Overlap(WorldBox(*hand), WorldBox(*stockTop.Find("back"))));
+    EXPECT_FALSE(Overlap(WorldBox(*line), WorldBox(*hand)));
   }
 }
 
