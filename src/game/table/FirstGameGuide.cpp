@@ -6,6 +6,7 @@
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
 #include "language/LanguageService.h"
+#include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
 #include "records/GameStatus.h"
@@ -60,10 +61,12 @@ void FirstGameGuide::GuideStep1() {
     marked_ = table.ExposedCard(0);
     SetLine("Guide.MoveCard", "Drag this card onto a card one rank higher.");
     SetGuidePosition(ctx_.cards->View(marked_)->TargetPosByTween, true);
+    PlaceLine(false);
   } else if (statistics.GuideIndex == 1 && !table.washedCardsList.empty()) {
     marked_ = table.washedCardsList.back();
     SetLine("Guide.DealRow", "No more moves? Tap the stock to deal a new row.");
     SetGuidePosition(ctx_.cards->View(marked_)->CurrentPosition(), false);
+    PlaceLine(true);
   } else {
     statistics.ShowGuide = false;
     Hide();
@@ -82,24 +85,24 @@ void FirstGameGuide::Follow() {
 void FirstGameGuide::SetGuidePosition(Vec3 position, bool right) {
   pointer_->SetActive(true);
   pointer_->SetAsLastSibling();
-  const bool landscapeStock = !right && ctx_.screen && !ctx_.screen->Portrait();
-  const Sprite mirrored =
-      landscapeStock && position.x < 0 ? ctx_.artwork->GetMirroredSprite("NewGamePage", "guide1").sprite : Sprite{};
+  const bool leftEdgeStock = !right && ctx_.screen && !ctx_.screen->Portrait() && position.x < 0;
+  const Sprite mirrored = leftEdgeStock ? ctx_.artwork->GetMirroredSprite("NewGamePage", "guide1").sprite : Sprite{};
   const Vec3 offset = right ? Vec3{50, -40, 0} : Vec3{-50, -40, 0};
   pointer_->SetLocalPosition(position + offset);
   // At a stock on the left edge the hand would lie off the screen: it turns over around its
   // fingertip and reaches in from the table's side, the fingertip where it was.
-  const float handX = mirrored.Valid() ? 2 * kStockFingertipX : 0;
-  hand_->SetLocalPosition({handX, 0, 0});
+  hand_->SetLocalPosition({mirrored.Valid() ? 2 * kStockFingertipX : 0, 0, 0});
   picture_->sprite = mirrored.Valid() ? mirrored : ctx_.artwork->GetSprite("NewGamePage", right ? "guide" : "guide1").sprite;
-  // The line stays on the table, towards the middle: below the pointer, or beside it at a
-  // landscape stock, whose counters lie below it.
+}
+
+void FirstGameGuide::PlaceLine(bool atStock) {
   Node* line = line_->GetNode().Parent();
-  if (landscapeStock) {
-    const float towardsMiddle = pointer_->LocalPosition().x > 0 ? -1.0f : 1.0f;
+  const float handX = hand_->LocalPosition().x;
+  const float towardsMiddle = pointer_->LocalPosition().x + handX > 0 ? -1.0f : 1.0f;
+  if (atStock && ctx_.screen && !ctx_.screen->Portrait()) {
     line->SetLocalPosition({handX + towardsMiddle * (kPointerSize.x + kLineWidth) / 2, 0, 0});
   } else {
-    line->SetLocalPosition({right ? 80.0f : -80.0f, -kPointerSize.y / 2 - 30, 0});
+    line->SetLocalPosition({handX + towardsMiddle * 80, -kPointerSize.y / 2 - 30, 0});
   }
 }
 

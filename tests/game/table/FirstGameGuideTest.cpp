@@ -16,6 +16,7 @@
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
 #include "records/GameStatus.h"
+#include "scene/Canvas.h"
 #include "scene/Node.h"
 
 namespace tessaly {
@@ -107,31 +108,38 @@ bool Inside(const RectF& inner, const RectF& outer) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
-// In landscape the stock sits above the counters: the line beside the pointer keeps them in
-// sight, and the hand lies on the screen touching the stock (mirrored when the stock is on
-// the left edge), for either hand.
-TEST(FirstGameGuideLandscapeTest, TheStockStepsPointerAndLineStayInSight) {
-  for (bool leftHand : {false, true}) {
-    SCOPED_TRACE(leftHand ? "left hand" : "right hand");
-    TableHarness table({800, 450});
-    AppStatisticsData& statistics = AppStatisticsData::Instance();
-    statistics.ShowGuide = true;
-    statistics.GuideIndex = 1;
-    table.PlayDeal(PreparedDeal());
-    if (leftHand) table.Command("hand left");
-    table.Frames(3);
-    ASSERT_TRUE(table.Page().Guide().PointerShown());
-    Node& root = table.Page().GetNode();
-    const Node* line = root.FindDescendant("GuideGo")->Find("Line");
-    const Node* strip = root.FindDescendant("Strip");
-    ASSERT_TRUE(line && strip);
-    EXPECT_FALSE(Overlap(WorldBox(*line), WorldBox(*strip)));
-    const Node* hand = root.FindDescendant("GuideGo")->Find("Hand");
-    const Node& stockTop = table.Page().CardView(table.Page().Table().washedCardsList.back())->GetNode();
-    ASSERT_TRUE(hand);
-    EXPECT_TRUE(Inside(WorldBox(*hand), WorldBox(root)));
-    EXPECT_TRUE(Overlap(WorldBox(*hand), WorldBox(*stockTop.Find("back"))));
-    EXPECT_FALSE(Overlap(WorldBox(*line), WorldBox(*hand)));
+// The stock step's hand and line stay on the screen, the hand touching the stock (drawn
+// mirrored where the stock is on the left edge), and the line keeps the hand and the counters
+// in sight (in landscape they lie below the stock), for either hand.
+TEST(FirstGameGuideStockStepTest, PointerAndLineStayOnScreenClearOfTheCounters) {
+  for (SizeI screen : {SizeI{450, 800}, SizeI{800, 450}}) {
+    for (bool leftHand : {false, true}) {
+      SCOPED_TRACE(std::to_string(screen.width) + (leftHand ? " left hand" : " right hand"));
+      TableHarness table(screen);
+      AppStatisticsData& statistics = AppStatisticsData::Instance();
+      statistics.ShowGuide = true;
+      statistics.GuideIndex = 1;
+      table.PlayDeal(PreparedDeal());
+      if (leftHand) table.Command("hand left");
+      table.Frames(3);
+      ASSERT_TRUE(table.Page().Guide().PointerShown());
+      Node& root = table.Page().GetNode();
+      const Node* pointer = root.FindDescendant("GuideGo");
+      const Node* hand = pointer->Find("Hand");
+      const Node* line = pointer->Find("Line");
+      const Node* strip = root.FindDescendant("Strip");
+      ASSERT_TRUE(hand && line && strip);
+      const Node& stockTop = table.Page().CardView(table.Page().Table().washedCardsList.back())->GetNode();
+      const Vec3 stock = table.Page().CardView(table.Page().Table().washedCardsList.back())->CurrentPosition();
+      EXPECT_FLOAT_EQ(pointer->LocalPosition().x, stock.x - 50);
+      EXPECT_FLOAT_EQ(pointer->LocalPosition().y, stock.y - 40);
+      const RectF screenBox = WorldBox(root.GetCanvas()->GetNode());
+      EXPECT_TRUE(Inside(WorldBox(*hand), screenBox));
+      EXPECT_TRUE(Overlap(WorldBox(*hand), WorldBox(*stockTop.Find("back"))));
+      EXPECT_TRUE(Inside(WorldBox(*line), screenBox));
+      EXPECT_FALSE(Overlap(WorldBox(*line), WorldBox(*hand)));
+      EXPECT_FALSE(Overlap(WorldBox(*line), WorldBox(*strip)));
+    }
   }
 }
 
