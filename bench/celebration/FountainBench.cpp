@@ -8,26 +8,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <random>
-#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <tuple>
+#include <utility>
 #include <vector>
 
-#include "game/celebration/TableWinHooks.h"
-#include "game/celebration/WinCelebration.h"
+#include "WonTable.h"
+#include "game/celebration/fountains/BaseCardAnimation.h"
 #include "game/celebration/fountains/CardAnimations.h"
-#include "game/table/NewGamePage.h"
-#include "game/table/TableHarness.h"
-#include "platform/PlatformFactory.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "records/APPGlobalSetting.h"
-#include "records/AppGameData.h"
-#include "records/AppStatisticsData.h"
-#include "resources/ResourceLoader.h"
-#include "resources/ResourcesHelper.h"
-#include "scene/Node.h"
-#include "scene/Scene.h"
 
 namespace tessaly {
 namespace {
@@ -36,39 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 class Stage {
  public:
-  explicit Stage(SizeI screen) {
-    PlatformOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() /
-                      ("tessaly-fountain-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(*options.dataDir);
-    std::string error;
-    platform_ = CreateHeadlessPlatform(options, error);
-    platform_->Resize(screen.width, screen.height);
-    loader_ = std::make_unique<ResourceLoader>(*platform_);
-    ResourcesHelper::Bind(loader_.get());
-    scene_ = std::make_unique<Scene>();
-    scene_->SetScreenSize(screen);
-    NewGamePage::Services services;
-    services.renderer = &platform_->GetRenderer();
-    services.StartWinSequence = [] { WinCelebration::Instance->StartCelebration(); };
-    services.OnTableCleared = [] {
-      if (WinCelebration::Instance) WinCelebration::Instance->Cancel();
-    };
-    page_ = NewGamePage::Create(*scene_, services);
-    WinCelebration::Hooks hooks = TableWinHooks(*page_);
-    hooks.queuePopup = [](const std::string&) {};
-    hooks.seed = 11;
-    win_ = page_->GetNode().CreateChild("WinCelebration")->AddComponent<WinCelebration>(
-        hooks, APPGlobalSetting::Instance(), AppGameData::Instance(), AppStatisticsData::Instance());
-    APPGlobalSetting::Instance().ShowWinAnimation = true;
-    Frames(2, false);
-  }
-  ~Stage() {
-    scene_.reset();
-    ResourcesHelper::Bind(nullptr);
-    loader_.reset();
-    platform_.reset();
-  }
+  explicit Stage(SizeI screen) : table_({.name = "tessaly-fountain-bench", .screen = screen}) { Frames(2, false); }
 
   // Runs frames; with draw, each is drawn and its update plus drawing timed (milliseconds).
   std::vector<double> Frames(int n, bool draw) {
@@ -77,20 +34,15 @@ class Stage {
     return times;
   }
   double Frame(bool draw) {
-    if (draw) platform_->RequestRender();
+    if (draw) table_.Platform().RequestRender();
     const auto start = Clock::now();
-    scene_->RunFrame(*platform_);
+    table_.GetScene().RunFrame(table_.Platform());
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   }
-  NewGamePage& Page() { return *page_; }
-  WinCelebration& Win() { return *win_; }
+  WonTable& Table() { return table_; }
 
  private:
-  std::unique_ptr<HeadlessPlatform> platform_;
-  std::unique_ptr<ResourceLoader> loader_;
-  std::unique_ptr<Scene> scene_;
-  NewGamePage* page_ = nullptr;
-  WinCelebration* win_ = nullptr;
+  WonTable table_;
 };
 
 // The median, the 99th percentile and the worst of frame times.
@@ -121,7 +73,7 @@ SizeI ScreenOf(benchmark::State& state) {
 
 void BM_PlainTableFrame(benchmark::State& state) {
   Stage stage(ScreenOf(state));
-  stage.Page().StartNewRandomGame(4);
+  stage.Table().Page().StartNewRandomGame(4);
   stage.Frames(150, false);
   stage.Frames(10, true);  // the first drawn frames prepare the table's pictures
   std::vector<double> times;
@@ -129,39 +81,58 @@ void BM_PlainTableFrame(benchmark::State& state) {
   Report(state, times);
 }
 
+// With TESSALY_BENCH_FRAMES=FILE every drawn frame of the animations goes into FILE as a line
+// "screen animation run seconds milliseconds" (the animation's time when the frame began), to
+// see which moment of an animation its slow frames belong to.
+std::FILE* FrameList() {
+  static std::FILE* list = [] {
+    const char* path = std::getenv("TESSALY_BENCH_FRAMES");
+    return path ? std::fopen(path, "w") : nullptr;
+  }();
+  return list;
+}
+
 // Each animation three times from the same near-win game; before each, frames of that game's
 // table drawn the same way show what the machine itself adds to a frame in this run.
 void BM_Fountain(benchmark::State& state) {
   constexpr int kRuns = 3;
   Stage stage(ScreenOf(state));
+  WonTable& table = stage.Table();
   const int number = static_cast<int>(state.range(1));
-  std::vector<double> times, table;
-  double bestRunWorst = 0;
+  std::vector<double> times, plain;
+  double bestRunWorst = 0, bestRunWorstAt = 0;
   for (auto _ : state) {
     for (int run = 0; run < kRuns; ++run) {
-      test::SaveNearWin(AppGameData::Instance());
-      stage.Page().StartGame(true);
+      table.DealNearWin();
       stage.Frames(30, false);
       stage.Frames(10, true);  // the deal's first drawn frames prepare its pictures
-      const std::vector<double> plain = stage.Frames(120, true);
-      table.insert(table.end(), plain.begin(), plain.end());
-      stage.Win().ForceNextAnimation(number);
-      stage.Page().PlayMove(1, 0, 0);
-      for (int i = 0; i < 120 && !stage.Win().PlayingAnimation(); ++i) stage.Frame(false);
-      std::vector<double> animation;
-      for (int i = 0; i < 60 * 40 && stage.Win().PlayingAnimation(); ++i) animation.push_back(stage.Frame(true));
-      const double worst = FiguresOf(animation).worst;
-      bestRunWorst = run == 0 ? worst : std::min(bestRunWorst, worst);
-      times.insert(times.end(), animation.begin(), animation.end());
+      const std::vector<double> before = stage.Frames(120, true);
+      plain.insert(plain.end(), before.begin(), before.end());
+      table.StartAnimation(number, [&] { stage.Frame(false); });
+      double worst = 0, worstAt = 0;
+      for (int i = 0; i < 60 * 40; ++i) {
+        const BaseCardAnimation* playing = table.Win().PlayingAnimation();
+        if (!playing) break;
+        const double at = playing->Elapsed();
+        const double ms = stage.Frame(true);
+        times.push_back(ms);
+        if (ms > worst) std::tie(worst, worstAt) = std::pair{ms, at};
+        if (std::FILE* list = FrameList()) {
+          std::fprintf(list, "%s %s %d %.3f %.3f\n", state.range(0) == 0 ? "portrait" : "landscape",
+                       CardAnimations::Name(number), run, at, ms);
+        }
+      }
+      if (run == 0 || worst < bestRunWorst) std::tie(bestRunWorst, bestRunWorstAt) = std::pair{worst, worstAt};
     }
   }
   state.SetLabel(CardAnimations::Name(number));
   Report(state, times);
-  // The least disturbed run's worst frame, and the table's own frames beside it.
+  // The least disturbed run's worst frame and when it came, and the table's own frames beside it.
   state.counters["best_run_worst_ms"] = bestRunWorst;
-  const Figures plain = FiguresOf(table);
-  state.counters["table_p99_ms"] = plain.p99;
-  state.counters["table_worst_ms"] = plain.worst;
+  state.counters["best_run_worst_at_s"] = bestRunWorstAt;
+  const Figures still = FiguresOf(plain);
+  state.counters["table_p99_ms"] = still.p99;
+  state.counters["table_worst_ms"] = still.worst;
 }
 
 void Shapes(benchmark::internal::Benchmark* b) {

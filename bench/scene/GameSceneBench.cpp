@@ -6,38 +6,24 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 #include <vector>
 
-#include "game/celebration/TableWinHooks.h"
-#include "game/celebration/WinCelebration.h"
+#include "WonTable.h"
 #include "game/celebration/fountains/CardAnimations.h"
-#include "game/table/NewGamePage.h"
-#include "game/table/TableHarness.h"
 #include "language/LanguageService.h"
 #include "panels/HomePagePanel.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
 #include "platform/Log.h"
-#include "platform/PlatformFactory.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "records/APPGlobalSetting.h"
-#include "records/AppGameData.h"
-#include "records/AppStatisticsData.h"
-#include "resources/ResourceLoader.h"
-#include "resources/ResourcesHelper.h"
 #include "scene/Node.h"
-#include "scene/Scene.h"
 
 namespace tessaly {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-namespace fs = std::filesystem;
 
 double Millis(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
@@ -119,53 +105,31 @@ class RecordingRenderer : public Renderer {
   std::vector<Call> calls_;
 };
 
+// The log stays silent while the stage lives.
+struct QuietLog {
+  QuietLog() { SetLogSink([](std::string_view) {}); }
+  ~QuietLog() { SetLogSink(nullptr); }
+};
+
+// English texts for the panels, bound while the stage lives.
+struct EnglishTexts {
+  LanguageService service{TESSALY_BUILT_RESOURCES, "English"};
+  EnglishTexts() { LanguageService::Bind(&service); }
+  ~EnglishTexts() { LanguageService::Bind(nullptr); }
+};
+
 // The table, its panel layer and the win celebration, as the game builds them.
 class Stage {
  public:
-  Stage() {
-    SetLogSink([](std::string_view) {});
-    PlatformOptions options;
-    options.dataDir = fs::temp_directory_path() / ("tessaly-game-scene-bench-" + std::to_string(::getpid()));
-    options.resourceDir = TESSALY_BUILT_RESOURCES;
-    options.windowSize = {720, 1280};
-    fs::create_directories(*options.dataDir);
-    std::string error;
-    platform_ = CreateHeadlessPlatform(options, error);
-    loader_ = std::make_unique<ResourceLoader>(*platform_);
-    ResourcesHelper::Bind(loader_.get());
-    language_ = std::make_unique<LanguageService>(TESSALY_BUILT_RESOURCES, "English");
-    LanguageService::Bind(language_.get());
-    recorder_ = std::make_unique<RecordingRenderer>(platform_->GetRenderer());
-    scene_ = std::make_unique<Scene>();
-    scene_->SetScreenSize(platform_->ScreenSize());
-    PanelLayer::Create(*scene_);
-    NewGamePage::Services services;
-    services.renderer = &platform_->GetRenderer();
-    services.StartWinSequence = [] { WinCelebration::Instance->StartCelebration(); };
-    services.OnTableCleared = [] {
-      if (WinCelebration::Instance) WinCelebration::Instance->Cancel();
-    };
-    page_ = NewGamePage::Create(*scene_, services);
-    PanelStyle style{page_->SharedArtwork(), page_->TextFont(), page_->TitleFont()};
+  Stage()
+      : table_({.name = "tessaly-game-scene-bench",
+                .resourceDir = TESSALY_BUILT_RESOURCES,
+                .beforeTable = [](Scene& scene) { PanelLayer::Create(scene); }}),
+        recorder_(table_.Platform().GetRenderer()) {
+    NewGamePage& page = table_.Page();
+    PanelStyle style{page.SharedArtwork(), page.TextFont(), page.TitleFont()};
     PanelLayer::Instance->RegisterTemplate(HomePagePanel::Path, [style](Node* p) { return HomePagePanel::Build(p, style); });
-    WinCelebration::Hooks hooks = TableWinHooks(*page_);
-    hooks.queuePopup = [](const std::string&) {};
-    hooks.seed = 11;
-    win_ = page_->GetNode().CreateChild("WinCelebration")->AddComponent<WinCelebration>(
-        hooks, APPGlobalSetting::Instance(), AppGameData::Instance(), AppStatisticsData::Instance());
-    APPGlobalSetting::Instance().ShowWinAnimation = true;
     for (int i = 0; i < 2; ++i) Frame();
-  }
-  ~Stage() {
-    scene_.reset();
-    LanguageService::Bind(nullptr);
-    ResourcesHelper::Bind(nullptr);
-    loader_.reset();
-    platform_.reset();
-    APPGlobalSetting::ResetInstance();
-    AppGameData::ResetInstance();
-    AppStatisticsData::ResetInstance();
-    SetLogSink(nullptr);
   }
 
   struct Totals {
@@ -174,15 +138,16 @@ class Stage {
   };
   // One frame through the scene, then its draw calls again without it; adds the times.
   void Frame(Totals* totals = nullptr) {
+    Scene& scene = table_.GetScene();
     const auto start = Clock::now();
-    scene_->BeginFrame(1.0 / 60);
-    scene_->UpdatePhase();
+    scene.BeginFrame(1.0 / 60);
+    scene.UpdatePhase();
     const auto updated = Clock::now();
-    recorder_->StartFrame();
-    scene_->Render(*recorder_);
-    scene_->EndOfFramePhase();
+    recorder_.StartFrame();
+    scene.Render(recorder_);
+    scene.EndOfFramePhase();
     const auto drawn = Clock::now();
-    recorder_->Replay();
+    recorder_.Replay();
     const auto replayed = Clock::now();
     if (!totals) return;
     ++totals->frames;
@@ -190,17 +155,13 @@ class Stage {
     totals->scene += Millis(start, drawn);
     totals->bare += Millis(drawn, replayed);
   }
-  NewGamePage& Page() { return *page_; }
-  WinCelebration& Win() { return *win_; }
+  WonTable& Table() { return table_; }
 
  private:
-  std::unique_ptr<HeadlessPlatform> platform_;
-  std::unique_ptr<ResourceLoader> loader_;
-  std::unique_ptr<LanguageService> language_;
-  std::unique_ptr<RecordingRenderer> recorder_;
-  std::unique_ptr<Scene> scene_;
-  NewGamePage* page_ = nullptr;
-  WinCelebration* win_ = nullptr;
+  QuietLog quiet_;
+  EnglishTexts texts_;
+  WonTable table_;
+  RecordingRenderer recorder_;
 };
 
 void Report(benchmark::State& state, const Stage::Totals& totals) {
@@ -214,7 +175,7 @@ void Report(benchmark::State& state, const Stage::Totals& totals) {
 
 void BM_TableWithAPanelOpen(benchmark::State& state) {
   Stage stage;
-  stage.Page().StartNewRandomGame(4);
+  stage.Table().Page().StartNewRandomGame(4);
   for (int i = 0; i < 240; ++i) stage.Frame();  // past the opening deal
   HomePagePanel::Open(PanelFromSource::NewGamePage);
   for (int i = 0; i < 60; ++i) stage.Frame();  // past its entrance
@@ -230,13 +191,11 @@ void BM_WinAnimation(benchmark::State& state) {
   const int number = static_cast<int>(state.range(0));
   Stage::Totals totals;
   for (auto _ : state) {
-    test::SaveNearWin(AppGameData::Instance());
-    stage.Page().StartGame(true);
+    WonTable& table = stage.Table();
+    table.DealNearWin();
     for (int i = 0; i < 30; ++i) stage.Frame();
-    stage.Win().ForceNextAnimation(number);
-    stage.Page().PlayMove(1, 0, 0);
-    for (int i = 0; i < 120 && !stage.Win().PlayingAnimation(); ++i) stage.Frame();
-    for (int i = 0; i < 60 * 40 && stage.Win().PlayingAnimation(); ++i) stage.Frame(&totals);
+    table.StartAnimation(number, [&] { stage.Frame(); });
+    for (int i = 0; i < 60 * 40 && table.Win().PlayingAnimation(); ++i) stage.Frame(&totals);
   }
   state.SetLabel(CardAnimations::Name(number));
   Report(state, totals);

@@ -1,6 +1,7 @@
 #include "panels/HelpPanel.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "game/table/DeviceChange.h"
@@ -15,6 +16,7 @@
 #include "scene/Node.h"
 #include "scene/Scene.h"
 #include "scene/Text.h"
+#include "scene/TextSizeGroup.h"
 
 namespace tessaly {
 
@@ -40,6 +42,8 @@ constexpr Section kSections[] = {
 // Bodies start at this size and step down together until the page holds every section.
 constexpr float kBodySize = 24;
 constexpr float kSmallestBodySize = 15;
+// A heading beside its body has room for two lines.
+constexpr float kTwoLineHeading = 76;
 
 std::string HelpText(const char* key, const char* fallback) {
   return LanguageService::Instance().GetStringFromFile("Help", key, fallback);
@@ -61,10 +65,14 @@ Node* HelpPanel::Build(Node* parent, const PanelStyle& style) {
 
   panel->sections_ = content->CreateChild("Sections");
   panel->sections_->SetSizeDelta({600, 100});
+  // The headings are read down one column: they share one size.
+  auto headingSize = std::make_shared<TextSizeGroup>();
   for (const Section& section : kSections) {
     Text* title = PageParts::Label(panel->sections_, section.title, HelpText(section.title, section.titleFallback),
                                    {0, 0}, {600, 40}, 28, style.titleFont, PageParts::kValueColor);
     title->hAlign = Text::HAlign::Left;
+    title->maxLines = 2;
+    title->SetSizeGroup(headingSize);
     Text* body = PageParts::Label(panel->sections_, section.body, HelpText(section.body, section.bodyFallback),
                                   {0, 0}, {600, 100}, kBodySize, style.font, TablePopup::TextColor);
     body->hAlign = Text::HAlign::Left;
@@ -121,8 +129,18 @@ void HelpPanel::LayOutSections(float textWidth, float headingWidth, float top, f
   const float bodyWidth = beside ? textWidth - headingWidth - 20 : textWidth;
   const float headingX = beside ? (headingWidth - textWidth) / 2 : 0;
   const float bodyX = beside ? (textWidth - bodyWidth) / 2 : 0;
-  auto sectionHeight = [&](float bodyHeight) {
-    return beside ? std::max(titleHeight, bodyHeight) : titleHeight + bodyHeight;
+  // Beside its body a long heading wraps onto a second line, from the body's first line down.
+  std::vector<float> headings;
+  for (int i = 0; i + 1 < sections_->ChildCount(); i += 2) {
+    Node* title = sections_->Child(i);
+    auto* text = title->GetComponent<Text>();
+    text->wrap = beside;
+    text->vAlign = beside ? Text::VAlign::Top : Text::VAlign::Middle;
+    title->SetSizeDelta({beside ? headingWidth : textWidth, beside ? kTwoLineHeading : titleHeight});
+    headings.push_back(beside ? std::max(titleHeight, text->PreferredSize().y) : titleHeight);
+  }
+  auto sectionHeight = [&](std::size_t section, float bodyHeight) {
+    return beside ? std::max(headings[section], bodyHeight) : titleHeight + bodyHeight;
   };
   std::vector<float> heights;
   for (float size = kBodySize; size >= kSmallestBodySize; size -= 1) {
@@ -136,7 +154,7 @@ void HelpPanel::LayOutSections(float textWidth, float headingWidth, float top, f
       // Before the first frame nothing can be measured: three lines are kept then.
       const float measured = text->PreferredSize().y;
       heights.push_back(measured > 0 ? measured : size * 4);
-      used += sectionHeight(heights.back()) + gap;
+      used += sectionHeight(heights.size() - 1, heights.back()) + gap;
     }
     if (used - gap <= top - bottom) break;
   }
@@ -144,13 +162,14 @@ void HelpPanel::LayOutSections(float textWidth, float headingWidth, float top, f
   for (int i = 0; i + 1 < sections_->ChildCount(); i += 2) {
     Node* title = sections_->Child(i);
     Node* body = sections_->Child(i + 1);
-    const float bodyHeight = heights[static_cast<std::size_t>(i / 2)];
-    title->SetSizeDelta({beside ? headingWidth : textWidth, titleHeight});
-    title->SetLocalPosition({headingX, y - titleHeight / 2, 0});
+    const std::size_t section = static_cast<std::size_t>(i / 2);
+    const float bodyHeight = heights[section];
+    const float headingHeight = beside ? kTwoLineHeading : titleHeight;
+    title->SetLocalPosition({headingX, y - headingHeight / 2, 0});
     const float bodyTop = beside ? y - 4 : y - titleHeight;
     body->SetSizeDelta({bodyWidth, bodyHeight});
     body->SetLocalPosition({bodyX, bodyTop - bodyHeight / 2, 0});
-    y -= sectionHeight(bodyHeight) + gap;
+    y -= sectionHeight(section, bodyHeight) + gap;
   }
 }
 

@@ -251,12 +251,14 @@ void HomePagePanel::DeviceChangeOnOnScreenChange() {
   const bool resume = AppGameData::Instance().GameContinue;
   if (Landscape()) {
     LogoTransform->SetLocalPosition({0, 220, 0});
-    // On a screen nearer to square the choices move in to keep clear of the left edge.
-    const float contentX = std::max(-270.0f, -GetNode().RectSize().x / 2 + kContentSize.x / 2 + 10);
+    // On a screen nearer to square the choices move in from the left edge and the buttons
+    // beside them keep their distance.
+    const float contentX = std::max(-270.0f, -GetNode().RectSize().x / 2 + kContentSize.x / 2 + 30);
+    const float buttonsX = 221 + (contentX + 270);
     ContenTransform->SetLocalPosition({contentX, -50, 0});
-    BtnStarTransform->SetLocalPosition({221, resume ? 30.0f : -19.0f, 0});
-    if (resume) BtnContinueTransform->SetLocalPosition({221, -122, 0});
-    IconRow->SetLocalPosition({221, -276, 0});
+    BtnStarTransform->SetLocalPosition({buttonsX, resume ? 30.0f : -19.0f, 0});
+    if (resume) BtnContinueTransform->SetLocalPosition({buttonsX, -122, 0});
+    IconRow->SetLocalPosition({buttonsX, -276, 0});
     IconRow->SetLocalScale({0.85f, 0.85f, 1});
   } else {
     LogoTransform->SetLocalPosition({0, 343, 0});

@@ -32,7 +32,9 @@ enum Index {
 constexpr float kSheetHeight = 443;
 constexpr float kSheetWidth = 720;
 constexpr Vec2 kTab{176, 66};
-constexpr Vec2 kPill{160, 84};
+constexpr Vec2 kPill{154, 84};
+// The action buttons' spacing: the row keeps inside the sheet's drawn border.
+constexpr float kPillStep = 162;
 
 std::string UiText(const char* key, const char* fallback) {
   return LanguageService::Instance().GetStringFromFile("UI", key, fallback);
@@ -148,7 +150,7 @@ Node* NewGamePanel::Build(Node* parent, const PanelStyle& style) {
     const Action& action = actions[i];
     auto* button = TableButton::CreatePill(sheet, action.target, UiText(action.key, action.fallback),
                                            style.SpriteOf("Setting", action.pill), style.titleFont,
-                                           {-255.0f + 170.0f * i, top - 300}, kPill);
+                                           {kPillStep * (static_cast<float>(i) - 1.5f), top - 300}, kPill);
     if (Node* label = button->GetNode().Find("Text")) {
       label->SetSizeDelta({kPill.x - 20, kPill.y});
       label->GetComponent<Text>()->shrinkToFit = true;

@@ -88,8 +88,8 @@ class Renderer {
   virtual void FinishFrame() {}
 
   // A picture the renderer draws itself, transparent to start with: the draws between
-  // BeginPicture and EndPicture go into it (held frames are not disturbed). 0 or false when the
-  // renderer cannot.
+  // BeginPicture and EndPicture go into it, over what earlier ones drew (held frames are not
+  // disturbed). 0 or false when the renderer cannot.
   virtual TextureId CreatePicture(int width, int height) {
     (void)width;
     (void)height;

@@ -187,10 +187,14 @@ void Scene::Render(Renderer& renderer) {
 }
 
 void Scene::DrawChildren(Node& node, Renderer& renderer) {
+  DrawChildren(node, renderer, node.WorldMatrix(), 0, node.children_.size());
+}
+
+void Scene::DrawChildren(Node& node, Renderer& renderer, const Affine2& world, std::size_t first, std::size_t count) {
   const Canvas* canvas = node.GetCanvas();
   if (!canvas || !node.activeInHierarchy_) return;
-  const Affine2 world = node.WorldMatrix();
-  for (const auto& child : node.children_) DrawNode(*child, renderer, *canvas, world, 1.0f, nullptr);
+  const std::size_t end = std::min(node.children_.size(), first + count);
+  for (std::size_t i = first; i < end; ++i) DrawNode(*node.children_[i], renderer, *canvas, world, 1.0f, nullptr);
 }
 
 void Scene::DrawNode(Node& node, Renderer& renderer, const Canvas& canvas,

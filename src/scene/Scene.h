@@ -5,6 +5,7 @@
 // for the end of the frame, then the platform's EndFrame. The phases are public so tests can
 // step a frame without a platform. Destroy the scene before the platform it drew with.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,8 @@ class Scene {
   void Render(Renderer& renderer);  // one whole frame, between the renderer's StartFrame and FinishFrame
   // Draws the node's children where they stand on screen, drawn or not (for a picture of them).
   void DrawChildren(Node& node, Renderer& renderer);
+  // Draws `count` of the node's children from `first` on, with the node at that screen matrix.
+  void DrawChildren(Node& node, Renderer& renderer, const Affine2& world, std::size_t first, std::size_t count);
   void EndOfFramePhase();
   // BeginFrame + UpdatePhase + EndOfFramePhase, without drawing.
   void Step(double realDelta);

@@ -39,9 +39,9 @@ class WinLifecycleRunTest : public ::testing::Test {
   BinaryRun run{std::string("win-lifecycle-") +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name()};
   const std::vector<std::string> deal = {"--deal", (kHere / "deals" / "win.txt").string(), "--mode", "1"};
-  // The win's fountain ended by a touch: the rate prompt of every third win then waits in
-  // front of the panel.
-  const std::string winToPrompt = "style win 1\n" + WinningMoves() + "wait 2s\nclick 100 100\nwait 3s\n";
+  // The win's fountain ended by a touch: the rate prompt of every third win then rises in
+  // front of the panel (it takes the back key a second after it opens).
+  const std::string winToPrompt = "style win 1\n" + WinningMoves() + "wait 2s\nclick 100 100\nwait 1s\n";
 
   std::string Dump(const std::string& name) const { return "dump " + run.Path(name).string() + "\n"; }
 
@@ -74,7 +74,7 @@ TEST_F(WinLifecycleRunTest, AWinLeftBehindItsRatePromptKeepsItsBestsAndStreak) {
   TwoSlowWins();
   // The third win straight through the prompt to its panel: what the panel shows.
   FromTwoWins();
-  ASSERT_EQ(run.Game(winToPrompt + Dump("prompt.json") + "tap rateus.later\nwait 2s\n" + Dump("panel.json"), deal), 0);
+  ASSERT_EQ(run.Game(winToPrompt + "wait 2s\n" + Dump("prompt.json") + "tap rateus.later\nwait 2s\n" + Dump("panel.json"), deal), 0);
   ASSERT_EQ(run.Json("prompt.json")["screens"][0], "RateUsPanel");
   const json panel = run.Json("panel.json")["winPanel"];
   ASSERT_TRUE(panel.is_object());
@@ -82,13 +82,15 @@ TEST_F(WinLifecycleRunTest, AWinLeftBehindItsRatePromptKeepsItsBestsAndStreak) {
 
   struct Case {
     const char* name;
-    const char* leave;  // while the prompt is in front
+    const char* leave;  // while the prompt comes up or is in front
     bool kill;          // killed once the script reaches ready.json
   };
   const Case cases[] = {
-      {"window closed", "quit\n", false},
-      {"back key through the prompt, then closed", "wait 1s\nkey back\nwait 0.2s\nquit\n", false},
-      {"killed after a pause", "pause\n", true},
+      {"window closed", "wait 2s\nquit\n", false},
+      // Within its first second the prompt leaves the back key to the table, which quits.
+      {"back key as the prompt rises", "key back\n", false},
+      {"back key through the prompt, then closed", "wait 3s\nkey back\nwait 0.2s\nquit\n", false},
+      {"killed after a pause", "wait 2s\npause\n", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,7 +114,7 @@ TEST_F(WinLifecycleRunTest, AWinLeftBehindItsRatePromptKeepsItsBestsAndStreak) {
 
   // A save while the prompt waits, and the panel opening after it: the same panel, counted once.
   FromTwoWins();
-  ASSERT_EQ(run.Game(winToPrompt + "pause\nresume\ntap rateus.later\nwait 2s\n" + Dump("after-save.json") +
+  ASSERT_EQ(run.Game(winToPrompt + "wait 2s\npause\nresume\ntap rateus.later\nwait 2s\n" + Dump("after-save.json") +
                          "tap win.ok\nwait 1s\n", deal), 0);
   EXPECT_EQ(run.Json("after-save.json")["winPanel"], panel);
   const json statistics = NextStartStatistics();

@@ -12,6 +12,7 @@
 #include "panels/NewGamePanel.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
+#include "panels/SettingPanel.h"
 #include "scene/FakeRenderer.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
@@ -56,6 +57,51 @@ TEST(ButtonRowLabelsTest, EachRowOfTheNewGameSheetHasOneLabelSize) {
     }
   }
   LanguageService::Bind(nullptr);
+}
+
+TEST(ButtonRowLabelsTest, TheSettingsRowsShareOneCaptionSizeAndWrapALongOne) {
+  // At 28 px a caption line holds 28 characters of the test font (395 units wide).
+  const struct {
+    const char* what;
+    std::string caption;
+    int lines;
+  } cases[] = {
+      {"two lines at full size", std::string(45, 'w'), 2},
+      {"too long for two lines: the whole column shrinks", std::string(90, 'w'), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LanguageFolder folder;
+    folder.Config(R"({"Default": "English"})");
+    folder.Group("English", "UI", std::string(R"({"Setting.ShowWinnable": ")") + c.caption + "\"}");
+    LanguageService service(folder.Path(), "English");
+    LanguageService::Bind(&service);
+    testing::FakeRenderer renderer;
+    {
+      Scene scene;
+      scene.SetScreenSize({720, 1280});
+      PanelLayer* layer = PanelLayer::Create(scene);
+      PanelStyle style;
+      style.font = style.titleFont = 1;
+      layer->RegisterTemplate(SettingPanel::Path, [style](Node* p) { return SettingPanel::Build(p, style); });
+      ASSERT_NE(SettingPanel::Open(PanelFromSource::None), nullptr);
+      scene.Step(1);
+      scene.Render(renderer);
+
+      std::set<float> lineHeights;
+      for (const char* row : {"settings.sound", "settings.winanimation", "settings.winnable", "settings.statistics"}) {
+        Node* caption = layer->FindTarget(row)->Find("Caption");
+        Text* text = caption->GetComponent<Text>();
+        const Vec2 drawn = text->PreferredSize();
+        const bool isLong = std::string(row) == "settings.winnable";
+        lineHeights.insert(drawn.y / (isLong ? static_cast<float>(c.lines) : 1.0f));
+        EXPECT_LE(drawn.x, caption->RectSize().x) << row;
+        EXPECT_LE(drawn.y, caption->RectSize().y) << row;
+      }
+      EXPECT_EQ(lineHeights.size(), 1u) << "one size down the column";
+    }
+    LanguageService::Bind(nullptr);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -421,6 +422,47 @@ TEST_F(SdlRendererTest, TurnedPicturesDrawnAgainStayInPlace) {
     const Color first = shots[0]->At(x, y);
     EXPECT_TRUE(shots[2]->Near(x, y, first, 8)) << Describe(first) << " then " << Describe(shots[2]->At(x, y));
   }
+}
+
+// A large turned picture is turned by the renderer itself from the texture's own pixels: a part
+// of a texture, tinted, lands where SDL's turning puts it (here 90 degrees about its top-left
+// corner: it hangs down to the left of it) with that part's colours only.
+TEST_F(SdlRendererTest, LargeTurnedPartsOfATextureLandInPlaceWithTheirOwnColours) {
+  std::vector<std::uint32_t> halves(240 * 120, 0xffff0000u);  // red left half, green right half
+  for (int y = 0; y < 120; ++y) std::fill_n(halves.begin() + y * 240 + 120, 120, 0xff00ff00u);
+  const TextureId texture = R().CreateTexture(240, 120, halves.data());
+  const RectI greenHalf{120, 0, 120, 120};
+  for (int frame = 0; frame < 2; ++frame) {  // the second frame as the first
+    R().Clear(kBlack);
+    R().DrawTexture(texture, &greenHalf, {100, -20, 180, 170}, 90, {0, 0}, {255, 255, 255, 128});
+    auto shot = Shot();
+    for (auto [x, y] : {std::pair{20, 10}, {90, 90}, {-60 + 100, 60}}) {
+      EXPECT_TRUE(shot->Near(x, y, {0, 128, 0, 255})) << x << "," << y << " " << Describe(shot->At(x, y));
+    }
+    EXPECT_TRUE(shot->Near(150, 50, kBlack)) << Describe(shot->At(150, 50));
+  }
+}
+
+// A picture starts transparent and keeps what each drawing into it added.
+TEST_F(SdlRendererTest, APictureKeepsWhatEarlierDrawingIntoItAdded) {
+  const auto red = Solid(4, 4, 0xffff0000u);
+  const auto green = Solid(4, 4, 0xff00ff00u);
+  const TextureId redTexture = R().CreateTexture(4, 4, red.data());
+  const TextureId greenTexture = R().CreateTexture(4, 4, green.data());
+  const TextureId picture = R().CreatePicture(60, 20);
+  ASSERT_NE(picture, 0u);
+  ASSERT_TRUE(R().BeginPicture(picture));
+  R().DrawTexture(redTexture, nullptr, {0, 0, 20, 20}, 0, {}, kWhite);
+  R().EndPicture();
+  ASSERT_TRUE(R().BeginPicture(picture));
+  R().DrawTexture(greenTexture, nullptr, {20, 0, 20, 20}, 0, {}, kWhite);
+  R().EndPicture();
+  R().Clear(kBlue);
+  R().DrawTexture(picture, nullptr, {0, 0, 60, 20}, 0, {}, kWhite);
+  auto shot = Shot();
+  EXPECT_TRUE(shot->Near(10, 10, kRed)) << Describe(shot->At(10, 10));
+  EXPECT_TRUE(shot->Near(30, 10, kGreen)) << Describe(shot->At(30, 10));
+  EXPECT_TRUE(shot->Near(50, 10, kBlue)) << Describe(shot->At(50, 10));
 }
 
 TEST_F(SdlRendererTest, WrappedTextBreaksIntoLinesAndBoldIsWider) {

@@ -67,4 +67,34 @@ TEST(SdlTurnedBlitTest, WhatThePictureDoesNotCoverIsTransparent) {
   EXPECT_EQ(out[static_cast<size_t>(box.h / 2) * stride + box.w], 0xdeadbeefu);  // beyond the box
 }
 
+// Unturned but a quarter of a pixel off the grid, every screen pixel centre lies a quarter of
+// the way from one picture pixel centre to the next: each channel takes three quarters of the
+// nearer pixel and a quarter of the other (across, down, or both).
+TEST(SdlTurnedBlitTest, APointBetweenPixelsMixesThemByItsDistanceToEach) {
+  const std::vector<std::uint32_t> picture{0x10204080u, 0xf0e0c0a0u, 0x80808080u,
+                                           0x00ff00ffu, 0xff00ff00u, 0x40404040u};
+  struct Offset {
+    float x, y;
+    // The weights of picture pixels (0, 0), (1, 0), (0, 1), (1, 1) in box pixel (1, 1).
+    double weights[4];
+  };
+  const Offset offsets[] = {{0.25f, 0, {0, 0, 0.25, 0.75}},
+                            {0, 0.25f, {0, 0.25, 0, 0.75}},
+                            {0.25f, 0.25f, {0.0625, 0.1875, 0.1875, 0.5625}}};
+  for (const Offset& offset : offsets) {
+    SCOPED_TRACE(testing::Message() << offset.x << "," << offset.y);
+    const RectF dest{10 + offset.x, 10 + offset.y, 3, 2};
+    const RectI box{10, 10, 3, 2};
+    std::vector<std::uint32_t> out(6, 0);
+    TurnPixels({picture.data(), 3, 2}, dest, 0, {0, 0}, box, out.data(), box.w);
+    const std::uint32_t got = out[4];  // box pixel (1, 1), centre (11.5, 11.5)
+    const std::uint32_t around[4] = {picture[0], picture[1], picture[3], picture[4]};
+    for (int shift = 0; shift < 32; shift += 8) {
+      double mixed = 0;
+      for (int i = 0; i < 4; ++i) mixed += offset.weights[i] * static_cast<double>((around[i] >> shift) & 0xff);
+      EXPECT_NEAR(static_cast<double>((got >> shift) & 0xff), mixed, 1.5) << "channel at bit " << shift;
+    }
+  }
+}
+
 }  // namespace tessaly

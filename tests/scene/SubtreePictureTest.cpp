@@ -19,10 +19,26 @@ using testing::FakeRenderer;
 class PictureRenderer : public FakeRenderer {
  public:
   bool canMakePictures = true;
+  std::vector<TextureId> pictures;  // made, in order
+  std::vector<Draw> intoPictures;   // draws made into pictures
   TextureId CreatePicture(int width, int height) override {
-    return canMakePictures ? CreateTexture(width, height, nullptr) : 0;
+    if (!canMakePictures) return 0;
+    pictures.push_back(CreateTexture(width, height, nullptr));
+    return pictures.back();
   }
-  bool BeginPicture(TextureId picture) override { return sizes.count(picture) > 0; }
+  bool BeginPicture(TextureId picture) override {
+    into_ = sizes.count(picture) > 0;
+    return into_;
+  }
+  void EndPicture() override { into_ = false; }
+  void DrawTexture(TextureId texture, const RectI* source, const RectF& dest, float angle, Vec2 pivot,
+                   Color tint) override {
+    if (!into_) return FakeRenderer::DrawTexture(texture, source, dest, angle, pivot, tint);
+    intoPictures.push_back({texture, source != nullptr, source ? *source : RectI{}, dest, angle, pivot, tint});
+  }
+
+ private:
+  bool into_ = false;
 };
 
 class SubtreePictureTest : public ::testing::Test {
@@ -82,6 +98,84 @@ TEST_F(SubtreePictureTest, TheCardsAreDrawnAgainWhenNoPictureCanBeMadeOrItNoLong
   EXPECT_EQ(CardDraws(), 3u);
   EXPECT_FALSE(picture->Taken());
   EXPECT_EQ(renderer.destroyed.size(), 1u);
+}
+
+// Prepared ahead, a picture is drawn a child a frame, each as a frame would draw it with the
+// node turned and scaled so; once shown, only the picture is drawn.
+TEST_F(SubtreePictureTest, APreparedPictureIsDrawnAChildAFrameAsTheNodeWillStand) {
+  auto* picture = ring->AddComponent<SubtreePicture>();
+  ASSERT_TRUE(picture->Prepare(90, 2, 1));
+  for (std::size_t frames = 1; frames <= 4; ++frames) {
+    scene.Step(1.0 / 60);
+    EXPECT_EQ(renderer.intoPictures.size(), std::min<std::size_t>(frames, 3));
+  }
+  EXPECT_EQ(CardDraws(), 3u) << "the cards are still drawn as they stand until it is shown";
+
+  ring->SetRotation(90);
+  ring->SetLocalScale({2, 2, 1});
+  scene.Render(renderer);
+  ASSERT_EQ(renderer.draws.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& direct = renderer.draws[i];
+    const auto& ahead = renderer.intoPictures[i];
+    EXPECT_FLOAT_EQ(ahead.angle, direct.angle);
+    EXPECT_FLOAT_EQ(ahead.dest.x, direct.dest.x);
+    EXPECT_FLOAT_EQ(ahead.dest.y, direct.dest.y);
+    EXPECT_FLOAT_EQ(ahead.dest.w, direct.dest.w);
+  }
+
+  ASSERT_TRUE(picture->Show());
+  scene.Render(renderer);
+  ASSERT_EQ(renderer.draws.size(), 1u);
+  EXPECT_EQ(renderer.draws[0].texture, renderer.pictures[0]);
+  EXPECT_FLOAT_EQ(renderer.draws[0].dest.w, 720);
+}
+
+// Each frame draws from the finished picture of the largest scale not above the ring's (the
+// smallest below them all), grown or shrunk by what is left; showing finishes the first at once.
+TEST_F(SubtreePictureTest, AZoomDrawsFromThePictureOfTheLargestScaleNotAboveItsOwn) {
+  auto* picture = ring->AddComponent<SubtreePicture>();
+  ASSERT_TRUE(picture->Prepare(0, 1, 1));
+  ASSERT_TRUE(picture->Prepare(0, 2, 3));
+  ASSERT_TRUE(picture->Show());
+  EXPECT_EQ(renderer.intoPictures.size(), 3u);
+  struct Case {
+    int framesBefore;  // further frames of drawing into the pictures
+    float scale;
+    std::size_t picture;  // drawn from: 0 at scale 1, 1 at scale 2
+    float shown;          // the part of the picture's width that reaches the screen
+  };
+  const Case cases[] = {
+      {0, 3, 0, 1.0f / 3},  // the sharper one is not finished yet
+      {1, 3, 1, 2.0f / 3},
+      {0, 2, 1, 1},
+      {0, 1.5f, 0, 1 / 1.5f},
+      {0, 0.5f, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    for (int i = 0; i < c.framesBefore; ++i) scene.Step(1.0 / 60);
+    ring->SetLocalScale({c.scale, c.scale, 1});
+    scene.Render(renderer);
+    ASSERT_EQ(renderer.draws.size(), 1u);
+    EXPECT_EQ(renderer.draws[0].texture, renderer.pictures.at(c.picture));
+    EXPECT_NEAR(static_cast<float>(renderer.draws[0].source.w), 720 * c.shown, 1.5f);
+  }
+}
+
+TEST_F(SubtreePictureTest, AHiddenRingLetsItsPicturesGoAndIsDrawnCardByCardWhenShownAgain) {
+  auto* picture = ring->AddComponent<SubtreePicture>();
+  ASSERT_TRUE(picture->Prepare(0, 1, 3));
+  ASSERT_TRUE(picture->Prepare(0, 2, 3));
+  ASSERT_TRUE(picture->Show());
+  scene.Step(1.0 / 60);
+  ASSERT_EQ(renderer.pictures.size(), 2u);
+  ring->SetActive(false);
+  EXPECT_EQ(renderer.destroyed.size(), 2u);
+  ring->SetActive(true);
+  scene.Render(renderer);
+  EXPECT_EQ(CardDraws(), 3u);
+  EXPECT_FALSE(picture->Taken());
 }
 
 TEST_F(SubtreePictureTest, ThePictureIsFreedWithItsNode) {

@@ -251,9 +251,9 @@ void WinPanel::DeviceChangeOnOnScreenChange() {
   codeText_->GetNode().SetSizeDelta(codeBox);
   codeCopy_->GetNode().SetSizeDelta(codeBox);
   Place(&codeCopy_->GetNode(), {0, -codeBox.y / 2 - 14});
-  codeCaption_->GetNode().SetSizeDelta(landscape ? Vec2{180, 44} : Vec2{420, 26});
+  codeCaption_->GetNode().SetSizeDelta(landscape ? Vec2{170, 44} : Vec2{420, 26});
   codeCaption_->wrap = landscape;
-  Place(codeBlock_, landscape ? Vec2{370, 70} : Vec2{0, -178});
+  Place(codeBlock_, landscape ? Vec2{360, 70} : Vec2{0, -178});  // clear of the frame's border
   frame_->SetSizeDelta(landscape ? Vec2{1000, 490} : Vec2{640, 760});
   Place(frame_, landscape ? Vec2{0, -95} : Vec2{0, -150});
 }

@@ -6,6 +6,7 @@
 #include "game/table/TableContext.h"
 #include "game/table/TableNodes.h"
 #include "language/LanguageService.h"
+#include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
 #include "records/GameStatus.h"
@@ -56,10 +57,14 @@ void FirstGameGuide::GuideStep1() {
     marked_ = table.ExposedCard(0);
     SetLine("Guide.MoveCard", "Drag this card onto a card one rank higher.");
     SetGuidePosition(ctx_.cards->View(marked_)->TargetPosByTween, true);
+    PlaceLine(false);
   } else if (statistics.GuideIndex == 1 && !table.washedCardsList.empty()) {
     marked_ = table.washedCardsList.back();
     SetLine("Guide.DealRow", "No more moves? Tap the stock to deal a new row.");
-    SetGuidePosition(ctx_.cards->View(marked_)->CurrentPosition(), false);
+    // For the left hand the stock lies at the screen's left edge: the pointer comes from its
+    // right, as it does for a column card, so that it stays on the screen.
+    SetGuidePosition(ctx_.cards->View(marked_)->CurrentPosition(), ctx_.settings.PlayerLeftHand);
+    PlaceLine(true);
   } else {
     statistics.ShowGuide = false;
     Hide();
@@ -82,14 +87,15 @@ void FirstGameGuide::SetGuidePosition(Vec3 position, bool right) {
   picture_->sprite = ctx_.artwork->GetSprite("NewGamePage", name).sprite;
   const Vec3 offset = right ? Vec3{50, -40, 0} : Vec3{-50, -40, 0};
   pointer_->SetLocalPosition(position + offset);
-  // The line stays on the table, towards the middle: below the pointer, or beside it at a
-  // landscape stock, whose counters lie below it.
+}
+
+void FirstGameGuide::PlaceLine(bool atStock) {
   Node* line = line_->GetNode().Parent();
-  if (!right && ctx_.screen && !ctx_.screen->Portrait()) {
-    const float towardsMiddle = pointer_->LocalPosition().x > 0 ? -1.0f : 1.0f;
+  const float towardsMiddle = pointer_->LocalPosition().x > 0 ? -1.0f : 1.0f;
+  if (atStock && ctx_.screen && !ctx_.screen->Portrait()) {
     line->SetLocalPosition({towardsMiddle * (kPointerSize.x + kLineWidth) / 2, 0, 0});
   } else {
-    line->SetLocalPosition({right ? 80.0f : -80.0f, -kPointerSize.y / 2 - 30, 0});
+    line->SetLocalPosition({towardsMiddle * 80, -kPointerSize.y / 2 - 30, 0});
   }
 }
 

@@ -46,6 +46,9 @@ class FirstGameGuide {
 
  private:
   void SetLine(const std::string& key, const std::string& fallback);
+  // The line stays on the table, towards its middle: below the pointer, or beside it at a
+  // landscape stock, whose counters lie below it.
+  void PlaceLine(bool atStock);
 
   TableContext& ctx_;
   Node* pointer_ = nullptr;

@@ -78,7 +78,9 @@ void SdlRenderer::Rebind(SDL_Renderer* renderer) {
 }
 
 SDL_Texture* SdlRenderer::Upload(const void* pixels, int pitch, int width, int height) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  // The software renderer's streaming textures can be read where they are, for its own turning.
+  const int access = software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, width, height);
   if (!texture) return nullptr;
   if (SDL_UpdateTexture(texture, nullptr, pixels, pitch) != 0) {
     SDL_DestroyTexture(texture);
@@ -330,25 +332,32 @@ TextureId SdlRenderer::CreatePicture(int width, int height) {
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, options_.linearScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, texture) == 0) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    ApplyState();
+  }
   return AddEntry(Texture{.texture = texture, .width = width, .height = height});
 }
 
 bool SdlRenderer::BeginPicture(TextureId picture) {
   auto found = textures_.find(picture);
   if (intoPicture_ || found == textures_.end() || !found->second.texture) return false;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, found->second.texture) != 0) return false;
   intoPicture_ = true;
+  pictureTarget_ = target;
   pictureClip_ = {clipOn_, clip_};
   clipOn_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
   return true;
 }
 
 void SdlRenderer::EndPicture() {
   if (!intoPicture_) return;
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, pictureTarget_);
   intoPicture_ = false;
   std::tie(clipOn_, clip_) = pictureClip_;
   ApplyState();
@@ -408,7 +417,9 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
   // A turned picture leaves corners of its box uncovered: always blended.
   SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
   if (large) {
-    DrawTurned(sdlTexture, source ? &sourceRect : nullptr, dest, angleDegrees, pivot, tint);
+    if (!DrawTurnedPixels(sdlTexture, source ? &sourceRect : nullptr, dest, angleDegrees, pivot, tint)) {
+      DrawTurned(sdlTexture, source ? &sourceRect : nullptr, dest, angleDegrees, pivot, tint);
+    }
   } else if (copied && DrawTurnedCopy(texture, keptSource, destRect, dest, angleDegrees, pivot, tint)) {
     return;
   } else {
@@ -416,6 +427,25 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
     SDL_RenderCopyExF(renderer_, sdlTexture, source ? &sourceRect : nullptr, &destRect, angleDegrees, &center,
                       SDL_FLIP_NONE);
   }
+}
+
+bool SdlRenderer::DrawTurnedPixels(SDL_Texture* texture, const SDL_Rect* source, const RectF& dest,
+                                   float angleDegrees, Vec2 pivot, Color tint) {
+  int access = 0, width = 0, height = 0;
+  if (!software_ || SDL_QueryTexture(texture, nullptr, &access, &width, &height) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING) {
+    return false;
+  }
+  const SDL_Rect part = source ? *source : SDL_Rect{0, 0, width, height};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return false;
+  const SizeI output = OutputSize();
+  const SDL_Rect screen{0, 0, output.width, output.height};
+  const bool drawn = turnedBlit_.Draw(renderer_, {static_cast<const std::uint32_t*>(pixels), part.w, part.h, pitch / 4},
+                                      dest, angleDegrees, pivot, tint, clipOn_ ? clip_ : screen);
+  SDL_UnlockTexture(texture);
+  return drawn;
 }
 
 // A large turned picture as two textured triangles: drawn straight into the target and

@@ -89,6 +89,11 @@ class SdlRenderer : public Renderer {
   TextureId AddEntry(Texture entry);
   // The SDL texture of an entry, made from its taken pixels when first needed; null if none.
   SDL_Texture* Realize(TextureId id, Texture& entry);
+  // A large turned picture smoothed by the renderer itself from the texture's pixels, read
+  // where the software renderer keeps them (a zoomed turned card costs a fifth of SDL's
+  // triangles); false when they cannot be read, and the triangles draw it.
+  bool DrawTurnedPixels(SDL_Texture* texture, const SDL_Rect* source, const RectF& dest, float angleDegrees,
+                        Vec2 pivot, Color tint);
   void DrawTurned(SDL_Texture* texture, const SDL_Rect* source, const RectF& dest, float angleDegrees,
                   Vec2 pivot, Color tint);
   // A font file (by its index in fontFiles_) at a pixel size and weight, opened once.
@@ -138,6 +143,7 @@ class SdlRenderer : public Renderer {
   bool inFrame_ = false;  // between StartFrame and FinishFrame
   bool intoPicture_ = false;  // between BeginPicture and EndPicture: drawn at once, never held
   std::pair<bool, SDL_Rect> pictureClip_{};  // the clip in force when the picture began
+  SDL_Texture* pictureTarget_ = nullptr;     // and the target drawn to then
   bool Holds() const { return frames_.Holding() && !intoPicture_; }
   SdlScreenLayer screenLayer_;
   std::vector<TextureId> doomed_;  // destroyed while a frame is held: they go after it is drawn

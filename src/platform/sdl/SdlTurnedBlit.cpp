@@ -4,22 +4,50 @@
 #include <cmath>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tessaly {
 
 namespace {
 
 constexpr int kOne = 1 << 16;  // 16.16 fixed point
 
-// Four pixels mixed channel by channel with weights that add up to 256.
-inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t wa,
-                         std::uint32_t wb, std::uint32_t wc, std::uint32_t wd) {
-  constexpr std::uint32_t kMask = 0x00ff00ffu;
-  const std::uint32_t redBlue = (((a & kMask) * wa + (b & kMask) * wb + (c & kMask) * wc + (d & kMask) * wd) >> 8) & kMask;
-  const std::uint32_t alphaGreen =
-      (((a >> 8) & kMask) * wa + ((b >> 8) & kMask) * wb + ((c >> 8) & kMask) * wc + ((d >> 8) & kMask) * wd) &
-      ~kMask;
-  return redBlue | alphaGreen;
+// The colour between two pixels side by side on a row (top[0], top[1]) and the two below them,
+// wu / 256 of the way right and wv / 256 of the way down.
+#if defined(__SSE2__)
+inline std::uint32_t Smooth(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t wu,
+                            std::uint32_t wv) {
+  // Both pixels of a row as eight 16-bit channels; the row weights multiply in one step each.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+  const __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+  const __m128i down = _mm_set1_epi16(static_cast<short>(wv));
+  const __m128i up = _mm_sub_epi16(_mm_set1_epi16(256), down);
+  const __m128i column =
+      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upper, up), _mm_mullo_epi16(lower, down)), 8);
+  const auto right = static_cast<short>(wu), left = static_cast<short>(256 - wu);
+  __m128i across = _mm_mullo_epi16(column, _mm_set_epi16(right, right, right, right, left, left, left, left));
+  across = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(across, across)));
 }
+#else
+inline std::uint32_t Smooth(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t wu,
+                            std::uint32_t wv) {
+  // Two channels at a time, with weights that add up to 256.
+  const std::uint32_t both = (wu * wv) >> 8;
+  const std::uint32_t weights[4] = {256 - wu - wv + both, wu - both, wv - both, both};
+  const std::uint32_t pixels[4] = {top[0], top[1], bottom[0], bottom[1]};
+  constexpr std::uint32_t kMask = 0x00ff00ffu;
+  std::uint32_t redBlue = 0, alphaGreen = 0;
+  for (int i = 0; i < 4; ++i) {
+    redBlue += (pixels[i] & kMask) * weights[i];
+    alphaGreen += ((pixels[i] >> 8) & kMask) * weights[i];
+  }
+  return ((redBlue >> 8) & kMask) | (alphaGreen & ~kMask);
+}
+#endif
 
 // The columns [first, last) of a row where 0 <= start + step * x < limit may hold, widened by
 // one on each side (the exact test is made per pixel).
@@ -68,6 +96,7 @@ void TurnPixels(PixelsView picture, const RectF& dest, float angleDegrees, Vec2 
   // picture's pixels then moves by (kx c, -ky s) for each screen pixel to the right.
   const double stepX = kx * c, stepY = -ky * s;
   const int maxX = picture.width - 1, maxY = picture.height - 1;
+  const std::ptrdiff_t pitch = picture.stride > 0 ? picture.stride : picture.width;
   for (int row = 0; row < box.h; ++row) {
     std::uint32_t* line = out + static_cast<std::ptrdiff_t>(row) * stride;
     const double y = box.y + row + 0.5 - py, x = box.x + 0.5 - px;
@@ -96,26 +125,17 @@ void TurnPixels(PixelsView picture, const RectF& dest, float angleDegrees, Vec2 
       const std::int32_t su = fu - kOne / 2, sv = fv - kOne / 2;
       const int x0 = su >> 16, y0 = sv >> 16;
       const auto wu = static_cast<std::uint32_t>((su >> 8) & 0xff), wv = static_cast<std::uint32_t>((sv >> 8) & 0xff);
-      std::uint32_t topLeft, topRight, bottomLeft, bottomRight;
       if (static_cast<unsigned>(x0) < static_cast<unsigned>(maxX) && static_cast<unsigned>(y0) < static_cast<unsigned>(maxY)) {
-        const std::uint32_t* at = picture.argb + static_cast<std::ptrdiff_t>(y0) * picture.width + x0;
-        topLeft = at[0];
-        topRight = at[1];
-        bottomLeft = at[picture.width];
-        bottomRight = at[picture.width + 1];
+        const std::uint32_t* at = picture.argb + y0 * pitch + x0;
+        line[column] = Smooth(at, at + pitch, wu, wv);
       } else {
         // On the picture's edge: its outermost pixels stand for the ones beyond.
         const int left = std::clamp(x0, 0, maxX), right = std::clamp(x0 + 1, 0, maxX);
-        const std::uint32_t* top = picture.argb + static_cast<std::ptrdiff_t>(std::clamp(y0, 0, maxY)) * picture.width;
-        const std::uint32_t* bottom =
-            picture.argb + static_cast<std::ptrdiff_t>(std::clamp(y0 + 1, 0, maxY)) * picture.width;
-        topLeft = top[left];
-        topRight = top[right];
-        bottomLeft = bottom[left];
-        bottomRight = bottom[right];
+        const std::uint32_t* top = picture.argb + std::clamp(y0, 0, maxY) * pitch;
+        const std::uint32_t* bottom = picture.argb + std::clamp(y0 + 1, 0, maxY) * pitch;
+        const std::uint32_t topPair[2] = {top[left], top[right]}, bottomPair[2] = {bottom[left], bottom[right]};
+        line[column] = Smooth(topPair, bottomPair, wu, wv);
       }
-      const std::uint32_t both = (wu * wv) >> 8;
-      line[column] = Mix(topLeft, topRight, bottomLeft, bottomRight, 256 - wu - wv + both, wu - both, wv - both, both);
     }
   }
 }
@@ -132,8 +152,9 @@ bool SdlTurnedBlit::Draw(SDL_Renderer* renderer, PixelsView picture, const RectF
   if (x1 <= x0 || y1 <= y0) return true;  // wholly outside: nothing to draw
   const RectI box{x0, y0, x1 - x0, y1 - y0};
   if (box.w > width_ || box.h > height_) {
+    // Grown to hold the widest and the tallest box seen, so boxes turned both ways share it.
+    const int width = std::max({box.w, width_, 256}), height = std::max({box.h, height_, 256});
     Drop();
-    const int width = std::max(box.w, 256), height = std::max(box.h, 256);
     scratch_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!scratch_) return false;
     width_ = width;

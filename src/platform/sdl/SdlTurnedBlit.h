@@ -18,6 +18,7 @@ struct PixelsView {
   const std::uint32_t* argb = nullptr;  // width * height straight ARGB8888, row by row
   int width = 0;
   int height = 0;
+  int stride = 0;  // pixels from one row to the next; 0: width
 };
 
 // The box, in screen pixels, that a picture over dest turned by angleDegrees clockwise about

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/celebration/fountains/CircleCardAnimation.h"
@@ -12,6 +13,7 @@
 #include "game/celebration/fountains/OutsideCardAnimation.h"
 #include "game/celebration/fountains/PokerFallElement.h"
 #include "scene/Canvas.h"
+#include "scene/FakeRenderer.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
@@ -212,6 +214,43 @@ TEST_F(CardAnimationsTest, CircleTurnsOneAndAHalfToThreeTurnsEitherWay) {
     host->Destroy();
   }
   EXPECT_TRUE(left && right);
+}
+
+// A renderer that makes pictures and notes which texture each draw shows.
+class PictureRenderer : public testing::FakeRenderer {
+ public:
+  std::vector<TextureId> pictures;
+  TextureId CreatePicture(int width, int height) override {
+    pictures.push_back(CreateTexture(width, height, nullptr));
+    return pictures.back();
+  }
+  bool BeginPicture(TextureId picture) override { return sizes.count(picture) > 0; }
+};
+
+// The zoom is drawn from pictures of the ring made before it needs them: at the ring's size
+// when it starts, and late in it from the one made at the largest size, so it stays sharp.
+// (The animation ends within the test: its pictures go back to the renderer before it goes.)
+TEST_F(CardAnimationsTest, CircleZoomsFromPicturesMadeBeforeItNeedsThem) {
+  PictureRenderer renderer;
+  Start(3);
+  auto shownAt = [&](float seconds) {
+    while (animation->Elapsed() < seconds) {
+      scene.Step(1.0 / 60);
+      scene.Render(renderer);
+    }
+    const auto& d = renderer.draws;
+    auto drawn = std::find_if(d.begin(), d.end(), [&](const auto& draw) {
+      return std::find(renderer.pictures.begin(), renderer.pictures.end(), draw.texture) != renderer.pictures.end();
+    });
+    return drawn == d.end() ? TextureId{0} : drawn->texture;
+  };
+  EXPECT_EQ(shownAt(7.9f), 0u) << "the ring's cards are drawn one by one while it turns";
+  ASSERT_EQ(renderer.pictures.size(), 4u);
+  EXPECT_EQ(shownAt(8.1f), renderer.pictures[0]);
+  EXPECT_EQ(shownAt(8.95f), renderer.pictures[3]);
+  Frames(10);
+  EXPECT_EQ(handBacks, 1);
+  EXPECT_EQ(renderer.destroyed.size(), 4u) << "the pictures go when the animation ends";
 }
 
 TEST_F(CardAnimationsTest, FlowSlidesAwayByHandAndOrientation) {

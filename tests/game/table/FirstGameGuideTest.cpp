@@ -16,6 +16,7 @@
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
 #include "records/GameStatus.h"
+#include "scene/Canvas.h"
 #include "scene/Node.h"
 
 namespace tessaly {
@@ -102,24 +103,35 @@ bool Overlap(const RectF& a, const RectF& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// In landscape the stock sits above the counters: the line beside the pointer keeps them in
-// sight, for either hand.
-TEST(FirstGameGuideLandscapeTest, TheStockStepsLineLeavesTheCountersInSight) {
-  for (bool leftHand : {false, true}) {
-    SCOPED_TRACE(leftHand ? "left hand" : "right hand");
-    TableHarness table({800, 450});
-    AppStatisticsData& statistics = AppStatisticsData::Instance();
-    statistics.ShowGuide = true;
-    statistics.GuideIndex = 1;
-    table.PlayDeal(PreparedDeal());
-    if (leftHand) table.Command("hand left");
-    table.Frames(3);
-    ASSERT_TRUE(table.Page().Guide().PointerShown());
-    Node& root = table.Page().GetNode();
-    const Node* line = root.FindDescendant("GuideGo")->Find("Line");
-    const Node* strip = root.FindDescendant("Strip");
-    ASSERT_TRUE(line && strip);
-    EXPECT_FALSE(Overlap(WorldBox(*line), WorldBox(*strip)));
+bool Inside(const RectF& inner, const RectF& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The stock step's pointer and line stay on the screen, and the line keeps the counters in
+// sight (in landscape they lie below the stock), for either hand.
+TEST(FirstGameGuideStockStepTest, PointerAndLineStayOnScreenClearOfTheCounters) {
+  for (SizeI screen : {SizeI{450, 800}, SizeI{800, 450}}) {
+    for (bool leftHand : {false, true}) {
+      SCOPED_TRACE(std::to_string(screen.width) + (leftHand ? " left hand" : " right hand"));
+      TableHarness table(screen);
+      AppStatisticsData& statistics = AppStatisticsData::Instance();
+      statistics.ShowGuide = true;
+      statistics.GuideIndex = 1;
+      table.PlayDeal(PreparedDeal());
+      if (leftHand) table.Command("hand left");
+      table.Frames(3);
+      ASSERT_TRUE(table.Page().Guide().PointerShown());
+      Node& root = table.Page().GetNode();
+      const Node* pointer = root.FindDescendant("GuideGo");
+      const Node* line = pointer->Find("Line");
+      const Node* strip = root.FindDescendant("Strip");
+      ASSERT_TRUE(line && strip);
+      const RectF screenBox = WorldBox(root.GetCanvas()->GetNode());
+      EXPECT_TRUE(Inside(WorldBox(*pointer), screenBox));
+      EXPECT_TRUE(Inside(WorldBox(*line), screenBox));
+      EXPECT_FALSE(Overlap(WorldBox(*line), WorldBox(*strip)));
+    }
   }
 }
 

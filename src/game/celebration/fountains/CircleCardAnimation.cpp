@@ -30,12 +30,18 @@ void CircleCardAnimation::StartOfEffect() {
       GetScene().Tweens().Rotate(card, degrees + 90, 0.15f);
     });
   }
-  // From the end of the turn on the ring only grows about its centre: the zoom draws one
-  // picture of it instead of 52 large overlapping turned cards.
-  tweens.Rotate(parent1, roundAngle, 8).SetEase(Ease::InOutBack).OnComplete([this] {
-    if (!endEffect) parent1->AddComponent<SubtreePicture>()->Take();
+  // From the end of the turn on the ring only grows about its centre: the zoom is drawn from
+  // pictures of it instead of 52 large overlapping turned cards. Once every card has joined,
+  // the pictures are made a card a frame, as the ring will stand when the turn ends: at its own
+  // size, then larger ones that keep the late zoom sharp.
+  After(kPictureStart, [this] {
+    picture_ = parent1->AddComponent<SubtreePicture>();
+    for (float scale : kPictureScales) picture_->Prepare(roundAngle, scale, 1);
   });
-  tweens.Scale(parent1, 8, 1).SetDelay(8).SetEase(Ease::InBack).OnComplete([this] { EndOfEffect(); });
+  tweens.Rotate(parent1, roundAngle, kTurnTime).SetEase(Ease::InOutBack).OnComplete([this] {
+    if (!endEffect && picture_) picture_->Show();
+  });
+  tweens.Scale(parent1, kZoomScale, 1).SetDelay(kTurnTime).SetEase(Ease::InBack).OnComplete([this] { EndOfEffect(); });
 }
 
 }  // namespace tessaly

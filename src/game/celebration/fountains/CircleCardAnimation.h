@@ -1,11 +1,15 @@
 #pragma once
 // Circle: the cards lay a ring clockwise from the top while the ring spins one and a half to
-// three turns either way, then the ring bursts outwards
-// (drawn from one picture of the ring while it grows).
+// three turns either way, then the ring bursts outwards (drawn from pictures of the ring while
+// it grows).
+
+#include <array>
 
 #include "game/celebration/fountains/BaseCardAnimation.h"
 
 namespace tessaly {
+
+class SubtreePicture;
 
 class CircleCardAnimation : public BaseCardAnimation {
  public:
@@ -20,7 +24,17 @@ class CircleCardAnimation : public BaseCardAnimation {
   CardTweensAtEnd TweensAtEnd() const override { return CardTweensAtEnd::Complete; }
 
  private:
+  static constexpr float kTurnTime = 8;
+  static constexpr float kZoomScale = 8;
+  // The last card has joined the ring by 4.23 s; its pictures are made from then on.
+  static constexpr float kPictureStart = 5;
+  // The ring at its own size, and larger: no frame of the zoom shows a picture grown by more
+  // than 1.7 times, so its cards look as sharp as drawn one by one. A card a frame makes the
+  // last by 8.5 s, before the zoom needs it.
+  static constexpr std::array<float, 4> kPictureScales{1, 1.7f, 2.9f, 5};
+
   Node* parent1 = nullptr;
+  SubtreePicture* picture_ = nullptr;
   float itemdelay = 0;
   float roundAngle = 0;
 };
