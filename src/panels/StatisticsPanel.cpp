@@ -1,5 +1,7 @@
 #include "panels/StatisticsPanel.h"
 
+#include <memory>
+
 #include "game/engine/DealCode.h"
 #include "records/GameStatus.h"
 #include "game/table/TableButton.h"
@@ -16,6 +18,7 @@
 #include "scene/Node.h"
 #include "scene/Scene.h"
 #include "scene/Text.h"
+#include "scene/TextSizeGroup.h"
 
 namespace tessaly {
 
@@ -26,27 +29,48 @@ namespace {
 using PageParts::Ui;
 
 constexpr int kModes[3] = {1, 2, 4};
-constexpr Vec2 kRowSize{440, 76};
+// Figure rows: two columns of them in landscape, one wider column in portrait.
+constexpr float kRowHeight = 76;
+constexpr float kLandscapeRowWidth = 440;
+constexpr float kPortraitRowWidth = 560;
+// Caption and value keep this far from a row's rounded ends; the value takes this width.
+constexpr float kRowInset = 30;
+constexpr float kValueWidth = 104;
 
 int ModeOfTab(int tab) { return kModes[tab]; }
 
-// A figure row: the caption on the left, the value on the right, in a light well.
+// A figure row: the caption on the left, the value on the right, in a light well, both
+// clear of its rounded ends. The captions share `captionSize` and wrap when long.
 Text* FigureRow(Node* parent, const char* key, const char* fallback, Node*& row,
-                const PanelStyle& style) {
+                const std::shared_ptr<TextSizeGroup>& captionSize, const PanelStyle& style) {
   row = parent->CreateChild(key);
-  row->SetSizeDelta(kRowSize);
   const Sprite well = style.SpriteOf("Setting", "tab_off");
   auto* image = row->AddComponent<Image>(well);
   image->sliced = well.HasBorders();
   image->color = well.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.90f, 0.93f, 0.96f, 1};
   image->raycastTarget = false;
-  Text* caption = PageParts::Label(row, "Caption", Ui(key, fallback), {-75, 0}, {260, 50}, 26,
+  Text* caption = PageParts::Label(row, "Caption", Ui(key, fallback), {0, 0}, {0, 0}, 26,
                                    style.font, TablePopup::TextColor);
   caption->hAlign = Text::HAlign::Left;
-  Text* value = PageParts::Label(row, "Value", "0", {135, 0}, {150, 50}, 30, style.titleFont,
+  caption->wrap = true;
+  caption->maxLines = 2;
+  caption->SetSizeGroup(captionSize);
+  Text* value = PageParts::Label(row, "Value", "0", {0, 0}, {0, 0}, 30, style.titleFont,
                                  PageParts::kValueColor);
   value->hAlign = Text::HAlign::Right;
   return value;
+}
+
+void SizeFigureRow(Node* row, float width) {
+  row->SetSizeDelta({width, kRowHeight});
+  const float left = -width / 2 + kRowInset;
+  const float valueLeft = width / 2 - kRowInset - kValueWidth;
+  Node* caption = row->Find("Caption");
+  caption->SetSizeDelta({valueLeft - 10 - left, kRowHeight - 8});
+  caption->SetLocalPosition({(left + valueLeft - 10) / 2, 0, 0});
+  Node* value = row->Find("Value");
+  value->SetSizeDelta({kValueWidth, 50});
+  value->SetLocalPosition({valueLeft + kValueWidth / 2, 0, 0});
 }
 
 }  // namespace
@@ -72,13 +96,14 @@ Node* StatisticsPanel::Build(Node* parent, const PanelStyle& style) {
     tab->onRelease = [panel, i] { panel->OnClick(kModeTab + i); };
     name(tabNames[i], &tab->GetNode());
   }
-  panel->WonText = FigureRow(content, "Statistics.Won", "Games won", panel->rows_[0], style);
-  panel->LostText = FigureRow(content, "Statistics.Lost", "Games lost", panel->rows_[1], style);
-  panel->ShortWinTimeText = FigureRow(content, "Statistics.FastestWin", "Fastest win", panel->rows_[2], style);
-  panel->FewWinMoveText = FigureRow(content, "Statistics.FewestMoves", "Fewest moves", panel->rows_[3], style);
-  panel->HighStandardScoreText = FigureRow(content, "Statistics.HighScore", "High score", panel->rows_[4], style);
+  const auto captions = std::make_shared<TextSizeGroup>();
+  panel->WonText = FigureRow(content, "Statistics.Won", "Games won", panel->rows_[0], captions, style);
+  panel->LostText = FigureRow(content, "Statistics.Lost", "Games lost", panel->rows_[1], captions, style);
+  panel->ShortWinTimeText = FigureRow(content, "Statistics.FastestWin", "Fastest win", panel->rows_[2], captions, style);
+  panel->FewWinMoveText = FigureRow(content, "Statistics.FewestMoves", "Fewest moves", panel->rows_[3], captions, style);
+  panel->HighStandardScoreText = FigureRow(content, "Statistics.HighScore", "High score", panel->rows_[4], captions, style);
   panel->LongWinStreakText =
-      FigureRow(content, "Statistics.LongestStreak", "Longest win streak", panel->rows_[5], style);
+      FigureRow(content, "Statistics.LongestStreak", "Longest win streak", panel->rows_[5], captions, style);
 
   panel->codeCaption_ = PageParts::Label(content, "CodeCaption", "", {0, 0}, {300, 30}, 22, style.font,
                                          TablePopup::CaptionColor);
@@ -91,7 +116,7 @@ Node* StatisticsPanel::Build(Node* parent, const PanelStyle& style) {
 
   auto* reset = TableButton::CreatePill(content, "BtnReset", Ui("Statistics.Reset", "Reset statistics"),
                                         style.SpriteOf("Setting", "btn_red"), style.titleFont, {0, 0},
-                                        {kRowSize.x, 96});
+                                        {kLandscapeRowWidth, 96});
   reset->onRelease = [panel] { panel->OnClick(kReset); };
   name("statistics.reset", &reset->GetNode());
 
@@ -259,6 +284,7 @@ void StatisticsPanel::DeviceChangeOnOnScreenChange() {
     tab->GetNode().SetLocalPosition({at.x, half - 70, at.z});
   }
   for (std::size_t i = 0; i < rows_.size(); ++i) {
+    SizeFigureRow(rows_[i], landscape ? kLandscapeRowWidth : kPortraitRowWidth);
     if (landscape) {
       const float x = i < 3 ? -232.0f : 232.0f;
       rows_[i]->SetLocalPosition({x, half - 170 - 92.0f * static_cast<float>(i % 3), 0});
