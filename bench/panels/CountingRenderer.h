@@ -42,6 +42,9 @@ class CountingRenderer : public Renderer {
   }
   void FillRect(const RectF& rect, Color color) override { inner_.FillRect(rect, color); }
   void SetClipRect(const RectI* clip) override { inner_.SetClipRect(clip); }
+  bool PrepareScaled(TextureId texture, const RectI* source, SizeI size) override {
+    return inner_.PrepareScaled(texture, source, size);
+  }
   SizeI OutputSize() const override { return inner_.OutputSize(); }
   bool SaveScreenshot(const std::string& path) override { return inner_.SaveScreenshot(path); }
 

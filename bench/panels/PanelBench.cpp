@@ -27,13 +27,17 @@ namespace {
 
 PanelTable& TheGame() {
   static PanelTable game("English", "tessaly-panel-bench", [](PanelLayer& layer, const PanelStyle& style) {
-    layer.RegisterTemplate(HomePagePanel::Path, [style](Node* p) { return HomePagePanel::Build(p, style); });
+    // As the game registers them: the frames of home, settings and statistics readied ahead.
+    layer.RegisterTemplate(HomePagePanel::Path, [style](Node* p) { return HomePagePanel::Build(p, style); },
+                           [style](Vec2 c, bool l) { return HomePagePanel::PicturesAhead(style, c, l); });
     layer.RegisterTemplate(NewGamePanel::Path, [style](Node* p) { return NewGamePanel::Build(p, style); });
     layer.RegisterTemplate(AlertPopupPanel::Path, [style](Node* p) { return AlertPopupPanel::Build(p, style); });
     layer.RegisterTemplate(LoadingPanel::Path, [style](Node* p) { return LoadingPanel::Build(p, style); });
     layer.RegisterTemplate(FirstGamePanel::Path, [style](Node* p) { return FirstGamePanel::Build(p, style); });
-    layer.RegisterTemplate(SettingPanel::Path, [style](Node* p) { return SettingPanel::Build(p, style); });
-    layer.RegisterTemplate(StatisticsPanel::Path, [style](Node* p) { return StatisticsPanel::Build(p, style); });
+    layer.RegisterTemplate(SettingPanel::Path, [style](Node* p) { return SettingPanel::Build(p, style); },
+                           [style](Vec2 c, bool l) { return SettingPanel::PicturesAhead(style, c, l); });
+    layer.RegisterTemplate(StatisticsPanel::Path, [style](Node* p) { return StatisticsPanel::Build(p, style); },
+                           [style](Vec2 c, bool l) { return StatisticsPanel::PicturesAhead(style, c, l); });
     layer.RegisterTemplate(StylePanel::Path, [style](Node* p) { return StylePanel::Build(p, style); });
   });
   return game;

@@ -52,8 +52,9 @@ void GamePanels::AttachTable(GameSession& session, NewGamePage& page) {
                          [style](Node* parent) { return LoadingPanel::Build(parent, style); });
   layer.RegisterTemplate(FirstGamePanel::Path,
                          [style](Node* parent) { return FirstGamePanel::Build(parent, style); });
-  layer.RegisterTemplate(HomePagePanel::Path,
-                         [style](Node* parent) { return HomePagePanel::Build(parent, style); });
+  layer.RegisterTemplate(
+      HomePagePanel::Path, [style](Node* parent) { return HomePagePanel::Build(parent, style); },
+      [style](Vec2 canvas, bool landscape) { return HomePagePanel::PicturesAhead(style, canvas, landscape); });
   layer.RegisterTemplate(NewGamePanel::Path,
                          [style](Node* parent) { return NewGamePanel::Build(parent, style); });
   Platform& platform = session.GetPlatform();

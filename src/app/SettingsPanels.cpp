@@ -43,9 +43,12 @@ void SetServices(Platform& platform) {
 void SettingsPanels::AttachTable(GameSession& session, NewGamePage&, const PanelStyle& style) {
   SetServices(session.GetPlatform());
   PanelLayer& layer = *PanelLayer::Instance;
-  layer.RegisterTemplate(StatisticsPanel::Path,
-                         [style](Node* parent) { return StatisticsPanel::Build(parent, style); });
-  layer.RegisterTemplate(SettingPanel::Path, [style](Node* parent) { return SettingPanel::Build(parent, style); });
+  layer.RegisterTemplate(
+      StatisticsPanel::Path, [style](Node* parent) { return StatisticsPanel::Build(parent, style); },
+      [style](Vec2 canvas, bool landscape) { return StatisticsPanel::PicturesAhead(style, canvas, landscape); });
+  layer.RegisterTemplate(
+      SettingPanel::Path, [style](Node* parent) { return SettingPanel::Build(parent, style); },
+      [style](Vec2 canvas, bool landscape) { return SettingPanel::PicturesAhead(style, canvas, landscape); });
   layer.RegisterTemplate(HelpPanel::Path, [style](Node* parent) { return HelpPanel::Build(parent, style); });
   layer.RegisterTemplate(RateUsPanel::Path, [style](Node* parent) { return RateUsPanel::Build(parent, style); });
   layer.RegisterTemplate(RulePanel::Path, [style](Node* parent) { return RulePanel::Build(parent, style); });

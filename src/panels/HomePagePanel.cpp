@@ -31,6 +31,7 @@ enum Index {
 
 constexpr Vec2 kTab{158, 68};
 constexpr Vec2 kContentSize{560, 340};
+constexpr Vec2 kLogoSize{400, 200};
 constexpr Vec2 kWideButton{360, 104};
 constexpr float kIcon = 80;
 
@@ -49,6 +50,13 @@ Text* AddCaption(Node* parent, const std::string& text, float y, const PanelStyl
 
 }  // namespace
 
+std::vector<ScaledPicture> HomePagePanel::PicturesAhead(const PanelStyle& style, Vec2, bool) {
+  return {{style.SpriteOf("NewGamePage", "logo"), kLogoSize},
+          {style.SpriteOf("Setting", "panel_bg"), kContentSize},
+          {style.SpriteOf("Setting", "btn_green"), kWideButton},
+          {style.SpriteOf("Setting", "btn_blue"), kWideButton}};
+}
+
 Node* HomePagePanel::Build(Node* parent, const PanelStyle& style) {
   Node* node = parent->CreateChild("HomePagePanel");
   node->SetAnchors({0, 0}, {1, 1});
@@ -61,7 +69,7 @@ Node* HomePagePanel::Build(Node* parent, const PanelStyle& style) {
   };
 
   panel->LogoTransform = node->CreateChild("Logo");
-  panel->LogoTransform->SetSizeDelta({400, 200});
+  panel->LogoTransform->SetSizeDelta(kLogoSize);
   const Sprite logo = style.SpriteOf("NewGamePage", "logo");
   if (logo.Valid()) {
     panel->LogoTransform->AddComponent<Image>(logo)->raycastTarget = false;

@@ -43,6 +43,10 @@ Node* TitleBar(Node* parent, const std::string& title, float width, const PanelS
   return bar;
 }
 
+std::vector<ScaledPicture> FrameAndBar(const PanelStyle& style, Vec2 frame, float barWidth) {
+  return {{style.SpriteOf("Setting", "panel_bg"), frame}, {style.SpriteOf("Setting", "panel_header"), {barWidth, kBarHeight}}};
+}
+
 TableButton* CloseButton(Node* bar, float barWidth, const PanelStyle& style) {
   auto* close = TableButton::CreateIcon(bar, "BtnClose", Ui("Common.Close", "Close"),
                                         style.SpriteOf("Setting", "btn_close"), style.font,

@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "panels/PanelPicturesAhead.h"
 #include "platform/Geometry.h"
 #include "platform/Renderer.h"
 #include "scene/Rgba.h"
@@ -40,6 +42,8 @@ Node* Page(Node* parent, const std::string& name, Rgba dim = kPageDim);
 Node* Block(Node* parent, const std::string& name, Vec2 size, const PanelStyle& style);
 // The title bar: a header ribbon of the given width carrying the title; returns the bar.
 Node* TitleBar(Node* parent, const std::string& title, float width, const PanelStyle& style);
+// A page's frame (a Block) and title bar as they are drawn scaled, for readying them ahead.
+std::vector<ScaledPicture> FrameAndBar(const PanelStyle& style, Vec2 frame, float barWidth);
 // The round close button at the right end of a bar of that width.
 TableButton* CloseButton(Node* bar, float barWidth, const PanelStyle& style);
 // A page's header: its title bar with a close button named `closeTarget` for the driver.

@@ -39,9 +39,12 @@ void PanelLayer::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void PanelLayer::RegisterTemplate(const std::string& path, Builder builder) {
+void PanelLayer::RegisterTemplate(const std::string& path, Builder builder, ScaledPictures scaled) {
   templates_[path] = std::move(builder);
+  if (scaled) picturesAhead_.Add(std::move(scaled));
 }
+
+void PanelLayer::Update(float) { picturesAhead_.Step(GetScene()); }
 
 Node* PanelLayer::CreateFromTemplate(const std::string& path, Node* parent) {
   auto it = templates_.find(path);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "panels/PanelFromSource.h"
+#include "panels/PanelPicturesAhead.h"
 #include "panels/StatusBarRequests.h"
 #include "scene/Component.h"
 
@@ -41,8 +42,9 @@ class PanelLayer : public Component {
   // The card table is on its own canvas and keeps its layout.
   bool Mirrored() const { return mirrored_; }
 
-  // The template stored at a resource path (replaces an earlier one).
-  void RegisterTemplate(const std::string& path, Builder builder);
+  // The template stored at a resource path (replaces an earlier one), with the large pictures
+  // its panel draws scaled, readied ahead so that its first frame only copies them.
+  void RegisterTemplate(const std::string& path, Builder builder, ScaledPictures scaled = {});
   bool HasTemplate(const std::string& path) const { return templates_.contains(path); }
   // Builds the panel of that path under parent (null: the top level); null and a log line
   // when no template has that path.
@@ -83,6 +85,7 @@ class PanelLayer : public Component {
 
  protected:
   void Awake() override;
+  void Update(float dt) override;
   void OnDestroy() override;
 
  private:
@@ -95,6 +98,7 @@ class PanelLayer : public Component {
   std::map<std::string, std::function<void()>> reveals_;
   std::map<std::string, Opener> openers_;
   StatusBarRequests statusBar_;
+  PanelPicturesAhead picturesAhead_;
 };
 
 }  // namespace tessaly

@@ -420,14 +420,27 @@ void SettingPanel::DeviceChangeOnOnScreenChange() {
   Layout();
 }
 
+namespace {
+
+// The page reaches from the top of the screen as it is (taller than the reference size in a
+// near-square window) down to its foot.
+Vec2 FrameSize(float screenTop, bool landscape) {
+  return {landscape ? 990.0f : 720.0f,
+          2 * screenTop - PageParts::kBarHeight - 30 - (landscape ? kLandscapeFoot : kPortraitFoot)};
+}
+
+}  // namespace
+
+std::vector<ScaledPicture> SettingPanel::PicturesAhead(const PanelStyle& style, Vec2 canvas, bool landscape) {
+  const Vec2 frame = FrameSize(canvas.y / 2, landscape);
+  return PageParts::FrameAndBar(style, frame, frame.x);
+}
+
 void SettingPanel::Layout() {
   const bool landscape = Landscape();
-  const float width = landscape ? 990 : 720;
-  // The page reaches from the top of the screen as it is (taller than the reference size in
-  // a near-square window) down to its foot.
   const float screenTop = GetNode().LocalRect().h / 2;
+  const auto [width, height] = FrameSize(screenTop, landscape);
   const float frameTop = screenTop - PageParts::kBarHeight - 30;
-  const float height = 2 * screenTop - PageParts::kBarHeight - 30 - (landscape ? kLandscapeFoot : kPortraitFoot);
   PageParts::PlaceHeader(TopbgRectTransform, width, screenTop);
   ScrollViewRectTransform->SetSizeDelta({width, height});
   ScrollViewRectTransform->SetLocalPosition({0, frameTop - height / 2, 0});

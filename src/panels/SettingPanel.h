@@ -14,6 +14,7 @@
 
 #include "panels/BasePopupPanel.h"
 #include "panels/GameChoices.h"
+#include "panels/PanelPicturesAhead.h"
 #include "panels/PanelStyle.h"
 #include "panels/SettingStatus.h"
 #include "scene/RoutineHandle.h"
@@ -44,6 +45,8 @@ class SettingPanel : public BasePopupPanel {
   static Node* Build(Node* parent, const PanelStyle& style);
   // Creates the page on the main panel canvas when absent, shows it and sets its source.
   static SettingPanel* Open(PanelFromSource from);
+  // The frame and title bar on a canvas of that size, readied before the page first opens.
+  static std::vector<ScaledPicture> PicturesAhead(const PanelStyle& style, Vec2 canvas, bool landscape);
 
   Image* BtnSound = nullptr;
   Image* BtnWinAnimation = nullptr;

@@ -267,12 +267,22 @@ void StatisticsPanel::SetScreenChangeEvent() {
   ShowConfirm(false);
 }
 
+namespace {
+
+// Wide enough in landscape for two columns of rows clear of the frame's border.
+Vec2 FrameSize(bool landscape) { return landscape ? Vec2{1040, 560} : Vec2{720, 860}; }
+
+}  // namespace
+
+std::vector<ScaledPicture> StatisticsPanel::PicturesAhead(const PanelStyle& style, Vec2, bool landscape) {
+  const Vec2 frame = FrameSize(landscape);
+  return PageParts::FrameAndBar(style, frame, frame.x);
+}
+
 void StatisticsPanel::DeviceChangeOnOnScreenChange() {
   BasePopupPanel::DeviceChangeOnOnScreenChange();
   const bool landscape = Landscape();
-  // Wide enough in landscape for two columns of rows clear of the frame's border.
-  const float width = landscape ? 1040 : 720;
-  const float height = landscape ? 560 : 860;
+  const auto [width, height] = FrameSize(landscape);
   const float top = landscape ? 360 : 640;
   PageParts::PlaceHeader(TopbgRectTransform, width, top);
   ScrollViewRectTransform->SetSizeDelta({width, height});

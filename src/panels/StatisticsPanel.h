@@ -5,11 +5,13 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "panels/BasePopupPanel.h"
 #include "panels/GameChoices.h"
+#include "panels/PanelPicturesAhead.h"
 #include "panels/StatisticsFigures.h"
 
 namespace tessaly {
@@ -30,6 +32,8 @@ class StatisticsPanel : public BasePopupPanel {
   static Node* Build(Node* parent, const PanelStyle& style);
   // Creates the page on the main panel canvas when absent and shows it.
   static StatisticsPanel* Open(PanelFromSource from);
+  // The frame and title bar in that orientation, readied before the page first opens.
+  static std::vector<ScaledPicture> PicturesAhead(const PanelStyle& style, Vec2 canvas, bool landscape);
 
   // The figure labels: won with its rate, lost, shortest win, fewest moves, best score, streak.
   Text* WonText = nullptr;

@@ -111,6 +111,17 @@ class Renderer {
   // Limits drawing to a screen rectangle until cleared with nullptr (scroll views, masks).
   virtual void SetClipRect(const RectI* clip) = 0;
 
+  // Readies the source part of a texture (whole when null) for being drawn unturned at size
+  // (screen pixels), ahead of its first draw, so that draw costs no scaling: for a picture a
+  // screen will soon show, prepared while nothing else is going on. False when the renderer
+  // has nothing to ready (it scales at no cost) or cannot keep it.
+  virtual bool PrepareScaled(TextureId texture, const RectI* source, SizeI size) {
+    (void)texture;
+    (void)source;
+    (void)size;
+    return false;
+  }
+
   virtual SizeI OutputSize() const = 0;
   // Writes what has been drawn this frame to a PNG. False (and a log line) on failure.
   virtual bool SaveScreenshot(const std::string& path) = 0;

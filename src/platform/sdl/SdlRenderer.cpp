@@ -402,10 +402,13 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
   bool copied = false;
   if (angleDegrees == 0.0f || !large) {
     // A scaled picture drawn again and again is cheaper as a copy kept at its drawn size.
-    if (SDL_Texture* copy = KeptCopy(texture, sdlTexture, keptSource, size, dest, tint, destRect)) {
-      sdlTexture = copy;
+    if (const SdlScaledCopies::Kept* copy = KeptCopy(texture, sdlTexture, keptSource, size, dest, tint, destRect)) {
+      sdlTexture = copy->texture;
       source = nullptr;
       copied = true;
+      if (angleDegrees == 0.0f && copy->HasOpaque() && !IsOpaque(sdlTexture) && Untinted(tint)) {
+        return SdlScaledCopies::DrawUntinted(renderer_, *copy, {destRect.x, destRect.y});
+      }
     }
   }
   if (angleDegrees == 0.0f) {
@@ -546,24 +549,38 @@ void SdlRenderer::MarkOpaque(SDL_Texture* texture) { SDL_SetTextureUserData(text
 
 bool SdlRenderer::IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) == &kOpaqueMark; }
 
+bool SdlRenderer::Untinted(Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255; }
+
 void SdlRenderer::SetBlendFor(SDL_Texture* texture, Color tint) {
   // An opaque picture drawn at full strength is copied: no blending to pay for.
   SDL_SetTextureBlendMode(texture, IsOpaque(texture) && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* SdlRenderer::KeptCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, SizeI size,
-                                   const RectF& dest, Color tint, SDL_FRect& at) {
+const SdlScaledCopies::Kept* SdlRenderer::KeptCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source,
+                                                   SizeI size, const RectF& dest, Color tint, SDL_FRect& at) {
   // Sized as the software renderer sizes a direct draw, so the copy draws the same pixels.
   const int width = static_cast<int>(dest.w);
   const int height = static_cast<int>(dest.h);
   if (!software_ || (width == size.width && height == size.height)) return nullptr;
-  SDL_Texture* copy = scaledCopies_.Get(renderer_, id, texture, source, width, height);
+  const SdlScaledCopies::Kept* copy = scaledCopies_.Get(renderer_, id, texture, source, width, height);
   if (!copy) return nullptr;
-  if (IsOpaque(texture)) MarkOpaque(copy);
-  SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(copy, tint.a);
+  if (IsOpaque(texture)) MarkOpaque(copy->texture);
+  SDL_SetTextureColorMod(copy->texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(copy->texture, tint.a);
   at = {dest.x, dest.y, static_cast<float>(width), static_cast<float>(height)};
   return copy;
+}
+
+bool SdlRenderer::PrepareScaled(TextureId texture, const RectI* source, SizeI size) {
+  auto found = textures_.find(texture);
+  if (!software_ || found == textures_.end()) return false;
+  const SizeI whole{found->second.width, found->second.height};
+  const SizeI from = source ? SizeI{source->w, source->h} : whole;
+  if (size.width == from.width && size.height == from.height) return false;  // drawn as it is
+  SDL_Texture* sdlTexture = Realize(texture, found->second);
+  if (!sdlTexture) return false;
+  const SDL_Rect part = source ? SDL_Rect{source->x, source->y, source->w, source->h} : SDL_Rect{};
+  return scaledCopies_.Prepare(renderer_, texture, sdlTexture, source ? &part : nullptr, size.width, size.height);
 }
 
 bool SdlRenderer::DrawTurnedCopy(TextureId id, const SDL_Rect* source, const SDL_FRect& kept, const RectF& dest,

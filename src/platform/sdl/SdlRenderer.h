@@ -68,6 +68,8 @@ class SdlRenderer : public Renderer {
                    Vec2 pivot, Color tint) override;
   void FillRect(const RectF& rect, Color color) override;
   void SetClipRect(const RectI* clip) override;
+  // A software renderer makes the copy now and keeps it apart from the copies made on the way.
+  bool PrepareScaled(TextureId texture, const RectI* source, SizeI size) override;
 
   SizeI OutputSize() const override;
   bool SaveScreenshot(const std::string& path) override;
@@ -107,8 +109,8 @@ class SdlRenderer : public Renderer {
   SDL_Texture* ShadeLayer(Color color);
   // The copy of a scaled picture kept at its drawn size, tinted, with at set to where it
   // goes; null when the picture is to be drawn as it is.
-  SDL_Texture* KeptCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, SizeI size, const RectF& dest,
-                        Color tint, SDL_FRect& at);
+  const SdlScaledCopies::Kept* KeptCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, SizeI size,
+                                        const RectF& dest, Color tint, SDL_FRect& at);
   // Draws a small turned picture from the pixels of its kept copy (at kept's size); false when
   // it has none, and SDL turns it.
   bool DrawTurnedCopy(TextureId id, const SDL_Rect* source, const SDL_FRect& kept, const RectF& dest,
@@ -118,6 +120,7 @@ class SdlRenderer : public Renderer {
   static void MarkOpaque(SDL_Texture* texture);
   static bool IsOpaque(SDL_Texture* texture);
   static void SetBlendFor(SDL_Texture* texture, Color tint);
+  static bool Untinted(Color tint);
 
   SDL_Renderer* renderer_;
   Options options_;

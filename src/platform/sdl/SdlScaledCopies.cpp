@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlScaledCopies.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace tessaly {
 
@@ -12,13 +13,13 @@ std::size_t SdlScaledCopies::KeyHash::operator()(const Key& key) const {
   return hash;
 }
 
-SDL_Texture* SdlScaledCopies::Get(SDL_Renderer* renderer, TextureId id, SDL_Texture* picture,
-                                  const SDL_Rect* source, int width, int height) {
+const SdlScaledCopies::Kept* SdlScaledCopies::Get(SDL_Renderer* renderer, TextureId id, SDL_Texture* picture,
+                                                   const SDL_Rect* source, int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
   const Key key{id, source ? *source : SDL_Rect{}, width, height};
   if (auto found = copies_.find(key); found != copies_.end()) {
     found->second.lastFrame = frame_;
-    return found->second.texture;
+    return &found->second.kept;
   }
   // A picture drawn again at this size, in this frame or the one before, is made a copy; the
   // first sighting only marks the size (a zoom's sizes come once each, however many pictures
@@ -30,13 +31,26 @@ SDL_Texture* SdlScaledCopies::Get(SDL_Renderer* renderer, TextureId id, SDL_Text
     return nullptr;
   }
   sightings_.erase(seen);
-  return Make(renderer, key, picture, source);
+  Copy* copy = Make(renderer, key, picture, source, false);
+  return copy ? &copy->kept : nullptr;
 }
 
-SDL_Texture* SdlScaledCopies::Make(SDL_Renderer* renderer, const Key& key, SDL_Texture* picture,
-                                   const SDL_Rect* source) {
+bool SdlScaledCopies::Prepare(SDL_Renderer* renderer, TextureId id, SDL_Texture* picture, const SDL_Rect* source,
+                              int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  const Key key{id, source ? *source : SDL_Rect{}, width, height};
+  if (copies_.contains(key)) return true;
+  Copy* copy = Make(renderer, key, picture, source, true);
+  if (!copy) return false;
+  // Read back now, while it costs no frame: the first draw then blends only the edges.
+  FindOpaque(renderer, copy->kept, width, height);
+  return true;
+}
+
+SdlScaledCopies::Copy* SdlScaledCopies::Make(SDL_Renderer* renderer, const Key& key, SDL_Texture* picture,
+                                             const SDL_Rect* source, bool prepared) {
   const double wanted = static_cast<double>(key.width) * key.height;
-  if (!MakeRoom(wanted, Budget(renderer))) return nullptr;
+  if (!MakeRoom(wanted, Budget(renderer), prepared)) return nullptr;
   SDL_Texture* copy =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
   if (!copy) return nullptr;
@@ -56,22 +70,24 @@ SDL_Texture* SdlScaledCopies::Make(SDL_Renderer* renderer, const Key& key, SDL_T
   SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(renderer, target);
   if (restoreState_) restoreState_();
-  copies_.emplace(key, Copy{copy, frame_});
-  pixels_ += wanted;
-  return copy;
+  // A prepared copy counts as drawn in the frame before: it is not the current frame's.
+  Copy& made = copies_.emplace(key, Copy{{copy, {}}, prepared ? frame_ - 1 : frame_, prepared}).first->second;
+  PoolOf(made) += wanted;
+  return &made;
 }
 
-bool SdlScaledCopies::MakeRoom(double wanted, double budget) {
+bool SdlScaledCopies::MakeRoom(double wanted, double budget, bool prepared) {
   if (wanted > budget) return false;
-  while (pixels_ + wanted > budget) {
+  double& pool = prepared ? preparedPixels_ : pixels_;
+  while (pool + wanted > budget) {
     auto oldest = copies_.end();
     for (auto it = copies_.begin(); it != copies_.end(); ++it) {
-      if (it->second.lastFrame == frame_) continue;
+      if (it->second.prepared != prepared || it->second.lastFrame == frame_) continue;
       if (oldest == copies_.end() || it->second.lastFrame < oldest->second.lastFrame) oldest = it;
     }
     if (oldest == copies_.end()) return false;
-    SDL_DestroyTexture(oldest->second.texture);
-    pixels_ -= PixelsOf(oldest->first, oldest->second);
+    SDL_DestroyTexture(oldest->second.kept.texture);
+    pool -= PixelsOf(oldest->first, oldest->second);
     copies_.erase(oldest);
   }
   return true;
@@ -84,20 +100,123 @@ const std::vector<std::uint32_t>* SdlScaledCopies::Pixels(SDL_Renderer* renderer
   Copy& copy = found->second;
   if (!copy.pixels.empty()) return &copy.pixels;
   const double wanted = static_cast<double>(width) * height;
-  if (pixels_ + wanted > Budget(renderer)) return nullptr;
-  copy.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  double& pool = PoolOf(copy);
+  if (pool + wanted > Budget(renderer)) return nullptr;
+  copy.pixels = ReadBack(renderer, copy.kept.texture, width, height);
+  if (copy.pixels.empty()) return nullptr;
+  pool += wanted;
+  return &copy.pixels;
+}
+
+std::vector<std::uint32_t> SdlScaledCopies::ReadBack(SDL_Renderer* renderer, SDL_Texture* copy, int width,
+                                                     int height) const {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
-  SDL_SetRenderTarget(renderer, copy.texture);
-  const bool read =
-      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, copy.pixels.data(), width * 4) == 0;
+  SDL_SetRenderTarget(renderer, copy);
+  const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
   SDL_SetRenderTarget(renderer, target);
   if (restoreState_) restoreState_();
-  if (!read) {
-    std::vector<std::uint32_t>().swap(copy.pixels);
-    return nullptr;
+  if (!read) pixels.clear();
+  return pixels;
+}
+
+namespace {
+
+bool OpaqueAt(const std::vector<std::uint32_t>& pixels, int width, int x, int y) {
+  return (pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] >> 24) ==
+         0xFF;
+}
+
+// The opaque run through the centre of the middle row, grown up and down while whole: the
+// band between the rounded corners of a frame.
+SDL_Rect OpaqueBand(const std::vector<std::uint32_t>& pixels, int width, int height) {
+  const int cx = width / 2, cy = height / 2;
+  if (!OpaqueAt(pixels, width, cx, cy)) return {};
+  int left = cx, right = cx + 1;
+  while (left > 0 && OpaqueAt(pixels, width, left - 1, cy)) --left;
+  while (right < width && OpaqueAt(pixels, width, right, cy)) ++right;
+  auto wholeRow = [&](int y) {
+    for (int x = left; x < right; ++x) {
+      if (!OpaqueAt(pixels, width, x, y)) return false;
+    }
+    return true;
+  };
+  int top = cy, bottom = cy + 1;
+  while (top > 0 && wholeRow(top - 1)) --top;
+  while (bottom < height && wholeRow(bottom)) ++bottom;
+  return {left, top, right - left, bottom - top};
+}
+
+// The same picture read column by column: pixels[y][x] as columns[x][y].
+std::vector<std::uint32_t> Transposed(const std::vector<std::uint32_t>& pixels, int width, int height) {
+  std::vector<std::uint32_t> columns(pixels.size());
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      columns[static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(y)] =
+          pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
   }
-  pixels_ += wanted;
-  return &copy.pixels;
+  return columns;
+}
+
+}  // namespace
+
+void SdlScaledCopies::FindOpaque(SDL_Renderer* renderer, Kept& kept, int width, int height) const {
+  const std::vector<std::uint32_t> pixels = ReadBack(renderer, kept.texture, width, height);
+  if (pixels.empty()) return;
+  kept.across = OpaqueBand(pixels, width, height);
+  const SDL_Rect turned = OpaqueBand(Transposed(pixels, width, height), height, width);
+  kept.down = {turned.y, turned.x, turned.h, turned.w};
+}
+
+namespace {
+
+bool Holds(const SDL_Rect& r, int x0, int y0, int x1, int y1) {
+  return r.w > 0 && r.x <= x0 && x1 <= r.x + r.w && r.y <= y0 && y1 <= r.y + r.h;
+}
+
+// The cut lines of the two bands along one axis, in order, the copy's ends included.
+std::vector<int> Cuts(int end, std::initializer_list<int> lines) {
+  std::vector<int> cuts{0, end};
+  for (int line : lines) {
+    if (line > 0 && line < end) cuts.push_back(line);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  return cuts;
+}
+
+}  // namespace
+
+void SdlScaledCopies::DrawUntinted(SDL_Renderer* renderer, const Kept& kept, SDL_FPoint at) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(kept.texture, nullptr, nullptr, &width, &height);
+  // Placed as SDL places a copy drawn whole: its corner cut to whole pixels.
+  const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+  const SDL_Rect& a = kept.across;
+  const SDL_Rect& d = kept.down;
+  const std::vector<int> xs = Cuts(width, {a.x, a.x + a.w, d.x, d.x + d.w});
+  const std::vector<int> ys = Cuts(height, {a.y, a.y + a.h, d.y, d.y + d.h});
+  SDL_SetTextureColorMod(kept.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(kept.texture, 255);
+  // Blending an opaque pixel copies it; a copy of those pixels costs a fraction of that. The
+  // cells between the cuts are either opaque or not; neighbours alike in a row go together.
+  for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+    const int y0 = ys[row], y1 = ys[row + 1];
+    for (std::size_t from = 0; from + 1 < xs.size();) {
+      auto opaque = [&](std::size_t cell) {
+        return Holds(a, xs[cell], y0, xs[cell + 1], y1) || Holds(d, xs[cell], y0, xs[cell + 1], y1);
+      };
+      const bool copied = opaque(from);
+      std::size_t to = from + 1;
+      while (to + 1 < xs.size() && opaque(to) == copied) ++to;
+      const SDL_Rect part{xs[from], y0, xs[to] - xs[from], y1 - y0};
+      const SDL_Rect onScreen{x + part.x, y + part.y, part.w, part.h};
+      SDL_SetTextureBlendMode(kept.texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderCopy(renderer, kept.texture, &part, &onScreen);
+      from = to;
+    }
+  }
 }
 
 double SdlScaledCopies::Budget(SDL_Renderer* renderer) const {
@@ -118,11 +237,11 @@ void SdlScaledCopies::NextFrame() {
 void SdlScaledCopies::Drop(TextureId id) {
   std::erase_if(copies_, [this, id](const auto& entry) {
     if (id != 0 && entry.first.id != id) return false;
-    SDL_DestroyTexture(entry.second.texture);
-    pixels_ -= PixelsOf(entry.first, entry.second);
+    SDL_DestroyTexture(entry.second.kept.texture);
+    PoolOf(entry.second) -= PixelsOf(entry.first, entry.second);
     return true;
   });
-  if (id == 0) pixels_ = 0;
+  if (id == 0) pixels_ = preparedPixels_ = 0;
 }
 
 }  // namespace tessaly

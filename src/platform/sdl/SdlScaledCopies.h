@@ -7,6 +7,11 @@
 // for the renderer's own turning. Copies and pixels share a budget of about two screens of
 // pixels: the least recently drawn go first, never one the current frame has drawn (the
 // picture is then drawn directly).
+//
+// A copy can also be prepared ahead of its first draw (a panel's frame, before the panel ever
+// opens). Prepared copies have a budget of their own, the same size, so the copies made on the
+// way never push them out; they go with their picture, or when later preparations need room.
+// A prepared copy knows the opaque cross of its middle, which is copied instead of blended.
 
 #include <SDL.h>
 
@@ -27,10 +32,26 @@ class SdlScaledCopies {
   SdlScaledCopies(const SdlScaledCopies&) = delete;
   SdlScaledCopies& operator=(const SdlScaledCopies&) = delete;
 
+  struct Kept {
+    SDL_Texture* texture = nullptr;
+    // Two parts every pixel of which is opaque (empty: none known): the band across the
+    // middle and the one down it, a cross between a frame's rounded corners.
+    SDL_Rect across{};
+    SDL_Rect down{};
+    bool HasOpaque() const { return across.w > 0 || down.w > 0; }
+  };
+
   // The copy of source of picture (whole when null) at width × height, made now when it is
   // worth keeping; null when the picture is to be drawn as it is.
-  SDL_Texture* Get(SDL_Renderer* renderer, TextureId id, SDL_Texture* picture, const SDL_Rect* source, int width,
-                   int height);
+  const Kept* Get(SDL_Renderer* renderer, TextureId id, SDL_Texture* picture, const SDL_Rect* source, int width,
+                  int height);
+  // Makes that copy now, ahead of its first draw, if it is not kept yet; false when it cannot
+  // (no room, or the renderer refuses it).
+  bool Prepare(SDL_Renderer* renderer, TextureId id, SDL_Texture* picture, const SDL_Rect* source, int width,
+               int height);
+  // Draws a kept copy unturned at its own size with at as its corner, at full strength and
+  // untinted: its opaque part is copied, the rest blended (the same pixels as blending it whole).
+  static void DrawUntinted(SDL_Renderer* renderer, const Kept& kept, SDL_FPoint at);
   // The pixels of the kept copy of that picture, part and size; null when there is none or
   // they cannot be read (or kept).
   const std::vector<std::uint32_t>* Pixels(SDL_Renderer* renderer, TextureId id, const SDL_Rect* source, int width,
@@ -55,21 +76,28 @@ class SdlScaledCopies {
     std::size_t operator()(const Key& key) const;
   };
   struct Copy {
-    SDL_Texture* texture = nullptr;
+    Kept kept;
     std::uint64_t lastFrame = 0;
+    bool prepared = false;                // made ahead, counted in the prepared budget
     std::vector<std::uint32_t> pixels{};  // read back when first drawn turned
   };
 
-  SDL_Texture* Make(SDL_Renderer* renderer, const Key& key, SDL_Texture* picture, const SDL_Rect* source);
-  // Frees copies not drawn in this frame, oldest first, until wanted pixels fit the budget.
-  bool MakeRoom(double wanted, double budget);
+  Copy* Make(SDL_Renderer* renderer, const Key& key, SDL_Texture* picture, const SDL_Rect* source, bool prepared);
+  // Frees copies of one budget not drawn in this frame, oldest first, until wanted pixels fit.
+  bool MakeRoom(double wanted, double budget, bool prepared);
+  // A copy's pixels, read back (none when they cannot be).
+  std::vector<std::uint32_t> ReadBack(SDL_Renderer* renderer, SDL_Texture* copy, int width, int height) const;
+  // Finds the opaque bands of a copy from its pixels, read back.
+  void FindOpaque(SDL_Renderer* renderer, Kept& kept, int width, int height) const;
+  double& PoolOf(const Copy& copy) { return copy.prepared ? preparedPixels_ : pixels_; }
   double Budget(SDL_Renderer* renderer) const;
   static double PixelsOf(const Key& key, const Copy& copy);
 
   std::function<void()> restoreState_;
   std::unordered_map<Key, Copy, KeyHash> copies_;
   std::unordered_map<Key, std::uint64_t, KeyHash> sightings_;  // drawn once, in that frame
-  double pixels_ = 0;  // of all copies
+  double pixels_ = 0;          // of the copies made on the way
+  double preparedPixels_ = 0;  // of the prepared ones
   std::uint64_t frame_ = 1;
 };
 
