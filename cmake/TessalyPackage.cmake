@@ -1,6 +1,12 @@
 # `cpack` (run in the build folder) makes a Debian package of what `cmake --install` puts in
 # place. dpkg-shlibdeps finds the runtime libraries' packages; the fonts the install links to
 # and SDL_mixer are named here.
+#
+# Packing takes the build as it stands, as `cmake --install` does, instead of first building
+# whatever is out of date: the test suite packs the tree it is testing, and a build started
+# from one test would relink the binaries other tests are running. `make package` still
+# builds first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(TESSALY_PACKAGE_MAINTAINER "Tessaly developers <support@example.com>" CACHE STRING
   "Maintainer field of the Debian package")
 

@@ -123,8 +123,10 @@ Node* NewGamePanel::Build(Node* parent, const PanelStyle& style) {
   panel->BtnUnrestricted = unlimited->GetNode().GetComponent<Image>();
   name("newgame.unlimited", &unlimited->GetNode());
   Node* unlimitedLabel = sheet->CreateChild("UnlimitedText");
-  unlimitedLabel->SetSizeDelta({196, 60});  // ends inside the sheet's rounded edge
-  unlimitedLabel->SetLocalPosition({132 + 196 / 2, top - 196, 0});
+  // Ends a little inside the sheet's drawn border, so a long caption does not touch it.
+  constexpr float kUnlimitedWidth = 186;
+  unlimitedLabel->SetSizeDelta({kUnlimitedWidth, 60});
+  unlimitedLabel->SetLocalPosition({132 + kUnlimitedWidth / 2, top - 196, 0});
   auto* unlimitedText = unlimitedLabel->AddComponent<Text>(UiText("NewGame.Unlimited", "Unlimited dealing"),
                                                            style.font, 24);
   unlimitedText->hAlign = Text::HAlign::Left;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,8 +33,7 @@ std::string RunGame(const std::string& arguments, int& status) {
 class LanguageRunTest : public ::testing::TestWithParam<const char*> {
  protected:
   fs::path folder = fs::temp_directory_path() /
-                    ("tessaly-language-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                     GetParam());
+                    ("tessaly-language-" + std::to_string(::getpid()) + "-" + GetParam());
   void SetUp() override {
     fs::remove_all(folder);
     fs::create_directories(folder);

@@ -92,8 +92,8 @@ class SdlRenderer : public Renderer {
   // The SDL texture of an entry, made from its taken pixels when first needed; null if none.
   SDL_Texture* Realize(TextureId id, Texture& entry);
   // A large turned picture smoothed by the renderer itself from the texture's pixels, read
-  // where the software renderer keeps them (a zoomed turned card costs a fifth of SDL's
-  // triangles); false when they cannot be read, and the triangles draw it.
+  // where the software renderer keeps them: smoother and several times cheaper than SDL's
+  // triangles, which draw it when they cannot be read (false).
   bool DrawTurnedPixels(SDL_Texture* texture, const SDL_Rect* source, const RectF& dest, float angleDegrees,
                         Vec2 pivot, Color tint);
   void DrawTurned(SDL_Texture* texture, const SDL_Rect* source, const RectF& dest, float angleDegrees,

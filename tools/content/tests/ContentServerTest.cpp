@@ -15,6 +15,7 @@
 namespace tessaly::content {
 namespace {
 namespace fs = std::filesystem;
+using test::HeaderValue;
 using test::Request;
 
 fs::path MakeTree() {
@@ -127,14 +128,17 @@ TEST_F(ContentServerTest, TimeIsSecondsSince1970) {
   EXPECT_NEAR(std::stoll(answer.body), now, 5);
 }
 
-TEST_F(ContentServerTest, TestOptionsDelayAndFailTheFirstRequestsOfEachPath) {
+TEST_F(ContentServerTest, TestOptionsDelayMarkAndFailTheFirstRequestsOfEachPath) {
   ServeOptions options = Options();
   options.delays.push_back({"/WinData2/", 0.3});
+  options.latencies.push_back({"/time", 2.9});
   options.failures.push_back({"/Android/", 2});
   RunningServer server(options);
   const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(Request(server.Port(), "/WinData2/data1/0").status, 200);
   EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+  EXPECT_EQ(std::stod(HeaderValue(Request(server.Port(), "/time"), "Tessaly-Test-Latency")), 2.9);
+  EXPECT_EQ(HeaderValue(Request(server.Port(), "/WinData2/data1/0"), "Tessaly-Test-Latency"), "");
   for (const char* path : {"/Android/config", "/Android/Theme/themeitem2"}) {
     EXPECT_EQ(Request(server.Port(), path).status, 503) << path;
     EXPECT_EQ(Request(server.Port(), std::string(path) + "?t=2").status, 503) << path;
