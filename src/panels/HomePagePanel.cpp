@@ -30,6 +30,7 @@ enum Index {
 };
 
 constexpr Vec2 kTab{158, 68};
+constexpr Vec2 kDealTab{206, 68};
 constexpr Vec2 kContentSize{560, 340};
 constexpr Vec2 kLogoSize{400, 200};
 constexpr Vec2 kWideButton{360, 104};
@@ -51,10 +52,19 @@ Text* AddCaption(Node* parent, const std::string& text, float y, const PanelStyl
 }  // namespace
 
 std::vector<ScaledPicture> HomePagePanel::PicturesAhead(const PanelStyle& style, Vec2, bool) {
-  return {{style.SpriteOf("NewGamePage", "logo"), kLogoSize},
-          {style.SpriteOf("Setting", "panel_bg"), kContentSize},
-          {style.SpriteOf("Setting", "btn_green"), kWideButton},
-          {style.SpriteOf("Setting", "btn_blue"), kWideButton}};
+  std::vector<ScaledPicture> pictures = {{style.SpriteOf("NewGamePage", "logo"), kLogoSize},
+                                         {style.SpriteOf("Setting", "panel_bg"), kContentSize},
+                                         {style.SpriteOf("Setting", "btn_green"), kWideButton},
+                                         {style.SpriteOf("Setting", "btn_blue"), kWideButton},
+                                         {style.SpriteOf("Setting", "icon_stats"), {kIcon, kIcon}}};
+  for (const char* icon : {"btn_daily", "btn_settings", "btn_style"}) {
+    pictures.push_back({style.SpriteOf("NewGamePage", icon), {kIcon, kIcon}});
+  }
+  for (const char* tab : {"tab_on", "tab_off"}) {
+    pictures.push_back({style.SpriteOf("Setting", tab), kTab});
+    pictures.push_back({style.SpriteOf("Setting", tab), kDealTab});
+  }
+  return pictures;
 }
 
 Node* HomePagePanel::Build(Node* parent, const PanelStyle& style) {
@@ -88,7 +98,7 @@ Node* HomePagePanel::Build(Node* parent, const PanelStyle& style) {
   frameImage->color = frame.Valid() ? Rgba{1, 1, 1, 1} : Rgba{0.96f, 0.97f, 0.98f, 1};
   AddCaption(content, UiText("Home.Suits", "Suits"), 118, style);
   AddCaption(content, UiText("Home.Deals", "Deals"), -22, style);
-  panel->BuildTabs(content, {{-170, 0, 170}, 62, kTab}, {{-110, 110}, -80, {206, 68}},
+  panel->BuildTabs(content, {{-170, 0, 170}, 62, kTab}, {{-110, 110}, -80, kDealTab},
                    {{kOneSuit, kTwoSuits, kFourSuits},
                     {kRandom, kWinnable},
                     {"home.mode1", "home.mode2", "home.mode4"},

@@ -24,7 +24,8 @@ class HomePagePanel : public BasePopupPanel, public GameChoiceTabs {
   static Node* Build(Node* parent, const PanelStyle& style);
   // Creates the panel on the main panel canvas when absent, shows it and sets its source.
   static HomePagePanel* Open(PanelFromSource from);
-  // The logo, the frame and the wide buttons, readied before the panel opens again.
+  // The logo, the frame, the wide buttons, the icons and the tabs, readied before the panel
+  // opens again.
   static std::vector<ScaledPicture> PicturesAhead(const PanelStyle& style, Vec2 canvas, bool landscape);
 
   Node* DailyRedPointGo = nullptr;
