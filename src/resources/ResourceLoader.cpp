@@ -27,6 +27,12 @@ std::optional<std::filesystem::path> FirstExisting(const ResourceLoader& loader,
   return std::nullopt;
 }
 
+// Flips rows of width pixels left to right in place.
+void MirrorRows(std::vector<std::uint32_t>& pixels, int width) {
+  if (width <= 0) return;
+  for (auto row = pixels.begin(); pixels.end() - row >= width; row += width) std::reverse(row, row + width);
+}
+
 }  // namespace
 
 ResourceLoader::ResourceLoader(Platform& platform)
@@ -164,6 +170,31 @@ Sprite ResourceLoader::GroupSprite(std::string_view folder, std::string_view nam
   if (picture == pictures.end()) return {};
   if (!picture->second.read) Read({&picture->second});
   return picture->second.sprite;
+}
+
+Sprite ResourceLoader::MirroredGroupSprite(std::string_view folder, std::string_view name) {
+  const std::string key = std::string(folder) + "/" + std::string(name);
+  if (auto made = mirrored_.find(key); made != mirrored_.end()) return made->second;
+  Sprite sprite;
+  PictureList& pictures = Pictures(folder);
+  if (auto picture = pictures.find(name); picture != pictures.end()) {
+    const PictureFile& file = picture->second.file;
+    GroupDecoder::Decoded decoded = GroupDecoder::Read(file.file);
+    const int width = decoded.size.width;
+    MirrorRows(decoded.pixels, width);
+    Renderer& renderer = platform_.GetRenderer();
+    sprite = GroupDecoder::Upload(renderer, file, std::move(decoded), textures_);
+    // Read again from its file, it must come back flipped as well.
+    if (sprite.Valid()) {
+      renderer.SetPixelSource(sprite.texture, [source = GroupDecoder::SourceOf(file.file), width] {
+        std::vector<std::uint32_t> pixels = source();
+        MirrorRows(pixels, width);
+        return pixels;
+      });
+    }
+  }
+  mirrored_.emplace(key, sprite);
+  return sprite;
 }
 
 std::vector<ResourceLoader::GroupPicture*> ResourceLoader::Selected(std::string_view folder,

@@ -48,6 +48,9 @@ class ResourceLoader {
   // the same sprite ever after. Invalid when the folder has no such picture, or (logged) when
   // the folder is missing or the picture damaged.
   Sprite GroupSprite(std::string_view folder, std::string_view name);
+  // The same picture flipped left to right, made from its file on first ask and the same
+  // sprite ever after; invalid (logged) as GroupSprite would be. Releasing the group leaves it.
+  Sprite MirroredGroupSprite(std::string_view folder, std::string_view name);
   // Reads the pictures of a group not read yet (every one, or the named ones) together on
   // every core, for a screen about to show many of them.
   void LoadGroup(std::string_view folder, const std::vector<std::string>& names = {});
@@ -109,6 +112,7 @@ class ResourceLoader {
   ArtManifest manifest_;
   std::vector<TextureId> textures_;
   std::map<std::string, Sprite, std::less<>> sprites_;
+  std::map<std::string, Sprite, std::less<>> mirrored_;  // by "folder/name"
   std::map<std::string, std::future<GroupDecoder::Decoded>, std::less<>> prefetched_;
   std::map<std::string, PictureList, std::less<>> groups_;
   std::map<std::string, SpriteGroup, std::less<>> wholeGroups_[2];

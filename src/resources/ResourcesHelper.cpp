@@ -55,6 +55,16 @@ Sprite ResourcesHelper::GetSprite(std::string_view dirName, std::string_view spr
   return sprite;
 }
 
+Sprite ResourcesHelper::GetMirroredSprite(std::string_view dirName, std::string_view spriteName) {
+  const std::string names = std::string(dirName) + "/" + std::string(spriteName);
+  if (dirName.empty() || spriteName.empty() || !loader_) return GetSprite(dirName, spriteName);  // none, logged
+  const std::string* folder = FolderOf(dirName, names);
+  if (!folder) return {};
+  Sprite sprite = loader_->MirroredGroupSprite(*folder, spriteName);
+  if (!sprite.Valid()) Log("no sprite " + names);
+  return sprite;
+}
+
 void ResourcesHelper::LoadGroup(std::string_view dirName, const std::vector<std::string>& spriteNames) {
   const std::string* folder = FolderOf(dirName, std::string(dirName));
   if (folder && loader_) loader_->LoadGroup(*folder, spriteNames);

@@ -38,6 +38,8 @@ class ResourcesHelper {
   // The named sprite of a group, read on first use, or an invalid sprite (logged) when either
   // name is empty, the group is unknown or the group has no such picture.
   static Sprite GetSprite(std::string_view dirName, std::string_view spriteName);
+  // The same sprite flipped left to right (made once), for a picture that must face the other way.
+  static Sprite GetMirroredSprite(std::string_view dirName, std::string_view spriteName);
   // Reads a group's pictures (every one, or the named ones) together on every core now: for a
   // panel about to show many of them. Pictures not loaded this way load on first GetSprite.
   static void LoadGroup(std::string_view dirName, const std::vector<std::string>& spriteNames = {});

@@ -27,6 +27,8 @@ class CardArtwork {
   // The named sprite of a group; invalid (and logged) when either name is empty, the group is
   // unknown or has no such picture.
   virtual TablePicture GetSprite(std::string_view group, std::string_view name) = 0;
+  // The same sprite flipped left to right, or an invalid picture where there is none.
+  virtual TablePicture GetMirroredSprite(std::string_view /*group*/, std::string_view /*name*/) { return {}; }
   // A full-screen picture by resource path; invalid (and logged) when there is none.
   virtual TablePicture GetPicture(std::string_view path) = 0;
   // Starts reading a full-screen picture GetPicture is soon asked for, off this thread.

@@ -19,12 +19,16 @@ namespace tessaly {
 namespace {
 constexpr Vec2 kPointerSize{96, 96};
 constexpr float kLineWidth = 300;
+// How far right of its picture's centre the stock pointer's fingertip lies.
+constexpr float kStockFingertipX = 34;
 }  // namespace
 
 void FirstGameGuide::Build() {
   pointer_ = ctx_.nodes->MiddleUI()->CreateChild("GuideGo");
   pointer_->SetSizeDelta(kPointerSize);
-  picture_ = pointer_->AddComponent<Image>(ctx_.artwork->GetSprite("NewGamePage", "guide").sprite);
+  hand_ = pointer_->CreateChild("Hand");
+  hand_->SetSizeDelta(kPointerSize);
+  picture_ = hand_->AddComponent<Image>(ctx_.artwork->GetSprite("NewGamePage", "guide").sprite);
   picture_->raycastTarget = false;
   Node* line = pointer_->CreateChild("Line");
   line->SetSizeDelta({kLineWidth, 60});
@@ -61,9 +65,7 @@ void FirstGameGuide::GuideStep1() {
   } else if (statistics.GuideIndex == 1 && !table.washedCardsList.empty()) {
     marked_ = table.washedCardsList.back();
     SetLine("Guide.DealRow", "No more moves? Tap the stock to deal a new row.");
-    // For the left hand the stock lies at the screen's left edge: the pointer comes from its
-    // right, as it does for a column card, so that it stays on the screen.
-    SetGuidePosition(ctx_.cards->View(marked_)->CurrentPosition(), ctx_.settings.PlayerLeftHand);
+    SetGuidePosition(ctx_.cards->View(marked_)->CurrentPosition(), false);
     PlaceLine(true);
   } else {
     statistics.ShowGuide = false;
@@ -83,19 +85,24 @@ void FirstGameGuide::Follow() {
 void FirstGameGuide::SetGuidePosition(Vec3 position, bool right) {
   pointer_->SetActive(true);
   pointer_->SetAsLastSibling();
-  const char* name = right ? "guide" : "guide1";
-  picture_->sprite = ctx_.artwork->GetSprite("NewGamePage", name).sprite;
+  const bool leftEdgeStock = !right && ctx_.screen && !ctx_.screen->Portrait() && position.x < 0;
+  const Sprite mirrored = leftEdgeStock ? ctx_.artwork->GetMirroredSprite("NewGamePage", "guide1").sprite : Sprite{};
   const Vec3 offset = right ? Vec3{50, -40, 0} : Vec3{-50, -40, 0};
   pointer_->SetLocalPosition(position + offset);
+  // At a stock on the left edge the hand would lie off the screen: it turns over around its
+  // fingertip and reaches in from the table's side, the fingertip where it was.
+  hand_->SetLocalPosition({mirrored.Valid() ? 2 * kStockFingertipX : 0, 0, 0});
+  picture_->sprite = mirrored.Valid() ? mirrored : ctx_.artwork->GetSprite("NewGamePage", right ? "guide" : "guide1").sprite;
 }
 
 void FirstGameGuide::PlaceLine(bool atStock) {
   Node* line = line_->GetNode().Parent();
-  const float towardsMiddle = pointer_->LocalPosition().x > 0 ? -1.0f : 1.0f;
+  const float handX = hand_->LocalPosition().x;
+  const float towardsMiddle = pointer_->LocalPosition().x + handX > 0 ? -1.0f : 1.0f;
   if (atStock && ctx_.screen && !ctx_.screen->Portrait()) {
-    line->SetLocalPosition({towardsMiddle * (kPointerSize.x + kLineWidth) / 2, 0, 0});
+    line->SetLocalPosition({handX + towardsMiddle * (kPointerSize.x + kLineWidth) / 2, 0, 0});
   } else {
-    line->SetLocalPosition({towardsMiddle * 80, -kPointerSize.y / 2 - 30, 0});
+    line->SetLocalPosition({handX + towardsMiddle * 80, -kPointerSize.y / 2 - 30, 0});
   }
 }
 

@@ -28,7 +28,7 @@ class FirstGameGuide {
   // guide as it is.
   void Follow();
   // Shows the pointer: "guide" at position + (50, −40) pointing right, else "guide1" at
-  // position − (50, 40).
+  // position − (50, 40), drawn mirrored beside a stock on the left of a landscape table.
   void SetGuidePosition(Vec3 position, bool right);
   // A picked-up run was let go; its first card decides whether the guide goes on.
   void OnSelectionReleased(int firstCardId);
@@ -52,6 +52,7 @@ class FirstGameGuide {
 
   TableContext& ctx_;
   Node* pointer_ = nullptr;
+  Node* hand_ = nullptr;  // the pointer's picture, shifted when drawn mirrored
   Image* picture_ = nullptr;
   Text* line_ = nullptr;
   int marked_ = -1;

@@ -16,6 +16,10 @@ TablePicture ResourcesHelperArtwork::GetSprite(std::string_view group, std::stri
   return Picture(ResourcesHelper::GetSprite(group, name));
 }
 
+TablePicture ResourcesHelperArtwork::GetMirroredSprite(std::string_view group, std::string_view name) {
+  return Picture(ResourcesHelper::GetMirroredSprite(group, name));
+}
+
 TablePicture ResourcesHelperArtwork::GetPicture(std::string_view path) {
   ResourceLoader* loader = ResourcesHelper::Loader();
   if (!loader || path.empty()) return {};

@@ -13,6 +13,7 @@ class ResourcesHelperArtwork : public CardArtwork {
   static bool Available();
 
   TablePicture GetSprite(std::string_view group, std::string_view name) override;
+  TablePicture GetMirroredSprite(std::string_view group, std::string_view name) override;
   TablePicture GetPicture(std::string_view path) override;
   void PrefetchPicture(std::string_view path) override;
   void ReleasePicture(std::string_view path) override;

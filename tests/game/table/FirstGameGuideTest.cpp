@@ -108,8 +108,9 @@ bool Inside(const RectF& inner, const RectF& outer) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
-// The stock step's pointer and line stay on the screen, and the line keeps the counters in
-// sight (in landscape they lie below the stock), for either hand.
+// The stock step's hand and line stay on the screen, the hand touching the stock (drawn
+// mirrored where the stock is on the left edge), and the line keeps the hand and the counters
+// in sight (in landscape they lie below the stock), for either hand.
 TEST(FirstGameGuideStockStepTest, PointerAndLineStayOnScreenClearOfTheCounters) {
   for (SizeI screen : {SizeI{450, 800}, SizeI{800, 450}}) {
     for (bool leftHand : {false, true}) {
@@ -124,12 +125,19 @@ TEST(FirstGameGuideStockStepTest, PointerAndLineStayOnScreenClearOfTheCounters) 
       ASSERT_TRUE(table.Page().Guide().PointerShown());
       Node& root = table.Page().GetNode();
       const Node* pointer = root.FindDescendant("GuideGo");
+      const Node* hand = pointer->Find("Hand");
       const Node* line = pointer->Find("Line");
       const Node* strip = root.FindDescendant("Strip");
-      ASSERT_TRUE(line && strip);
+      ASSERT_TRUE(hand && line && strip);
+      const Node& stockTop = table.Page().CardView(table.Page().Table().washedCardsList.back())->GetNode();
+      const Vec3 stock = table.Page().CardView(table.Page().Table().washedCardsList.back())->CurrentPosition();
+      EXPECT_FLOAT_EQ(pointer->LocalPosition().x, stock.x - 50);
+      EXPECT_FLOAT_EQ(pointer->LocalPosition().y, stock.y - 40);
       const RectF screenBox = WorldBox(root.GetCanvas()->GetNode());
-      EXPECT_TRUE(Inside(WorldBox(*pointer), screenBox));
+      EXPECT_TRUE(Inside(WorldBox(*hand), screenBox));
+      EXPECT_TRUE(Overlap(WorldBox(*hand), WorldBox(*stockTop.Find("back"))));
       EXPECT_TRUE(Inside(WorldBox(*line), screenBox));
+      EXPECT_FALSE(Overlap(WorldBox(*line), WorldBox(*hand)));
       EXPECT_FALSE(Overlap(WorldBox(*line), WorldBox(*strip)));
     }
   }
