@@ -83,11 +83,29 @@ std::optional<std::pair<int, std::string>> FirstMismatch(int mode,
   return std::nullopt;
 }
 
+// An entry as a log line may quote it: a text from outside may hold anything, so bytes that
+// are not printable ASCII show as \xNN and a long entry is cut.
+std::string Quotable(std::string_view entry) {
+  constexpr std::size_t kShown = 40;
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string quoted;
+  for (std::size_t i = 0; i < entry.size() && i < kShown; ++i) {
+    const auto byte = static_cast<unsigned char>(entry[i]);
+    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+      quoted += static_cast<char>(byte);
+    } else {
+      quoted += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    }
+  }
+  if (entry.size() > kShown) quoted += "...";
+  return quoted;
+}
+
 }  // namespace
 
 std::string DealTextError::Describe() const {
   if (index < 0) return reason;
-  return "entry " + std::to_string(index) + " \"" + entry + "\": " + reason;
+  return "entry " + std::to_string(index) + " \"" + Quotable(entry) + "\": " + reason;
 }
 
 bool DealTextReader::IsMode(int mode) { return mode == 1 || mode == 2 || mode == 4; }

@@ -433,7 +433,9 @@ Vec2 FrameSize(float screenTop, bool landscape) {
 
 std::vector<ScaledPicture> SettingPanel::PicturesAhead(const PanelStyle& style, Vec2 canvas, bool landscape) {
   const Vec2 frame = FrameSize(canvas.y / 2, landscape);
-  return PageParts::FrameAndBar(style, frame, frame.x);
+  std::vector<ScaledPicture> pictures = PageParts::FrameAndBar(style, frame, frame.x);
+  pictures.push_back({style.SpriteOf("Setting", "tab_off"), {640, PageParts::kRowHeight}});  // the rows
+  return pictures;
 }
 
 void SettingPanel::Layout() {

@@ -276,7 +276,10 @@ Vec2 FrameSize(bool landscape) { return landscape ? Vec2{1040, 560} : Vec2{720, 
 
 std::vector<ScaledPicture> StatisticsPanel::PicturesAhead(const PanelStyle& style, Vec2, bool landscape) {
   const Vec2 frame = FrameSize(landscape);
-  return PageParts::FrameAndBar(style, frame, frame.x);
+  std::vector<ScaledPicture> pictures = PageParts::FrameAndBar(style, frame, frame.x);
+  const Vec2 row{landscape ? kLandscapeRowWidth : kPortraitRowWidth, kRowHeight};
+  pictures.push_back({style.SpriteOf("Setting", "tab_off"), row});
+  return pictures;
 }
 
 void StatisticsPanel::DeviceChangeOnOnScreenChange() {

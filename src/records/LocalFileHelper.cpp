@@ -5,6 +5,8 @@
 #include "records/OrderedTable.h"
 #include "records/SafeFileWriter.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -24,6 +26,29 @@ OrderedTable<std::int32_t, std::shared_ptr<ResourcePackage>>& ThemeCache() {
 
 // Analytics hook for failed package saves; nothing is collected.
 void ReportAnalytics(const std::string& /*event*/, const std::string& /*detail*/) {}
+
+// Nothing the game writes into its data folder comes near these sizes: a larger file is
+// damage, and reading it whole would stall the game.
+constexpr std::uintmax_t kMostConfigBytes = std::uintmax_t{1} << 20;
+constexpr std::uintmax_t kMostPackageBytes = std::uintmax_t{256} << 20;
+
+// Whether path is a file of at most `most` bytes to read; anything else there is logged and
+// left for the next save or download to replace. A missing file is simply not there.
+bool FitToRead(const std::filesystem::path& path, std::uintmax_t most) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return false;
+  if (!std::filesystem::is_regular_file(status)) {
+    Log("cannot read " + path.string() + ": it is not a file");
+    return false;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > most) {
+    Log("cannot read " + path.string() + ": " + std::to_string(size) + " bytes is too large to be ours");
+    return false;
+  }
+  return true;
+}
 
 std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -68,12 +93,17 @@ bool LocalFileHelper::SaveConfig(const std::string& fileName, const std::string&
 std::optional<std::string> LocalFileHelper::LoadConfig(const std::string& fileName) {
   const auto path = FileIn(DataFolder(), fileName);
   if (!path) return std::nullopt;
-  std::error_code ec;
-  if (std::filesystem::is_directory(*path, ec)) return std::nullopt;
+  if (!FitToRead(*path, kMostConfigBytes)) return std::nullopt;
   std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) {
+    Log("cannot read " + path->string() + ": " + std::strerror(errno));
+    return std::nullopt;
+  }
   const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (in.bad()) {
+    Log("cannot read " + path->string() + ": " + std::strerror(errno));
+    return std::nullopt;
+  }
   // Lines end at "\n", "\r\n" or "\r"; each comes back followed by one line feed.
   std::string text;
   std::size_t start = 0;
@@ -171,6 +201,7 @@ std::shared_ptr<ResourcePackage> LocalFileHelper::OpenPackageFile(
     Log("don't exist: " + path.string());
     return nullptr;
   }
+  if (!FitToRead(path, kMostPackageBytes)) return nullptr;
   std::string error;
   auto package = ResourcePackage::OpenFromFile(path.string(), &error);
   if (!package) {

@@ -118,6 +118,16 @@ TEST(DealTextReaderTest, RefusesBrokenTextsNamingTheEntry) {
   }
 }
 
+// A server's garbage ends up in a log line: the quoted entry shows its bytes escaped and cut.
+TEST(DealTextReaderTest, TheMessageQuotesGarbageSafely) {
+  std::string garbage = "\x1b[2J\x07\xff\xfe";
+  garbage += std::string(200, 'Z');
+  const std::string message = DealTextReader::Read(garbage).error.Describe();
+  EXPECT_NE(message.find("\"\\x1B[2J\\x07\\xFF\\xFEZZZ"), std::string::npos) << message;
+  EXPECT_LT(message.size(), 120u) << message;
+  for (char ch : message) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << message;
+}
+
 TEST(DealTextReaderTest, EmptyAndBlankTextsAreRefused) {
   for (const char* text : {"", "   \n", "_"}) {
     DealTextReading deal = DealTextReader::Read(text);

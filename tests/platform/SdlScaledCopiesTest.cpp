@@ -177,11 +177,11 @@ TEST_F(PreparedPictureTest, NothingToPrepareForAPictureDrawnAsItIsOrMissing) {
   const TextureId frame = MakeFrame();
   EXPECT_FALSE(R().PrepareScaled(frame, nullptr, {60, 50}));
   EXPECT_FALSE(R().PrepareScaled(frame + 100, nullptr, {80, 70}));
-  EXPECT_FALSE(R().PrepareScaled(frame, nullptr, {2000, 2000})) << "beyond the budget of two screens";
+  EXPECT_FALSE(R().PrepareScaled(frame, nullptr, {2000, 2000})) << "beyond the budget";
 }
 
-// The budgets, on a software renderer of its own over a 100 × 100 surface (two screens:
-// 20,000 pixels each for the prepared copies and for those made on the way).
+// The budgets, on a software renderer of its own over a 100 × 100 surface: 20,000 pixels for
+// the copies made on the way, 25,000 for the prepared ones.
 class ScaledCopiesBudgetTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -229,14 +229,14 @@ TEST_F(ScaledCopiesBudgetTest, APreparationMakesRoomAmongThePreparedOnlyAndGoesW
   ASSERT_NE(DrawnTwice(2, 100, 100), nullptr);
   ASSERT_TRUE(copies_.Prepare(renderer_, 1, picture_, nullptr, 100, 150));
   copies_.NextFrame();
-  ASSERT_TRUE(copies_.Prepare(renderer_, 3, picture_, nullptr, 100, 100));  // 25,000: the first goes
+  ASSERT_TRUE(copies_.Prepare(renderer_, 3, picture_, nullptr, 100, 110));  // 26,000: the first goes
   EXPECT_EQ(Kept(1, 100, 150), nullptr);
-  EXPECT_NE(Kept(3, 100, 100), nullptr);
+  EXPECT_NE(Kept(3, 100, 110), nullptr);
   EXPECT_NE(Kept(2, 100, 100), nullptr);
-  EXPECT_FALSE(copies_.Prepare(renderer_, 4, picture_, nullptr, 200, 101)) << "more than the whole budget";
+  EXPECT_FALSE(copies_.Prepare(renderer_, 4, picture_, nullptr, 200, 130)) << "more than the whole budget";
   copies_.Drop(3);
   copies_.NextFrame();
-  EXPECT_EQ(Kept(3, 100, 100), nullptr);
+  EXPECT_EQ(Kept(3, 100, 110), nullptr);
 }
 
 }  // namespace tessaly

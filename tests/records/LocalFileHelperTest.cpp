@@ -58,9 +58,35 @@ TEST_F(LocalFileHelperTest, ConfigTextComesBackLineByLine) {
 
 TEST_F(LocalFileHelperTest, AMissingConfigIsNoTextAndNoMessage) {
   EXPECT_EQ(LocalFileHelper::LoadConfig("config_v2"), std::nullopt);
-  std::filesystem::create_directory(folder / "global");
-  EXPECT_EQ(LocalFileHelper::LoadConfig("global"), std::nullopt);
   EXPECT_TRUE(log.lines.empty());
+}
+
+// What lies where a file should be and is no file of ours is logged and not read (a huge one
+// would stall the start); it stays for the next save or download to replace.
+TEST_F(LocalFileHelperTest, AFolderOrAHugeFileInAFilesPlaceIsLoggedAndNotRead) {
+  const auto huge = [](const std::filesystem::path& path) {
+    std::ofstream(path, std::ios::binary).close();
+    std::filesystem::resize_file(path, std::uintmax_t{3} << 30);  // sparse: costs no disk
+  };
+  std::filesystem::create_directories(folder / "global");
+  std::filesystem::create_directories(folder / "theme" / "theme4");
+  huge(folder / "config_v2");
+  huge(folder / "theme" / "theme5");
+  std::filesystem::create_directories(folder / "global" / "themethumbnail");
+
+  EXPECT_EQ(LocalFileHelper::LoadConfig("config_v2"), std::nullopt);
+  EXPECT_TRUE(log.Contains("config_v2: 3221225472 bytes is too large"));
+  EXPECT_EQ(LocalFileHelper::LoadConfig("global"), std::nullopt);
+  EXPECT_TRUE(log.Contains("global: it is not a file"));
+  EXPECT_FALSE(LocalFileHelper::LoadGlobalAssetBundle("themethumbnail"));
+  EXPECT_TRUE(log.Contains("themethumbnail: it is not a file"));
+  EXPECT_FALSE(LocalFileHelper::LoadThemeAssetBundle(4));
+  EXPECT_TRUE(log.Contains("theme4: it is not a file"));
+  EXPECT_FALSE(LocalFileHelper::LoadThemeAssetBundle(5));
+  EXPECT_TRUE(log.Contains("theme5: 3221225472 bytes is too large"));
+
+  EXPECT_TRUE(LocalFileHelper::SaveConfig("config_v2", "<ServerConfigData />"));
+  EXPECT_EQ(LocalFileHelper::LoadConfig("config_v2"), "<ServerConfigData />\n");
 }
 
 TEST_F(LocalFileHelperTest, AFailedWriteKeepsTheOldFile) {

@@ -39,6 +39,18 @@ bool SdlScaledCopies::Prepare(SDL_Renderer* renderer, TextureId id, SDL_Texture*
                               int width, int height) {
   if (width <= 0 || height <= 0) return false;
   const Key key{id, source ? *source : SDL_Rect{}, width, height};
+  // Copies prepared for a screen of another size are of no more use: they make room at once.
+  SDL_Point screen{};
+  SDL_GetRendererOutputSize(renderer, &screen.x, &screen.y);
+  if (screen.x != preparedFor_.x || screen.y != preparedFor_.y) {
+    std::erase_if(copies_, [this](const auto& entry) {
+      if (!entry.second.prepared) return false;
+      SDL_DestroyTexture(entry.second.kept.texture);
+      preparedPixels_ -= PixelsOf(entry.first, entry.second);
+      return true;
+    });
+    preparedFor_ = screen;
+  }
   if (copies_.contains(key)) return true;
   Copy* copy = Make(renderer, key, picture, source, true);
   if (!copy) return false;
@@ -50,7 +62,7 @@ bool SdlScaledCopies::Prepare(SDL_Renderer* renderer, TextureId id, SDL_Texture*
 SdlScaledCopies::Copy* SdlScaledCopies::Make(SDL_Renderer* renderer, const Key& key, SDL_Texture* picture,
                                              const SDL_Rect* source, bool prepared) {
   const double wanted = static_cast<double>(key.width) * key.height;
-  if (!MakeRoom(wanted, Budget(renderer), prepared)) return nullptr;
+  if (!MakeRoom(wanted, Budget(renderer, prepared), prepared)) return nullptr;
   SDL_Texture* copy =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
   if (!copy) return nullptr;
@@ -101,7 +113,7 @@ const std::vector<std::uint32_t>* SdlScaledCopies::Pixels(SDL_Renderer* renderer
   if (!copy.pixels.empty()) return &copy.pixels;
   const double wanted = static_cast<double>(width) * height;
   double& pool = PoolOf(copy);
-  if (pool + wanted > Budget(renderer)) return nullptr;
+  if (pool + wanted > Budget(renderer, copy.prepared)) return nullptr;
   copy.pixels = ReadBack(renderer, copy.kept.texture, width, height);
   if (copy.pixels.empty()) return nullptr;
   pool += wanted;
@@ -219,10 +231,10 @@ void SdlScaledCopies::DrawUntinted(SDL_Renderer* renderer, const Kept& kept, SDL
   }
 }
 
-double SdlScaledCopies::Budget(SDL_Renderer* renderer) const {
+double SdlScaledCopies::Budget(SDL_Renderer* renderer, bool prepared) const {
   int screenWidth = 0, screenHeight = 0;
   SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight);
-  return 2.0 * screenWidth * screenHeight;
+  return (prepared ? 2.5 : 2.0) * screenWidth * screenHeight;
 }
 
 double SdlScaledCopies::PixelsOf(const Key& key, const Copy& copy) {

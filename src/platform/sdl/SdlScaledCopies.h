@@ -9,8 +9,9 @@
 // picture is then drawn directly).
 //
 // A copy can also be prepared ahead of its first draw (a panel's frame, before the panel ever
-// opens). Prepared copies have a budget of their own, the same size, so the copies made on the
-// way never push them out; they go with their picture, or when later preparations need room.
+// opens). Prepared copies have a budget of their own, so the copies made on the way never push
+// them out; they go with their picture, when later preparations need room, or when preparations
+// begin for a screen of another size.
 // A prepared copy knows the opaque cross of its middle, which is copied instead of blended.
 
 #include <SDL.h>
@@ -90,7 +91,9 @@ class SdlScaledCopies {
   // Finds the opaque bands of a copy from its pixels, read back.
   void FindOpaque(SDL_Renderer* renderer, Kept& kept, int width, int height) const;
   double& PoolOf(const Copy& copy) { return copy.prepared ? preparedPixels_ : pixels_; }
-  double Budget(SDL_Renderer* renderer) const;
+  // Pixels the copies of one kind may hold: two screens, two and a half for the prepared ones
+  // (the frames, bars and rows of three panels fill about two).
+  double Budget(SDL_Renderer* renderer, bool prepared) const;
   static double PixelsOf(const Key& key, const Copy& copy);
 
   std::function<void()> restoreState_;
@@ -98,6 +101,7 @@ class SdlScaledCopies {
   std::unordered_map<Key, std::uint64_t, KeyHash> sightings_;  // drawn once, in that frame
   double pixels_ = 0;          // of the copies made on the way
   double preparedPixels_ = 0;  // of the prepared ones
+  SDL_Point preparedFor_{};    // the screen size they were prepared for
   std::uint64_t frame_ = 1;
 };
 
