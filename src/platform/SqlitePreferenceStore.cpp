@@ -50,6 +50,9 @@ bool BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : file_(std::move(file)) {
+  // Anything but a file in the store's place (a folder, say) can hold no preferences.
+  std::error_code error;
+  if (fs::exists(file_, error) && !fs::is_regular_file(file_, error)) SetCorruptFileAside();
   OpenResult result = Open();
   if (result == OpenResult::Corrupt) {
     SetCorruptFileAside();

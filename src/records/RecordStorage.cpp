@@ -7,6 +7,10 @@ namespace {
 
 PreferenceStore* boundStore = nullptr;
 
+// No record the game writes comes near this: a longer stored string is damage, and
+// unscrambling it would stall the start.
+constexpr std::size_t kMostStoredChars = std::size_t{16} << 20;
+
 }  // namespace
 
 void RecordStorage::SetPreferenceStore(PreferenceStore* store) { boundStore = store; }
@@ -19,12 +23,31 @@ std::optional<std::string> RecordStorage::ReadStoredText(const std::string& key)
     return std::nullopt;
   }
   const auto stored = boundStore->GetString(key);
-  if (!stored || stored->empty()) return std::nullopt;
+  if (!stored) return std::nullopt;
+  if (stored->empty()) {
+    Log("Load " + key + ": the stored record is empty, using a fresh record");
+    return std::nullopt;
+  }
+  if (stored->size() > kMostStoredChars) {
+    Log("Load " + key + " found error: " + std::to_string(stored->size()) +
+        " characters is too long for a record, using a fresh record");
+    return std::nullopt;
+  }
   std::string error;
   auto text = SecurityHelper::DecryptString(*stored, &error);
-  // The unreadable string stays in the store until the next save of this record replaces it.
-  if (!text) Log("Load " + key + " found error " + error);
+  if (!text) {
+    Log("Load " + key + " found error " + error);
+    KeepDamaged(key);
+  }
   return text;
+}
+
+void RecordStorage::KeepDamaged(const std::string& key) {
+  if (!boundStore) return;
+  const auto stored = boundStore->GetString(key);
+  if (!stored || stored->empty() || stored->size() > kMostStoredChars) return;
+  boundStore->SetString(key + DamagedSuffix, *stored);
+  Log("Load " + key + ": the unreadable record is kept under " + key + DamagedSuffix);
 }
 
 bool RecordStorage::StoreText(const std::string& key, const std::string& xml) {

@@ -21,8 +21,13 @@ class RecordStorage {
   static void SetPreferenceStore(PreferenceStore* store);
   static PreferenceStore* GetPreferenceStore();
 
-  // The unscrambled stored text under `key`; nothing when absent, empty or unreadable.
+  // The unscrambled stored text under `key`; nothing when absent, empty, far too long or
+  // unreadable (logged; an unreadable one is kept, see KeepDamaged).
   static std::optional<std::string> ReadStoredText(const std::string& key);
+  // Copies the string stored under `key` to `key` + DamagedSuffix, so that the fresh record
+  // saved in its place does not wipe the only copy of what the player had.
+  static void KeepDamaged(const std::string& key);
+  static constexpr const char* DamagedSuffix = ".damaged";
   // Scrambles and stores `xml` under `key`. An empty text (a record that could not be written)
   // keeps what is stored and returns false.
   static bool StoreText(const std::string& key, const std::string& xml);
@@ -37,6 +42,7 @@ class RecordStorage {
         loaded->Rebuild();
         return loaded;
       }
+      KeepDamaged(R::PreferenceKey);
     }
     return std::make_unique<R>(R::CreateFresh());
   }

@@ -121,6 +121,21 @@ TEST_F(SqlitePreferenceStoreTest, CorruptFileIsSetAsideAndAFreshStoreStarts) {
   EXPECT_EQ(SqlitePreferenceStore(File()).GetString("k"), "v");
 }
 
+TEST_F(SqlitePreferenceStoreTest, AFolderInTheStoresPlaceIsSetAsideAndAFreshStoreStarts) {
+  fs::create_directories(File() / "inside");
+  LogCapture log;
+  {
+    SqlitePreferenceStore store(File());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.SetAsideFile(), folder_ / "preferences.db.corrupt-1");
+    store.SetString("k", "v");
+    EXPECT_TRUE(store.Flush());
+  }
+  EXPECT_TRUE(log.Contains("damaged preferences moved to"));
+  EXPECT_TRUE(fs::is_directory(folder_ / "preferences.db.corrupt-1" / "inside"));
+  EXPECT_EQ(SqlitePreferenceStore(File()).GetString("k"), "v");
+}
+
 TEST_F(SqlitePreferenceStoreTest, SecondCorruptionDoesNotOverwriteTheFirstSetAsideFile) {
   for (int round = 1; round <= 2; ++round) {
     std::ofstream bad(File(), std::ios::binary | std::ios::trunc);

@@ -112,7 +112,7 @@ TEST_F(APPGlobalSettingTest, UnreadableStoredSettingsGiveAFreshRecordAndStayStor
     const char* logged;  // nullptr: no message expected
   };
   const Case cases[] = {
-      {"", nullptr},
+      {"", "Load APPGlobalSetting: the stored record is empty"},
       {"short", "Load APPGlobalSetting found error"},
       {std::string(40, '#'), "Load APPGlobalSetting found error"},
       {"swpnTPqnBBCDEFGHabcdefghmKCAOPDvlEnDPQ==", "Load APPGlobalSetting found error"},

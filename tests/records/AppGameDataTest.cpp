@@ -261,6 +261,44 @@ TEST_F(AppGameDataTest, TheRestartTextIsReadAsAWholeDealOfTheRecordsMode) {
   }
 }
 
+// A stored game that does not read gives a fresh record and a log line; what was stored is
+// kept aside (unless it is far too long to be a record), so the fresh save loses nothing.
+TEST_F(AppGameDataTest, AStoredGameThatDoesNotReadIsKeptAsideForAFreshOne) {
+  auto& g = AppGameData::Instance();
+  FillSmallGame(g);
+  ASSERT_TRUE(g.Save());
+  const std::string good = store.values.at("AppGameData");
+  struct Case {
+    const char* what;
+    std::string stored;
+    const char* logged;
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"garbage", "not a scrambled record at all", "Load AppGameData found error", true},
+      {"truncated", good.substr(0, good.size() / 2), "Load AppGameData found error", true},
+      {"scrambled garbage", SecurityHelper::EncryptString("<AppGameData><Broken"), "AppGameData", true},
+      {"empty", "", "the stored record is empty", false},
+      {"far too long", std::string(std::size_t{17} << 20, 'A'), "too long for a record", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store.values = {{"AppGameData", c.stored}};
+    log.lines.clear();
+    AppGameData::ResetInstance();
+    EXPECT_EQ(AppGameData::Instance().GameScore, 0);
+    EXPECT_TRUE(log.Contains(c.logged));
+    EXPECT_EQ(store.values.count("AppGameData.damaged"), c.keptAside ? 1u : 0u);
+    if (c.keptAside) {
+      EXPECT_EQ(store.values.at("AppGameData.damaged"), c.stored);
+    }
+    ASSERT_TRUE(AppGameData::Instance().Save());
+    if (c.keptAside) {
+      EXPECT_EQ(store.values.at("AppGameData.damaged"), c.stored);
+    }
+  }
+}
+
 TEST_F(AppGameDataTest, ARecordThatCannotBeWrittenLeavesTheStoredOneInPlace) {
   auto& g = AppGameData::Instance();
   FillSmallGame(g);

@@ -32,6 +32,9 @@ constexpr float kPortraitColumnStep = 71;
 constexpr float kLandscapeColumnStep = 112;
 constexpr Vec2 kSmallCard{66, 95};
 constexpr Vec2 kBigCard{92, 132};
+// A landscape canvas this much taller than the reference (a near-square window) has room
+// under the stock for the buttons at twice their size, two to a row.
+constexpr float kRoomForLargeButtons = 180;
 // Landscape columns may reach this close to the bottom edge (slot centre above it).
 constexpr float kLandscapeFloor = 70;
 constexpr float kFloorMargin = 4;
@@ -176,16 +179,19 @@ float ScreenLayout::PlaceLandscape() {
   // counters above them.
   const float right = size.x / 2;
   const float x = std::min(580.0f, (474 + right) / 2);
-  const float buttonsY = bottom + 30;
-  ctx_.buttons->PlaceLandscape(x, buttonsY, kLandscapeIcon, kLandscapeIconStep);
+  const bool large = size.y - Canvas::kLandscapeReference.y >= kRoomForLargeButtons;
+  const float icon = large ? 2 * kLandscapeIcon : kLandscapeIcon;
+  const float step = large ? 2 * kLandscapeIconStep : kLandscapeIconStep;
+  const float buttonsY = bottom + 30 * (large ? 2 : 1);
+  const float rowTop = ctx_.buttons->PlaceLandscape(x, buttonsY, icon, step, large ? 2 : 4);
   const float stripHeight = TableCounters::LandscapeHeight();
   ctx_.counters->SetStrip(std::min(170.0f, right - 474 - 10), stripHeight);
   // The top bar's frame is centred on the counters' card; the two buttons stand one step
   // above the row, as if in a second row of it.
-  const float topButtonsY = buttonsY + kLandscapeIconStep;
-  const float stripY = topButtonsY + kLandscapeIcon / 2 + 8 + stripHeight / 2;
+  const float topButtonsY = rowTop - icon / 2 + step;
+  const float stripY = topButtonsY + icon / 2 + 8 + stripHeight / 2;
   nodes.TopUI()->SetLocalPosition({x, stripY, 0});
-  ctx_.buttons->PlaceTopLandscape(0, topButtonsY - stripY, kLandscapeIcon, kLandscapeIconStep);
+  ctx_.buttons->PlaceTopLandscape(0, topButtonsY - stripY, icon, step);
   floorClearance_ = kLandscapeFloor;
   return -605;
 }

@@ -125,18 +125,24 @@ float TableButtons::PlacePortrait() {
   return top;
 }
 
-float TableButtons::PlaceLandscape(float x, float y, float iconSize, float step) {
-  const float middle = static_cast<float>(buttons_.size() - 1) / 2;
-  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+float TableButtons::PlaceLandscape(float x, float y, float iconSize, float step, int perRow) {
+  const std::size_t count = buttons_.size();
+  const std::size_t row = static_cast<std::size_t>(std::max(1, perRow));
+  const std::size_t rows = (count + row - 1) / row;
+  const float middle = static_cast<float>(std::min(row, count) - 1) / 2;
+  for (std::size_t i = 0; i < count; ++i) {
     TableButton* button = buttons_[i];
-    button->GetNode().SetLocalPosition({x + step * (static_cast<float>(i) - middle), y, 0});
+    // In reading order: the first row on top, the last one at y.
+    const float column = static_cast<float>(i % row) - middle;
+    const float rowY = y + step * static_cast<float>(rows - 1 - i / row);
+    button->GetNode().SetLocalPosition({x + step * column, rowY, 0});
     if (button->HasIcon()) {
       button->SetIconLayout(iconSize, false);
     } else {
       button->GetNode().SetSizeDelta({step - 4, 44});
     }
   }
-  return y + iconSize / 2;
+  return y + step * static_cast<float>(rows - 1) + iconSize / 2;
 }
 
 float TableButtons::PlaceTopPortrait() {

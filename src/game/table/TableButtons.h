@@ -20,9 +20,9 @@ class TableButtons {
   // Portrait: a row along the bottom, icons above their labels.
   // Returns the top of the row, in the bottom bar's units.
   float PlacePortrait();
-  // Landscape: small icons side by side around x at height y; returns the height of their
-  // top edge.
-  float PlaceLandscape(float x, float y, float iconSize, float step);
+  // Landscape: icons side by side around x, perRow to a row, the last row at height y and the
+  // rows above it one step apart; returns the height of the top row's top edge.
+  float PlaceLandscape(float x, float y, float iconSize, float step, int perRow = 4);
   // Portrait: settings at the top bar's left end, style at its right end, centred on the bar.
   // Returns how far from the bar's middle their inner edges stand.
   float PlaceTopPortrait();

@@ -228,29 +228,46 @@ class PictureRenderer : public testing::FakeRenderer {
 };
 
 // The zoom is drawn from pictures of the ring made before it needs them: at the ring's size
-// when it starts, and late in it from the one made at the largest size, so it stays sharp.
-// (The animation ends within the test: its pictures go back to the renderer before it goes.)
+// when it starts, and late in it from the largest one made; larger ones are made only as far
+// as the cards' artwork holds sharp. (Each animation ends within the test: its pictures go
+// back to the renderer before the renderer goes.)
 TEST_F(CardAnimationsTest, CircleZoomsFromPicturesMadeBeforeItNeedsThem) {
-  PictureRenderer renderer;
-  Start(3);
-  auto shownAt = [&](float seconds) {
-    while (animation->Elapsed() < seconds) {
-      scene.Step(1.0 / 60);
-      scene.Render(renderer);
-    }
-    const auto& d = renderer.draws;
-    auto drawn = std::find_if(d.begin(), d.end(), [&](const auto& draw) {
-      return std::find(renderer.pictures.begin(), renderer.pictures.end(), draw.texture) != renderer.pictures.end();
-    });
-    return drawn == d.end() ? TextureId{0} : drawn->texture;
+  struct Case {
+    int artworkWidth;  // of cards drawn 66 pixels wide
+    std::size_t pictures;
   };
-  EXPECT_EQ(shownAt(7.9f), 0u) << "the ring's cards are drawn one by one while it turns";
-  ASSERT_EQ(renderer.pictures.size(), 4u);
-  EXPECT_EQ(shownAt(8.1f), renderer.pictures[0]);
-  EXPECT_EQ(shownAt(8.95f), renderer.pictures[3]);
-  Frames(10);
-  EXPECT_EQ(handBacks, 1);
-  EXPECT_EQ(renderer.destroyed.size(), 4u) << "the pictures go when the animation ends";
+  for (const Case c : {Case{330, 4}, Case{132, 2}, Case{66, 1}}) {
+    SCOPED_TRACE(c.artworkWidth);
+    for (Node* card : cards) {
+      card->GetComponent<Image>()->sprite = Sprite{7, {0, 0, c.artworkWidth, 95}};
+      card->SetParent(collection, false);  // back from the last case's ring, as collected
+      card->SetLocalScale({1, 1, 1});
+      card->SetActive(true);
+    }
+    PictureRenderer renderer;
+    handBacks = 0;
+    Start(3);
+    auto shownAt = [&](float seconds) {
+      while (animation->Elapsed() < seconds) {
+        scene.Step(1.0 / 60);
+        scene.Render(renderer);
+      }
+      const auto& d = renderer.draws;
+      auto drawn = std::find_if(d.begin(), d.end(), [&](const auto& draw) {
+        return std::find(renderer.pictures.begin(), renderer.pictures.end(), draw.texture) != renderer.pictures.end();
+      });
+      return drawn == d.end() ? TextureId{0} : drawn->texture;
+    };
+    EXPECT_EQ(shownAt(7.9f), 0u) << "the ring's cards are drawn one by one while it turns";
+    ASSERT_EQ(renderer.pictures.size(), c.pictures);
+    EXPECT_EQ(shownAt(8.1f), renderer.pictures.front());
+    EXPECT_EQ(shownAt(8.95f), renderer.pictures.back());
+    Frames(10);
+    EXPECT_EQ(handBacks, 1);
+    EXPECT_EQ(renderer.destroyed.size(), c.pictures) << "the pictures go when the animation ends";
+    animation->GetNode().Destroy();
+    Frames(1);
+  }
 }
 
 TEST_F(CardAnimationsTest, FlowSlidesAwayByHandAndOrientation) {

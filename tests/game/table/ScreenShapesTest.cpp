@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "game/table/ScreenLayout.h"
 #include "game/table/TableButton.h"
 #include "records/APPGlobalSetting.h"
+#include "scene/Canvas.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 
@@ -118,6 +121,51 @@ TEST(ScreenShapesTest, TheTopBarButtonsStandAtItsEndsAndChangeSidesWithTheHand) 
         EXPECT_FLOAT_EQ(y, barY) << "on the bar's middle line";
       } else {
         EXPECT_FLOAT_EQ(y, rowY + 41) << "one step above the row";
+      }
+    }
+  }
+  APPGlobalSetting::ResetInstance();
+}
+
+RectF WorldBox(const Node& node) {
+  const RectF local = node.LocalRect();
+  const Vec2 a = node.LocalToWorld({local.x, local.y});
+  const Vec2 b = node.LocalToWorld({local.x + local.w, local.y + local.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Overlap(const RectF& a, const RectF& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// A near-square landscape window leaves room under the stock: the buttons are drawn twice as
+// large, two to a row, still on the screen and clear of each other, the counters and the stock.
+TEST(ScreenShapesTest, NearSquareLandscapeWindowsGetLargeButtons) {
+  struct Case {
+    SizeI screen;
+    float buttonSide;  // the icon's side in canvas units; a button takes a little more
+  };
+  const Case cases[] = {{{800, 450}, 38}, {{700, 640}, 76}, {{800, 760}, 76}, {{1024, 768}, 76}};
+  for (const Case& c : cases) {
+    for (bool leftHand : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height) +
+                   (leftHand ? " left" : " right"));
+      APPGlobalSetting::ResetInstance();
+      APPGlobalSetting::Instance().PlayerLeftHand = leftHand;
+      TableHarness table(c.screen);
+      const NewGamePage& page = table.Page();
+      const RectF canvas = WorldBox(page.GetNode().GetCanvas()->GetNode());
+      std::vector<RectF> taken = {WorldBox(*page.GetNode().FindDescendant("Strip")),
+                                  WorldBox(*page.GetNode().FindDescendant("btnResetBackCards"))};
+      for (const char* name : {"home", "newgame", "hint", "undo", "table.settings", "table.style"}) {
+        const RectF box = WorldBox(page.Button(name)->GetNode());
+        EXPECT_GE(box.w, c.buttonSide) << name;
+        EXPECT_LT(box.w, c.buttonSide + 10) << name;
+        EXPECT_TRUE(box.x >= canvas.x && box.x + box.w <= canvas.x + canvas.w && box.y >= canvas.y &&
+                    box.y + box.h <= canvas.y + canvas.h)
+            << name << " lies on the screen";
+        for (const RectF& other : taken) EXPECT_FALSE(Overlap(box, other)) << name;
+        taken.push_back(box);
       }
     }
   }

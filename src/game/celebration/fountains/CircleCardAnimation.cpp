@@ -1,13 +1,45 @@
 #include "game/celebration/fountains/CircleCardAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "scene/Canvas.h"
+#include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 #include "scene/SubtreePicture.h"
 
 namespace tessaly {
+
+namespace {
+
+// How far the node's sharpest picture (its face, of its own or its children's) can grow on
+// screen before its artwork is drawn larger than its own pixels; 0 without pictures.
+float MostGrowth(const Node& node) {
+  float most = 0;
+  const auto* image = dynamic_cast<const Image*>(node.GetGraphic());
+  const Canvas* canvas = node.GetCanvas();
+  if (image && image->sprite.Valid() && image->sprite.source.w > 0 && canvas) {
+    const RectF r = node.LocalRect();
+    const Vec2 left = canvas->CanvasToScreen(node.LocalToWorld({r.x, r.y}));
+    const Vec2 right = canvas->CanvasToScreen(node.LocalToWorld({r.x + r.w, r.y}));
+    const float drawn = std::hypot(right.x - left.x, right.y - left.y);
+    if (drawn > 0) most = static_cast<float>(image->sprite.source.w) / drawn;
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) most = std::max(most, MostGrowth(*node.Child(i)));
+  return most;
+}
+
+}  // namespace
+
+float CircleCardAnimation::ArtworkZoom() const {
+  float most = 0;
+  for (std::size_t i = 0; i < EffectCards.size(); ++i) {
+    if (Alive(i)) most = std::max(most, MostGrowth(*EffectCards[i]));
+  }
+  return most;
+}
 
 void CircleCardAnimation::StartOfEffect() {
   BaseCardAnimation::StartOfEffect();
@@ -36,7 +68,10 @@ void CircleCardAnimation::StartOfEffect() {
   // size, then larger ones that keep the late zoom sharp.
   After(kPictureStart, [this] {
     picture_ = parent1->AddComponent<SubtreePicture>();
-    for (float scale : kPictureScales) picture_->Prepare(roundAngle, scale, 1);
+    const float artwork = ArtworkZoom();
+    for (float scale : kPictureScales) {
+      if (scale == 1 || scale <= artwork) picture_->Prepare(roundAngle, scale, 1);
+    }
   });
   tweens.Rotate(parent1, roundAngle, kTurnTime).SetEase(Ease::InOutBack).OnComplete([this] {
     if (!endEffect && picture_) picture_->Show();

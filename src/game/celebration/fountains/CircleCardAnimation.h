@@ -30,8 +30,12 @@ class CircleCardAnimation : public BaseCardAnimation {
   static constexpr float kPictureStart = 5;
   // The ring at its own size, and larger: no frame of the zoom shows a picture grown by more
   // than 1.7 times, so its cards look as sharp as drawn one by one. A card a frame makes the
-  // last by 8.5 s, before the zoom needs it.
+  // last by 8.5 s, before the zoom needs it. Only sizes up to the cards' own artwork are made:
+  // a picture grown beyond them is as sharp as the cards grown so (on a large screen a single
+  // screen-sized picture may be all it takes).
   static constexpr std::array<float, 4> kPictureScales{1, 1.7f, 2.9f, 5};
+  // How far the ring can grow before its cards' faces are drawn larger than their artwork.
+  float ArtworkZoom() const;
 
   Node* parent1 = nullptr;
   SubtreePicture* picture_ = nullptr;
