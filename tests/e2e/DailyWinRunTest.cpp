@@ -40,7 +40,7 @@ TEST(DailyWinRunTest, TheSecondDailyWinCompletesTheFirstTask) {
   for (const Day& day : days) {
     SCOPED_TRACE(day.date);
     std::filesystem::remove(run.Path("won.json"));
-    const std::string script = "daily " + day.date + "\nwait 0.5s\n" + test::DragScript(deals[0]) +
+    const std::string script = "daily " + day.date + "\nwait 3s\n" + test::DragScript(deals[0]) +
                                "wait 20s\ndump " + run.Path("won.json").string() + "\n";
     ASSERT_EQ(run.Game(script, {"--mode", "1"}), 0) << run.Read("game.log");
     const nlohmann::json won = run.Json("won.json");
