@@ -22,7 +22,9 @@
 namespace tessaly {
 namespace {
 
+using test::Overlap;
 using test::TableHarness;
+using test::WorldBox;
 
 std::vector<CardReStart> PreparedDeal() {
   std::ifstream in(std::string(TESSALY_ASSETS_DIR) + "/CardData/Card1/4");
@@ -89,18 +91,6 @@ TEST_F(FirstGameGuideTest, TurningTheScreenKeepsThePointerOnItsCard) {
   EXPECT_FLOAT_EQ(Pointer().x, CardAt(queen).x + 50);
   EXPECT_FLOAT_EQ(Pointer().y, CardAt(queen).y - 40);
   EXPECT_NEAR(CardAt(queen).x, -580, 0.01f) << "laid out for landscape";
-}
-
-// The world box a node's rectangle covers.
-RectF WorldBox(const Node& node) {
-  const RectF local = node.LocalRect();
-  const Vec2 a = node.LocalToWorld({local.x, local.y});
-  const Vec2 b = node.LocalToWorld({local.x + local.w, local.y + local.h});
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool Overlap(const RectF& a, const RectF& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 bool Inside(const RectF& inner, const RectF& outer) {

@@ -21,7 +21,9 @@
 namespace tessaly {
 namespace {
 
+using test::Overlap;
 using test::TableHarness;
+using test::WorldBox;
 
 Vec3 At(const NewGamePage& page, const std::string& path) {
   Node* node = page.GetNode().Find(path);
@@ -125,17 +127,6 @@ TEST(ScreenShapesTest, TheTopBarButtonsStandAtItsEndsAndChangeSidesWithTheHand) 
     }
   }
   APPGlobalSetting::ResetInstance();
-}
-
-RectF WorldBox(const Node& node) {
-  const RectF local = node.LocalRect();
-  const Vec2 a = node.LocalToWorld({local.x, local.y});
-  const Vec2 b = node.LocalToWorld({local.x + local.w, local.y + local.h});
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool Overlap(const RectF& a, const RectF& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 // A near-square landscape window leaves room under the stock: the buttons are drawn twice as

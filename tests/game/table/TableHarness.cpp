@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <sstream>
 
@@ -10,6 +12,7 @@
 #include "records/AppGameData.h"
 #include "records/AppStatisticsData.h"
 #include "resources/ResourcesHelper.h"
+#include "scene/Node.h"
 
 namespace tessaly::test {
 
@@ -138,6 +141,17 @@ void SaveNearWin(AppGameData& record) {
   record.GameScore = 500;
   record.GameStep = 100;
   record.GameTotalTime = 350;
+}
+
+RectF WorldBox(const Node& node) {
+  const RectF local = node.LocalRect();
+  const Vec2 a = node.LocalToWorld({local.x, local.y});
+  const Vec2 b = node.LocalToWorld({local.x + local.w, local.y + local.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Overlap(const RectF& a, const RectF& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 }  // namespace tessaly::test

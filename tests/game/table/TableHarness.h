@@ -55,6 +55,10 @@ class TableHarness {
   std::map<std::string, TableDriverCommands::Handler> commands_;
 };
 
+// The world box a node's rectangle covers, and whether two boxes overlap.
+RectF WorldBox(const Node& node);
+bool Overlap(const RectF& a, const RectF& b);
+
 // A deal list whose opening deal puts exactly these cards face up as the exposed card of
 // columns 0 to 9 and deals these rows, the rest spades of number 13 (face down, out of
 // the way). Cards are words as in the engine tests ("9S", "AH").
