@@ -32,7 +32,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options)
 }
 
 SdlRenderer::~SdlRenderer() {
-  DropShadeLayers();
+  shadeLayers_.Drop();
   scaledCopies_.Drop();
   turnedBlit_.Drop();
   for (auto& [id, texture] : textures_) {
@@ -52,7 +52,7 @@ void SdlRenderer::ApplyState() {
 }
 
 void SdlRenderer::Rebind(SDL_Renderer* renderer) {
-  DropShadeLayers();
+  shadeLayers_.Drop();
   scaledCopies_.Drop();
   turnedBlit_.Drop();
   for (auto& [id, texture] : textures_) {
@@ -487,19 +487,7 @@ void SdlRenderer::FillRect(const RectF& rect, Color color) {
   const SizeI output = OutputSize();
   const bool large = rect.w * rect.h * 4 >= static_cast<float>(output.width) * static_cast<float>(output.height);
   if (software_ && color.a < 255 && large) {
-    if (SDL_Texture* layer = ShadeLayer(color)) {
-      // The fill's pixels, taken from the same place of the layer (no scaling).
-      SDL_Rect to{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
-                  static_cast<int>(std::lround(rect.x + rect.w)), static_cast<int>(std::lround(rect.y + rect.h))};
-      to.x = std::max(to.x, 0);
-      to.y = std::max(to.y, 0);
-      to.w = std::min(to.w, output.width) - to.x;
-      to.h = std::min(to.h, output.height) - to.y;
-      if (to.w <= 0 || to.h <= 0) return;
-      SDL_SetTextureAlphaMod(layer, color.a);
-      SDL_RenderCopy(renderer_, layer, &to, &to);
-      return;
-    }
+    if (shadeLayers_.Fill(renderer_, rect, color, output)) return;
   }
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   const SDL_FRect sdlRect{rect.x, rect.y, rect.w, rect.h};
@@ -507,26 +495,6 @@ void SdlRenderer::FillRect(const RectF& rect, Color color) {
   if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &sdlRect);
   if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
-
-SDL_Texture* SdlRenderer::ShadeLayer(Color color) {
-  const std::uint32_t rgb = (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
-  const SizeI size = OutputSize();
-  for (ShadeLayerEntry& entry : shadeLayers_) {
-    if (entry.rgb == rgb && entry.size.width == size.width && entry.size.height == size.height) return entry.texture;
-  }
-  if (size.width <= 0 || size.height <= 0) return nullptr;
-  if (shadeLayers_.size() >= 2) {
-    SDL_DestroyTexture(shadeLayers_.front().texture);
-    shadeLayers_.erase(shadeLayers_.begin());
-  }
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
-  if (!texture) return nullptr;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), rgb);
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), size.width * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  shadeLayers_.push_back({rgb, size, texture});
-  return texture;
 }
 
 namespace {
@@ -595,11 +563,6 @@ bool SdlRenderer::DrawTurnedCopy(TextureId id, const SDL_Rect* source, const SDL
   const SDL_Rect screen{0, 0, output.width, output.height};
   return turnedBlit_.Draw(renderer_, {pixels->data(), width, height}, placed, angleDegrees, pivot, tint,
                           clipOn_ ? clip_ : screen);
-}
-
-void SdlRenderer::DropShadeLayers() {
-  for (ShadeLayerEntry& entry : shadeLayers_) SDL_DestroyTexture(entry.texture);
-  shadeLayers_.clear();
 }
 
 void SdlRenderer::SetClipRect(const RectI* clip) {

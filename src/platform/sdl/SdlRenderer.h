@@ -19,6 +19,7 @@
 #include "platform/Renderer.h"
 #include "platform/sdl/SdlScaledCopies.h"
 #include "platform/sdl/SdlScreenLayer.h"
+#include "platform/sdl/SdlShadeLayers.h"
 #include "platform/sdl/SdlTurnedBlit.h"
 
 namespace tessaly {
@@ -104,9 +105,6 @@ class SdlRenderer : public Renderer {
   std::vector<size_t> FontChain(FontId font) const;
   size_t AddFontFile(const FontFace& face);
   void ApplyState();
-  // A screen-sized opaque layer of one colour, kept for large translucent fills: blending a
-  // copy of it is several times cheaper on the software renderer than blending a fill.
-  SDL_Texture* ShadeLayer(Color color);
   // The copy of a scaled picture kept at its drawn size, tinted, with at set to where it
   // goes; null when the picture is to be drawn as it is.
   const SdlScaledCopies::Kept* KeptCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source, SizeI size,
@@ -115,7 +113,6 @@ class SdlRenderer : public Renderer {
   // it has none, and SDL turns it.
   bool DrawTurnedCopy(TextureId id, const SDL_Rect* source, const SDL_FRect& kept, const RectF& dest,
                       float angleDegrees, Vec2 pivot, Color tint);
-  void DropShadeLayers();
   static bool Opaque(const void* pixels, int pitch, int width, int height);
   static void MarkOpaque(SDL_Texture* texture);
   static bool IsOpaque(SDL_Texture* texture);
@@ -133,12 +130,7 @@ class SdlRenderer : public Renderer {
   std::set<size_t> unopenable_;  // font files that failed to open, tried no more
   bool clipOn_ = false;
   SDL_Rect clip_{};
-  struct ShadeLayerEntry {
-    std::uint32_t rgb = 0;
-    SizeI size;
-    SDL_Texture* texture = nullptr;
-  };
-  std::vector<ShadeLayerEntry> shadeLayers_;  // the last two dimming colours used
+  SdlShadeLayers shadeLayers_;
   SdlScaledCopies scaledCopies_;
   SdlTurnedBlit turnedBlit_;
   bool software_ = false;  // only a software renderer gains by the kept layers and copies
