@@ -109,6 +109,8 @@ class SdlRenderer : public Renderer {
   static bool IsOpaque(SDL_Texture* texture);
   static void SetBlendFor(SDL_Texture* texture, Color tint);
   static bool Untinted(Color tint);
+  // A tint that darkens a picture to black, translucent: a shadow.
+  static bool Shadow(Color tint);
 
   SDL_Renderer* renderer_;
   Options options_;
