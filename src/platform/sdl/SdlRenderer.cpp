@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace tessaly {
 namespace {
-constexpr int kMaxFontPixels = 1024;
 
 SDL_Surface* ToArgb(SDL_Surface* surface) {
   if (!surface) return nullptr;
@@ -39,9 +39,6 @@ SdlRenderer::~SdlRenderer() {
   for (auto& [id, texture] : textures_) {
     if (texture.texture) SDL_DestroyTexture(texture.texture);
     if (texture.pixels) SDL_FreeSurface(texture.pixels);
-  }
-  for (auto& [key, font] : fonts_) {
-    if (font) TTF_CloseFont(font);
   }
 }
 
@@ -232,71 +229,15 @@ SizeI SdlRenderer::TextureSize(TextureId texture) const {
   return {found->second.width, found->second.height};
 }
 
-size_t SdlRenderer::AddFontFile(const FontFace& face) {
-  for (size_t i = 0; i < fontFiles_.size(); ++i) {
-    if (fontFiles_[i].path == face.path && fontFiles_[i].faceIndex == face.faceIndex) return i;
-  }
-  fontFiles_.push_back(face);
-  return fontFiles_.size() - 1;
-}
+FontId SdlRenderer::LoadFont(const std::string& path) { return fonts_.Load(path); }
 
-FontId SdlRenderer::LoadFont(const std::string& path) {
-  TTF_Font* probe = TTF_OpenFont(path.c_str(), 16);
-  if (!probe) {
-    Log("cannot open font " + path + ": " + TTF_GetError());
-    return 0;
-  }
-  const size_t file = AddFontFile({path, 0});
-  loadedFonts_.push_back(file);
-  fonts_.emplace(std::make_tuple(file, 16, false), probe);
-  return static_cast<FontId>(loadedFonts_.size());
-}
-
-// Fallbacks open when a text first needs one of them: most texts never do, and opening the
-// large faces (CJK) costs milliseconds each at start. One that cannot open is logged once.
 void SdlRenderer::SetFontFallbacks(FontId primary, std::vector<FontFace> fallbacks) {
-  std::vector<size_t>& files = fallbacks_[primary];
-  files.clear();
-  for (const FontFace& face : fallbacks) files.push_back(AddFontFile(face));
-}
-
-std::vector<size_t> SdlRenderer::FontChain(FontId font) const {
-  std::vector<size_t> chain{loadedFonts_[font - 1]};
-  auto own = fallbacks_.find(font);
-  if (own == fallbacks_.end()) own = fallbacks_.find(0);
-  if (own != fallbacks_.end()) {
-    for (size_t file : own->second) {
-      if (file != chain.front()) chain.push_back(file);
-    }
-  }
-  return chain;
-}
-
-TTF_Font* SdlRenderer::OpenFont(size_t file, int pixelSize, bool bold) {
-  const int size = std::clamp(pixelSize, 1, kMaxFontPixels);
-  auto key = std::make_tuple(file, size, bold);
-  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  if (unopenable_.contains(file)) return nullptr;
-  const FontFace& face = fontFiles_[file];
-  TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), size, face.faceIndex);
-  if (!font) {
-    Log("cannot open font " + face.path + " at " + std::to_string(size) +
-        " pixels: " + TTF_GetError());
-    unopenable_.insert(file);  // a file that does not open at one size opens at none
-  } else if (bold) {
-    TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  }
-  fonts_.emplace(key, font);  // a failure too, so it is not tried on every label
-  return font;
+  fonts_.SetFallbacks(primary, std::move(fallbacks));
 }
 
 TextureId SdlRenderer::RenderText(const std::string& utf8, const TextStyle& style) {
-  if (utf8.empty() || style.font == 0 || style.font > loadedFonts_.size()) return 0;
-  const std::vector<size_t> chain = FontChain(style.font);
-  SdlTextLayout layout(
-      [&](size_t index) { return OpenFont(chain[index], style.pixelSize, style.bold); },
-      chain.size());
-  SDL_Surface* surface = layout.Render(utf8, style.wrapWidth, style.align);
+  if (utf8.empty() || !fonts_.Has(style.font)) return 0;
+  SDL_Surface* surface = fonts_.Render(utf8, style);
   if (!surface) {
     Log("cannot render text \"" + utf8.substr(0, 40) + "\": " + TTF_GetError());
     return 0;

@@ -1,22 +1,18 @@
 #pragma once
 // The renderer on an SDL_Renderer: the window's (accelerated or software) or a software one
-// drawing into a surface for headless screenshots. Textures are ARGB8888 with straight alpha;
-// fonts are opened once per file, pixel size and weight.
+// drawing into a surface for headless screenshots. Textures are ARGB8888 with straight alpha.
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cstdint>
-#include <map>
-#include <set>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/FrameCache.h"
 #include "platform/Renderer.h"
+#include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlScaledCopies.h"
 #include "platform/sdl/SdlScreenLayer.h"
 #include "platform/sdl/SdlShadeLayers.h"
@@ -101,11 +97,6 @@ class SdlRenderer : public Renderer {
                         Vec2 pivot, Color tint);
   void DrawTurned(SDL_Texture* texture, const SDL_Rect* source, const RectF& dest, float angleDegrees,
                   Vec2 pivot, Color tint);
-  // A font file (by its index in fontFiles_) at a pixel size and weight, opened once.
-  TTF_Font* OpenFont(size_t file, int pixelSize, bool bold);
-  // The font files a style draws with: its own, then its fallbacks.
-  std::vector<size_t> FontChain(FontId font) const;
-  size_t AddFontFile(const FontFace& face);
   void ApplyState();
   // The copy of a scaled picture kept at its drawn size, tinted, with at set to where it
   // goes; null when the picture is to be drawn as it is.
@@ -128,11 +119,7 @@ class SdlRenderer : public Renderer {
   SDL_Surface* screen_;
   std::unordered_map<TextureId, Texture> textures_;
   TextureId nextTexture_ = 1;
-  std::vector<FontFace> fontFiles_;                  // loaded fonts and their fallbacks
-  std::vector<size_t> loadedFonts_;                  // FontId - 1 -> font file
-  std::map<FontId, std::vector<size_t>> fallbacks_;  // 0: for fonts given none
-  std::map<std::tuple<size_t, int, bool>, TTF_Font*> fonts_;
-  std::set<size_t> unopenable_;  // font files that failed to open, tried no more
+  SdlFonts fonts_;
   bool clipOn_ = false;
   SDL_Rect clip_{};
   SdlShadeLayers shadeLayers_;
