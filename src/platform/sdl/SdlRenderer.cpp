@@ -358,6 +358,13 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
       if (angleDegrees == 0.0f && copy->HasOpaque() && !IsOpaque(sdlTexture) && Untinted(tint)) {
         return SdlScaledCopies::DrawUntinted(renderer_, *copy, {destRect.x, destRect.y});
       }
+      if (angleDegrees == 0.0f && Shadow(tint)) {
+        const SdlScaledCopies::Kept* sought = scaledCopies_.WithOpaque(
+            renderer_, texture, keptSource, static_cast<int>(destRect.w), static_cast<int>(destRect.h));
+        if (sought && sought->HasOpaque()) {
+          return SdlScaledCopies::DrawShadow(renderer_, *sought, {destRect.x, destRect.y}, tint.a);
+        }
+      }
     }
   }
   if (angleDegrees == 0.0f) {
@@ -474,6 +481,8 @@ void SdlRenderer::MarkOpaque(SDL_Texture* texture) { SDL_SetTextureUserData(text
 bool SdlRenderer::IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) == &kOpaqueMark; }
 
 bool SdlRenderer::Untinted(Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255; }
+
+bool SdlRenderer::Shadow(Color tint) { return tint.r == 0 && tint.g == 0 && tint.b == 0 && tint.a < 255; }
 
 void SdlRenderer::SetBlendFor(SDL_Texture* texture, Color tint) {
   // An opaque picture drawn at full strength is copied: no blending to pay for.

@@ -111,6 +111,8 @@ class SdlRenderer : public Renderer {
   static bool IsOpaque(SDL_Texture* texture);
   static void SetBlendFor(SDL_Texture* texture, Color tint);
   static bool Untinted(Color tint);
+  // A tint that darkens a picture to black, translucent: a shadow.
+  static bool Shadow(Color tint);
   // The pixels the software renderer draws on now; null while it draws into a picture.
   SDL_Surface* ScreenPixels() const;
 
