@@ -3,10 +3,8 @@
 // game; the code panel of the new-game sheet takes typed and pasted codes.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +13,7 @@
 
 #include "game/engine/DealCode.h"
 #include "game/engine/DealText.h"
+#include "support/CommandRun.h"
 
 namespace tessaly {
 namespace {
@@ -51,16 +50,10 @@ class DealCodeRunTest : public ::testing::Test {
   Result RunScript(const std::string& data, const std::string& options, const std::string& text) {
     const fs::path script = folder / "script.txt", dump = Dump("dump");
     std::ofstream(script) << text;
-    const std::string command = std::string(TESSALY_BINARY) + " --headless --data-dir " +
-                                (folder / data).string() + " --script " + script.string() + " " +
-                                options + " 2>&1";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    const auto [status, output] =
+        testing::RunCommand(std::string(TESSALY_BINARY) + " --headless --data-dir " + (folder / data).string() +
+                            " --script " + script.string() + " " + options);
+    Result result{.status = status, .output = output, .dump = {}};
     if (fs::exists(dump)) result.dump = nlohmann::json::parse(std::ifstream(dump));
     return result;
   }

@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,25 +14,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/CommandRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int status = -1;
-  std::string output;
-};
+using tessaly::testing::CommandResult;
 
-RunResult RunGame(const std::string& arguments) {
-  const std::string command = std::string(TESSALY_BINARY) + " " + arguments + " 2>&1";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-  const int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
+CommandResult RunGame(const std::string& arguments) {
+  return tessaly::testing::RunCommand(std::string(TESSALY_BINARY) + " " + arguments);
 }
 
 class HeadlessRunTest : public ::testing::Test {
@@ -52,7 +42,7 @@ class HeadlessRunTest : public ::testing::Test {
     std::ofstream(path) << text;
     return path;
   }
-  RunResult Run(const std::string& script) {
+  CommandResult Run(const std::string& script) {
     return RunGame("--headless --data-dir " + (folder / "data").string() + " --script " +
                    WriteScript(script).string());
   }

@@ -6,6 +6,7 @@
 
 #include "online/OnlineTestBed.h"
 #include "records/AppGameData.h"
+#include "support/FileText.h"
 
 namespace tessaly::testing {
 namespace {
@@ -49,11 +50,6 @@ struct DailyRun {
   int homeShown = 0;
   bool loading = false;
 };
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 TEST(DailyDealStartTest, ADayIsFetchedOnceAndReplayedAfterARestart) {
   std::string pattern = (fs::temp_directory_path() / "tessaly-daily-XXXXXX").string();

@@ -15,18 +15,15 @@
 #include <nlohmann/json.hpp>
 
 #include "support/ContentServerProcess.h"
+#include "support/FileText.h"
 
 namespace tessaly {
 namespace {
 namespace fs = std::filesystem;
+using testing::ReadText;
 using testing::ContentServerProcess;
 
 const fs::path kTree = TESSALY_TEST_CONTENT_TREE;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The deal texts the tree holds for a suit index, with any line end trimmed.
 std::set<std::string> TreeDeals(int suitIndex) {

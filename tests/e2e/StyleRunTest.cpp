@@ -14,16 +14,13 @@
 #include <nlohmann/json.hpp>
 
 #include "support/ContentServerProcess.h"
+#include "support/FileText.h"
 
 namespace tessaly {
 namespace {
 namespace fs = std::filesystem;
+using testing::ReadText;
 using testing::ContentServerProcess;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class StyleRunTest : public ::testing::Test {
  protected:

@@ -4,21 +4,17 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "content/DealShelf.h"
 #include "online/ServerConfigData.h"
 #include "records/ResourcePackage.h"
 #include "solver/DealText.h"
+#include "support/FileText.h"
 
 namespace tessaly::content {
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing::ReadText;
 
 class ContentTreeTest : public ::testing::Test {
  protected:
