@@ -7,9 +7,9 @@
 
 #include "LogCapture.h"
 #include "PngPicture.h"
-#include "TempFolder.h"
 #include "platform/PlatformFactory.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace {
