@@ -3,7 +3,6 @@
 // game; the code panel of the new-game sheet takes typed and pasted codes.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "game/engine/DealCode.h"
 #include "game/engine/DealText.h"
 #include "support/CommandRun.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace {
@@ -22,14 +22,8 @@ namespace fs = std::filesystem;
 
 class DealCodeRunTest : public ::testing::Test {
  protected:
-  fs::path folder = fs::temp_directory_path() /
-                    ("tessaly-code-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  tessaly::TempFolder scratch;
+  const fs::path folder = scratch.Path();
 
   struct Result {
     int status = -1;

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/CommandRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -28,14 +28,8 @@ CommandResult RunGame(const std::string& arguments) {
 
 class HeadlessRunTest : public ::testing::Test {
  protected:
-  fs::path folder = fs::temp_directory_path() /
-                    ("tessaly-run-" + std::to_string(::getpid()) +
-                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  tessaly::TempFolder scratch;
+  const fs::path folder = scratch.Path();
 
   fs::path WriteScript(const std::string& text) {
     auto path = folder / "script.txt";

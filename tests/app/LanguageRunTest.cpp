@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/CommandRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -21,13 +21,8 @@ namespace fs = std::filesystem;
 
 class LanguageRunTest : public ::testing::TestWithParam<const char*> {
  protected:
-  fs::path folder = fs::temp_directory_path() /
-                    ("tessaly-language-" + std::to_string(::getpid()) + "-" + GetParam());
-  void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  tessaly::TempFolder scratch;
+  const fs::path folder = scratch.Path();
 };
 
 // Screenshots draw the screen, so each one renders the texts on it.

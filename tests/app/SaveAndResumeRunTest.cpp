@@ -19,6 +19,7 @@
 #include "records/APPGlobalSetting.h"
 #include "records/AppStatisticsData.h"
 #include "records/RecordStorage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -39,16 +40,9 @@ wait 5s
 
 class SaveAndResumeRunTest : public ::testing::Test {
  protected:
-  fs::path folder =
-      fs::temp_directory_path() / ("tessaly-resume-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::path data = folder / "data";
-
-  void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  tessaly::TempFolder scratch;
+  const fs::path folder = scratch.Path();
+  const fs::path data = folder / "data";
 
   pid_t Spawn(const std::string& script, bool withDeal) {
     static int count = 0;

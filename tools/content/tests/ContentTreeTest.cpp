@@ -10,6 +10,7 @@
 #include "records/ResourcePackage.h"
 #include "solver/DealText.h"
 #include "support/FileText.h"
+#include "support/TempFolder.h"
 
 namespace tessaly::content {
 namespace {
@@ -70,8 +71,8 @@ TEST_F(ContentTreeTest, PackagesAndConfigurationMatch) {
 }
 
 TEST_F(ContentTreeTest, AnInterruptedBuildFillsOnlyWhatIsMissing) {
-  std::string pattern = (fs::temp_directory_path() / "tessaly-shelf-XXXXXX").string();
-  const fs::path copy = mkdtemp(pattern.data());
+  const TempFolder scratch;
+  const fs::path copy = scratch.Path();
   fs::copy(root / "WinData2", copy / "WinData2", fs::copy_options::recursive);
   const auto kept = ReadText(copy / "WinData2" / "data2" / "0");
   std::ofstream(copy / "WinData2" / "data2" / "1") << "1|Spade_2|Sp";  // cut off mid-write
@@ -86,7 +87,6 @@ TEST_F(ContentTreeTest, AnInterruptedBuildFillsOnlyWhatIsMissing) {
   EXPECT_EQ(ReadText(copy / "WinData2" / "data2" / "0"), kept);
   for (int suitIndex = 1; suitIndex <= 3; ++suitIndex)
     EXPECT_EQ(CountDealsHeld(copy, suitIndex), 3);
-  fs::remove_all(copy);
 }
 
 }  // namespace
