@@ -9,12 +9,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "support/FileText.h"
 
 namespace tessaly::test {
 
@@ -37,12 +38,7 @@ class BinaryRun {
   void Write(const std::string& name, const std::string& text) const {
     std::ofstream(Path(name)) << text;
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Read(const std::string& name) const { return testing::ReadText(Path(name)); }
   nlohmann::json Json(const std::string& name) const {
     return nlohmann::json::parse(Read(name), nullptr, false);
   }
