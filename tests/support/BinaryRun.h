@@ -51,8 +51,9 @@ class BinaryRun {
       std::vector<char*> argv;
       for (auto& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
+      // One open file for both, as a shell's 2>&1 gives: neither writes over the other's lines.
       std::freopen(Path(log).c_str(), "w", stdout);
-      std::freopen(Path(log).c_str(), "a", stderr);
+      dup2(fileno(stdout), STDERR_FILENO);
       execv(argv[0], argv.data());
       _exit(127);
     }
