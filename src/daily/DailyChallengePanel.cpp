@@ -283,10 +283,15 @@ void DailyChallengePanel::ShowCupTips() {
   for (int cup = 0; cup < 3; ++cup) {
     const std::string name = texts.GetStringFromFile("UI", names[cup], fallbacks[cup]);
     const int missing = thresholds[cup] - done;
-    const std::string line =
-        missing > 0 ? texts.FormatFromFile("UI", "MonthPanel.CupNotFinish1", "Win {0} more days to earn the {1}",
-                                           {std::to_string(missing), name})
-                    : texts.FormatFromFile("UI", "DailyChallenge.Tip", "{0} earned!", {name});
+    std::string line;
+    if (missing == 1) {
+      line = texts.FormatFromFile("UI", "MonthPanel.CupNotFinishOneDay", "Win 1 more day to earn the {1}", {"1", name});
+    } else if (missing > 0) {
+      line = texts.FormatFromFile("UI", "MonthPanel.CupNotFinish1", "Win {0} more days to earn the {1}",
+                                  {std::to_string(missing), name});
+    } else {
+      line = texts.FormatFromFile("UI", "DailyChallenge.Tip", "{0} earned!", {name});
+    }
     message += (cup ? "\n" : "") + line;
   }
   ShowMessage("DailyChallenge.Cups", message);

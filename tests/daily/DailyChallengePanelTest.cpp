@@ -126,11 +126,21 @@ TEST_F(DailyChallengePanelTest, FutureDaysDoNotReactAndWonDaysOfferAReplay) {
 }
 
 TEST_F(DailyChallengePanelTest, CupTipsCountTheDaysStillMissing) {
-  for (int day = 1; day <= 12; ++day) Statistics().GetDailyDayDictionary(Day(2026, 12, day)) = 1;
-  Open();
-  ASSERT_TRUE(Tap("calendar.tips"));
-  EXPECT_EQ(AlertText(),
-            "Bronze Cup earned!\nWin 8 more days to earn the Silver Cup\nWin 19 more days to earn the Gold Cup");
+  struct Case {
+    int won;
+    const char* tips;
+  } cases[] = {
+      {9, "Win 1 more day to earn the Bronze Cup\nWin 11 more days to earn the Silver Cup\nWin 22 more days to earn the Gold Cup"},
+      {12, "Bronze Cup earned!\nWin 8 more days to earn the Silver Cup\nWin 19 more days to earn the Gold Cup"},
+  };
+  for (const Case& c : cases) {
+    for (int day = 1; day <= c.won; ++day) Statistics().GetDailyDayDictionary(Day(2026, 12, day)) = 1;
+    Open();
+    ASSERT_TRUE(Tap("calendar.tips"));
+    EXPECT_EQ(AlertText(), c.tips) << c.won;
+    ASSERT_TRUE(Tap("alert.ok"));
+    table.Frames(30);
+  }
 }
 
 TEST(MonthItemTest, CupThresholds) {

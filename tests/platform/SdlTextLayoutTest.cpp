@@ -172,6 +172,19 @@ TEST_F(SdlTextLayoutTest, FrenchSpacedPunctuationAndQuotesStayWithTheirWord) {
   }
 }
 
+TEST_F(SdlTextLayoutTest, ACjkParagraphDoesNotEndOnALineOfOneCharacterAndItsMark) {
+  R().SetFontFallbacks(latin_, {{kCjk, kSimplifiedChinese}});
+  // The line has room for the first six characters: greedy wrapping would leave "销。" alone.
+  const Ink five = InkOf("此操作无法", latin_);
+  const int six = InkOf("此操作无法撤", latin_).size.width;
+  const Ink wrapped = InkOf("此操作无法撤销。", latin_, six + 2);
+  EXPECT_GE(wrapped.size.height, 2 * five.size.height - 4);
+  EXPECT_LE(wrapped.size.width, five.size.width + 2);
+  // A last line of two characters and its mark stays as it is.
+  const int seven = InkOf("此操作无法撤销", latin_).size.width;
+  EXPECT_GT(InkOf("此操作无法撤销再试。", latin_, seven + 2).size.width, five.size.width + 2);
+}
+
 TEST_F(SdlTextLayoutTest, ACharacterNoFontDrawsIsReportedOnce) {
   LogCapture log;
   R().SetFontFallbacks(latin_, {});
