@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "BinaryRun.h"
+#include "support/BinaryRun.h"
 #include "SolverLines.h"
 #include "game/engine/DealText.h"
 #include "support/ContentServerProcess.h"
