@@ -22,7 +22,16 @@
 
 namespace tessaly::testing {
 
-inline std::filesystem::path ContentTree() { return TESSALY_TEST_CONTENT_TREE; }
+// The small tree ctest builds before the tests that need it; a test run by hand before that
+// says how to build it.
+inline std::filesystem::path ContentTree() {
+  const std::filesystem::path tree = TESSALY_TEST_CONTENT_TREE;
+  if (!std::filesystem::is_directory(tree)) {
+    ADD_FAILURE() << "no test content tree at " << tree.string()
+                  << ": build it with `ctest -R ContentTreeBuild` in the build folder";
+  }
+  return tree;
+}
 
 class OnlineTestBed {
  public:

@@ -21,42 +21,71 @@
 namespace tessaly {
 namespace {
 
-TEST(ButtonRowLabelsTest, EachRowOfTheNewGameSheetHasOneLabelSize) {
-  LanguageFolder folder;
-  folder.Config(R"({"Default": "English"})");
-  // One long label in each row; the others are short.
-  folder.Group("English", "UI", R"({"NewGame.Restart": "Restart this very same deal", "Deal.Winnable": "A deal that can be won"})");
-  LanguageService service(folder.Path(), "English");
-  LanguageService::Bind(&service);
-  testing::FakeRenderer renderer;
-  {
-    Scene scene;
-    scene.SetScreenSize({720, 1280});
-    PanelLayer* layer = PanelLayer::Create(scene);
+// A 720x1280 scene with the panel layer in English, its texts the test's own and drawn in
+// the test font, with one panel's template registered; the language stays bound while it lives.
+class EnglishPanels {
+ public:
+  using Build = Node* (*)(Node* parent, const PanelStyle& style);
+
+  EnglishPanels(const std::string& uiTexts, const std::string& panelPath, Build build) : folder_(uiTexts) {
+    scene_.SetScreenSize({720, 1280});
+    layer_ = PanelLayer::Create(scene_);
     PanelStyle style;
     style.font = style.titleFont = 1;
-    layer->RegisterTemplate(NewGamePanel::Path, [style](Node* p) { return NewGamePanel::Build(p, style); });
-    NewGamePanel::Instance()->ShowPanel();
-    scene.Step(1);
-    scene.Render(renderer);
-
-    const std::vector<std::vector<std::string>> rows = {
-        {"newgame.new", "newgame.restart", "newgame.winnable", "newgame.daily"},
-        {"newgame.random", "newgame.windeal"},
-        {"newgame.mode1", "newgame.mode2", "newgame.mode4"},
-    };
-    for (const auto& row : rows) {
-      std::set<float> heights;
-      for (const std::string& button : row) {
-        Node* label = layer->FindTarget(button)->Find("Text");
-        Text* text = label->GetComponent<Text>();
-        heights.insert(text->PreferredSize().y);
-        EXPECT_LE(text->PreferredSize().x, label->RectSize().x) << button;
-      }
-      EXPECT_EQ(heights.size(), 1u) << row.front();
-    }
+    layer_->RegisterTemplate(panelPath, [style, build](Node* p) { return build(p, style); });
   }
-  LanguageService::Bind(nullptr);
+
+  // Steps and draws a frame, so the panel on show has laid out its labels.
+  void Draw() {
+    scene_.Step(1);
+    scene_.Render(renderer_);
+  }
+  // The child `part` of a panel's target.
+  Node* Part(const std::string& target, const char* part) { return layer_->FindTarget(target)->Find(part); }
+
+ private:
+  // Written before the service reads it.
+  struct EnglishFolder : LanguageFolder {
+    explicit EnglishFolder(const std::string& uiTexts) {
+      Config(R"({"Default": "English"})");
+      Group("English", "UI", uiTexts);
+    }
+  };
+  struct Binding {
+    explicit Binding(LanguageService& service) { LanguageService::Bind(&service); }
+    ~Binding() { LanguageService::Bind(nullptr); }
+  };
+
+  EnglishFolder folder_;
+  LanguageService service_{folder_.Path(), "English"};
+  Binding binding_{service_};
+  testing::FakeRenderer renderer_;
+  Scene scene_;
+  PanelLayer* layer_ = nullptr;
+};
+
+TEST(ButtonRowLabelsTest, EachRowOfTheNewGameSheetHasOneLabelSize) {
+  // One long label in each row; the others are short.
+  EnglishPanels panels(R"({"NewGame.Restart": "Restart this very same deal", "Deal.Winnable": "A deal that can be won"})",
+                       NewGamePanel::Path, &NewGamePanel::Build);
+  NewGamePanel::Instance()->ShowPanel();
+  panels.Draw();
+
+  const std::vector<std::vector<std::string>> rows = {
+      {"newgame.new", "newgame.restart", "newgame.winnable", "newgame.daily"},
+      {"newgame.random", "newgame.windeal"},
+      {"newgame.mode1", "newgame.mode2", "newgame.mode4"},
+  };
+  for (const auto& row : rows) {
+    std::set<float> heights;
+    for (const std::string& button : row) {
+      Node* label = panels.Part(button, "Text");
+      Text* text = label->GetComponent<Text>();
+      heights.insert(text->PreferredSize().y);
+      EXPECT_LE(text->PreferredSize().x, label->RectSize().x) << button;
+    }
+    EXPECT_EQ(heights.size(), 1u) << row.front();
+  }
 }
 
 TEST(ButtonRowLabelsTest, TheSettingsRowsShareOneCaptionSizeAndWrapALongOne) {
@@ -71,36 +100,22 @@ TEST(ButtonRowLabelsTest, TheSettingsRowsShareOneCaptionSizeAndWrapALongOne) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    LanguageFolder folder;
-    folder.Config(R"({"Default": "English"})");
-    folder.Group("English", "UI", std::string(R"({"Setting.ShowWinnable": ")") + c.caption + "\"}");
-    LanguageService service(folder.Path(), "English");
-    LanguageService::Bind(&service);
-    testing::FakeRenderer renderer;
-    {
-      Scene scene;
-      scene.SetScreenSize({720, 1280});
-      PanelLayer* layer = PanelLayer::Create(scene);
-      PanelStyle style;
-      style.font = style.titleFont = 1;
-      layer->RegisterTemplate(SettingPanel::Path, [style](Node* p) { return SettingPanel::Build(p, style); });
-      ASSERT_NE(SettingPanel::Open(PanelFromSource::None), nullptr);
-      scene.Step(1);
-      scene.Render(renderer);
+    EnglishPanels panels(std::string(R"({"Setting.ShowWinnable": ")") + c.caption + "\"}", SettingPanel::Path,
+                         &SettingPanel::Build);
+    ASSERT_NE(SettingPanel::Open(PanelFromSource::None), nullptr);
+    panels.Draw();
 
-      std::set<float> lineHeights;
-      for (const char* row : {"settings.sound", "settings.winanimation", "settings.winnable", "settings.statistics"}) {
-        Node* caption = layer->FindTarget(row)->Find("Caption");
-        Text* text = caption->GetComponent<Text>();
-        const Vec2 drawn = text->PreferredSize();
-        const bool isLong = std::string(row) == "settings.winnable";
-        lineHeights.insert(drawn.y / (isLong ? static_cast<float>(c.lines) : 1.0f));
-        EXPECT_LE(drawn.x, caption->RectSize().x) << row;
-        EXPECT_LE(drawn.y, caption->RectSize().y) << row;
-      }
-      EXPECT_EQ(lineHeights.size(), 1u) << "one size down the column";
+    std::set<float> lineHeights;
+    for (const char* row : {"settings.sound", "settings.winanimation", "settings.winnable", "settings.statistics"}) {
+      Node* caption = panels.Part(row, "Caption");
+      Text* text = caption->GetComponent<Text>();
+      const Vec2 drawn = text->PreferredSize();
+      const bool isLong = std::string(row) == "settings.winnable";
+      lineHeights.insert(drawn.y / (isLong ? static_cast<float>(c.lines) : 1.0f));
+      EXPECT_LE(drawn.x, caption->RectSize().x) << row;
+      EXPECT_LE(drawn.y, caption->RectSize().y) << row;
     }
-    LanguageService::Bind(nullptr);
+    EXPECT_EQ(lineHeights.size(), 1u) << "one size down the column";
   }
 }
 

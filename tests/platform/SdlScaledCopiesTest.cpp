@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "PngPicture.h"
-#include "TempFolder.h"
 #include "platform/PlatformFactory.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 
 namespace {
 
 constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kShadow{0, 0, 0, 77};
 
 // A panel's frame in small: a soft shadow round a rounded body of a vertical gradient, its
 // corners see-through and a translucent line along its border.
@@ -112,6 +113,8 @@ TEST_F(PreparedPictureTest, FirstDrawShowsWhatScalingOnTheDrawShows) {
       {"tinted and translucent", nullptr, {13.6f, 12.2f, 150.7f, 110.4f}, {255, 200, 160, 200}, nullptr},
       {"clipped across its middle and edge", nullptr, {13.6f, 12.2f, 150.7f, 110.4f}, kWhite, &clip},
       {"partly off the screen", nullptr, {-20.5f, -10.3f, 170.2f, 120.8f}, kWhite, nullptr},
+      {"a shadow (tinted black, translucent)", nullptr, {13.6f, 12.2f, 150.7f, 110.4f}, kShadow, nullptr},
+      {"a shadow, clipped", nullptr, {13.6f, 12.2f, 150.7f, 110.4f}, kShadow, &clip},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
@@ -148,6 +151,21 @@ TEST_F(PreparedPictureTest, FirstDrawShowsWhatScalingOnTheDrawShows) {
     R().DestroyTexture(scaled);
     R().DestroyTexture(prepared);
   }
+}
+
+// A copy made on the way finds its opaque cross when first drawn as a shadow: from the first
+// draw (scaled on the draw) to the ones from the copy, the screen shows the same.
+TEST_F(PreparedPictureTest, AShadowLooksTheSameBeforeAndAfterItsCopyIsMade) {
+  const TextureId frame = MakeFrame();
+  std::vector<std::string> shots;
+  for (int draw = 0; draw < 4; ++draw) {
+    R().StartFrame();
+    Stripes(R());
+    R().DrawTexture(frame, nullptr, {13.6f, 12.2f, 150.7f, 110.4f}, 0, {}, kShadow);
+    R().FinishFrame();
+    shots.push_back(Shot("shadow" + std::to_string(draw) + ".png"));
+  }
+  for (int draw = 1; draw < 4; ++draw) EXPECT_EQ(Differences(shots[0], shots[draw]), 0) << "draw " << draw;
 }
 
 // Drawn into a picture (transparent to start with) the alpha left behind counts too: the

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace tessaly {
 namespace {
-constexpr int kMaxFontPixels = 1024;
 
 SDL_Surface* ToArgb(SDL_Surface* surface) {
   if (!surface) return nullptr;
@@ -23,9 +23,10 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options, SDL_Surface* screen)
     : renderer_(renderer),
       options_(options),
+      screen_(screen),
       scaledCopies_([this] { ApplyState(); }),
       screenLayer_(renderer) {
   ApplyState();
@@ -39,9 +40,6 @@ SdlRenderer::~SdlRenderer() {
     if (texture.texture) SDL_DestroyTexture(texture.texture);
     if (texture.pixels) SDL_FreeSurface(texture.pixels);
   }
-  for (auto& [key, font] : fonts_) {
-    if (font) TTF_CloseFont(font);
-  }
 }
 
 void SdlRenderer::ApplyState() {
@@ -51,7 +49,7 @@ void SdlRenderer::ApplyState() {
   SDL_RenderSetClipRect(renderer_, clipOn_ ? &clip_ : nullptr);
 }
 
-void SdlRenderer::Rebind(SDL_Renderer* renderer) {
+void SdlRenderer::Rebind(SDL_Renderer* renderer, SDL_Surface* screen) {
   shadeLayers_.Drop();
   scaledCopies_.Drop();
   turnedBlit_.Drop();
@@ -60,6 +58,7 @@ void SdlRenderer::Rebind(SDL_Renderer* renderer) {
     texture.texture = nullptr;
   }
   renderer_ = renderer;
+  screen_ = screen;
   screenLayer_.Rebind(renderer);
   frames_.Forget();
   ApplyState();
@@ -230,71 +229,15 @@ SizeI SdlRenderer::TextureSize(TextureId texture) const {
   return {found->second.width, found->second.height};
 }
 
-size_t SdlRenderer::AddFontFile(const FontFace& face) {
-  for (size_t i = 0; i < fontFiles_.size(); ++i) {
-    if (fontFiles_[i].path == face.path && fontFiles_[i].faceIndex == face.faceIndex) return i;
-  }
-  fontFiles_.push_back(face);
-  return fontFiles_.size() - 1;
-}
+FontId SdlRenderer::LoadFont(const std::string& path) { return fonts_.Load(path); }
 
-FontId SdlRenderer::LoadFont(const std::string& path) {
-  TTF_Font* probe = TTF_OpenFont(path.c_str(), 16);
-  if (!probe) {
-    Log("cannot open font " + path + ": " + TTF_GetError());
-    return 0;
-  }
-  const size_t file = AddFontFile({path, 0});
-  loadedFonts_.push_back(file);
-  fonts_.emplace(std::make_tuple(file, 16, false), probe);
-  return static_cast<FontId>(loadedFonts_.size());
-}
-
-// Fallbacks open when a text first needs one of them: most texts never do, and opening the
-// large faces (CJK) costs milliseconds each at start. One that cannot open is logged once.
 void SdlRenderer::SetFontFallbacks(FontId primary, std::vector<FontFace> fallbacks) {
-  std::vector<size_t>& files = fallbacks_[primary];
-  files.clear();
-  for (const FontFace& face : fallbacks) files.push_back(AddFontFile(face));
-}
-
-std::vector<size_t> SdlRenderer::FontChain(FontId font) const {
-  std::vector<size_t> chain{loadedFonts_[font - 1]};
-  auto own = fallbacks_.find(font);
-  if (own == fallbacks_.end()) own = fallbacks_.find(0);
-  if (own != fallbacks_.end()) {
-    for (size_t file : own->second) {
-      if (file != chain.front()) chain.push_back(file);
-    }
-  }
-  return chain;
-}
-
-TTF_Font* SdlRenderer::OpenFont(size_t file, int pixelSize, bool bold) {
-  const int size = std::clamp(pixelSize, 1, kMaxFontPixels);
-  auto key = std::make_tuple(file, size, bold);
-  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  if (unopenable_.contains(file)) return nullptr;
-  const FontFace& face = fontFiles_[file];
-  TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), size, face.faceIndex);
-  if (!font) {
-    Log("cannot open font " + face.path + " at " + std::to_string(size) +
-        " pixels: " + TTF_GetError());
-    unopenable_.insert(file);  // a file that does not open at one size opens at none
-  } else if (bold) {
-    TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  }
-  fonts_.emplace(key, font);  // a failure too, so it is not tried on every label
-  return font;
+  fonts_.SetFallbacks(primary, std::move(fallbacks));
 }
 
 TextureId SdlRenderer::RenderText(const std::string& utf8, const TextStyle& style) {
-  if (utf8.empty() || style.font == 0 || style.font > loadedFonts_.size()) return 0;
-  const std::vector<size_t> chain = FontChain(style.font);
-  SdlTextLayout layout(
-      [&](size_t index) { return OpenFont(chain[index], style.pixelSize, style.bold); },
-      chain.size());
-  SDL_Surface* surface = layout.Render(utf8, style.wrapWidth, style.align);
+  if (utf8.empty() || !fonts_.Has(style.font)) return 0;
+  SDL_Surface* surface = fonts_.Render(utf8, style);
   if (!surface) {
     Log("cannot render text \"" + utf8.substr(0, 40) + "\": " + TTF_GetError());
     return 0;
@@ -315,7 +258,11 @@ void SdlRenderer::StartFrame() {
 
 void SdlRenderer::FinishFrame() {
   if (frames_.Holding()) {
+    // The frame's calls come one by one: a turned picture may wait to see what the next covers.
+    finishing_ = true;
     frames_.Finish(*this, screenLayer_);  // its clear is still this frame's, not a new one
+    finishing_ = false;
+    turnedBlit_.Flush();
     for (TextureId texture : doomed_) DestroyTexture(texture);
     doomed_.clear();
   }
@@ -365,6 +312,7 @@ void SdlRenderer::EndPicture() {
 
 void SdlRenderer::Clear(Color color) {
   if (Holds()) return frames_.Add({.kind = DrawCall::Kind::Clear, .color = color});
+  turnedBlit_.Flush();
   // Drawing outside the scene's frames (tests, tools) starts a frame with each clear.
   if (!inFrame_) scaledCopies_.NextFrame();
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -386,6 +334,9 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
                         .source = source ? *source : RectI{}, .dest = dest, .angle = angleDegrees, .pivot = pivot,
                         .color = tint});
   }
+  const bool large = dest.w * dest.h > kLargeTurnedArea;
+  // Only a small turned picture drawn from its kept copy may follow one that waits.
+  if (angleDegrees == 0.0f || large) turnedBlit_.Flush();
   if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
   auto found = textures_.find(texture);
   if (found == textures_.end()) return;
@@ -397,17 +348,22 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
   if (source) sourceRect = {source->x, source->y, source->w, source->h};
   SDL_FRect destRect{dest.x, dest.y, dest.w, dest.h};
   const SizeI size{source ? source->w : found->second.width, source ? source->h : found->second.height};
-  const bool large = dest.w * dest.h > kLargeTurnedArea;
   const SDL_Rect* keptSource = source ? &sourceRect : nullptr;
-  bool copied = false;
+  const SdlScaledCopies::Kept* copy = nullptr;
   if (angleDegrees == 0.0f || !large) {
     // A scaled picture drawn again and again is cheaper as a copy kept at its drawn size.
-    if (const SdlScaledCopies::Kept* copy = KeptCopy(texture, sdlTexture, keptSource, size, dest, tint, destRect)) {
+    if ((copy = KeptCopy(texture, sdlTexture, keptSource, size, dest, tint, destRect))) {
       sdlTexture = copy->texture;
       source = nullptr;
-      copied = true;
       if (angleDegrees == 0.0f && copy->HasOpaque() && !IsOpaque(sdlTexture) && Untinted(tint)) {
         return SdlScaledCopies::DrawUntinted(renderer_, *copy, {destRect.x, destRect.y});
+      }
+      if (angleDegrees == 0.0f && Shadow(tint)) {
+        const SdlScaledCopies::Kept* sought = scaledCopies_.WithOpaque(
+            renderer_, texture, keptSource, static_cast<int>(destRect.w), static_cast<int>(destRect.h));
+        if (sought && sought->HasOpaque()) {
+          return SdlScaledCopies::DrawShadow(renderer_, *sought, {destRect.x, destRect.y}, tint.a);
+        }
       }
     }
   }
@@ -423,9 +379,10 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
     if (!DrawTurnedPixels(sdlTexture, source ? &sourceRect : nullptr, dest, angleDegrees, pivot, tint)) {
       DrawTurned(sdlTexture, source ? &sourceRect : nullptr, dest, angleDegrees, pivot, tint);
     }
-  } else if (copied && DrawTurnedCopy(texture, keptSource, destRect, dest, angleDegrees, pivot, tint)) {
+  } else if (copy && DrawTurnedCopy(texture, *copy, keptSource, destRect, dest, angleDegrees, pivot, tint)) {
     return;
   } else {
+    turnedBlit_.Flush();
     const SDL_FPoint center{pivot.x, pivot.y};
     SDL_RenderCopyExF(renderer_, sdlTexture, source ? &sourceRect : nullptr, &destRect, angleDegrees, &center,
                       SDL_FLIP_NONE);
@@ -445,8 +402,13 @@ bool SdlRenderer::DrawTurnedPixels(SDL_Texture* texture, const SDL_Rect* source,
   if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return false;
   const SizeI output = OutputSize();
   const SDL_Rect screen{0, 0, output.width, output.height};
-  const bool drawn = turnedBlit_.Draw(renderer_, {static_cast<const std::uint32_t*>(pixels), part.w, part.h, pitch / 4},
-                                      dest, angleDegrees, pivot, tint, clipOn_ ? clip_ : screen);
+  const TurnedPicture turned{.pixels = {static_cast<const std::uint32_t*>(pixels), part.w, part.h, pitch / 4},
+                             .dest = dest,
+                             .angleDegrees = angleDegrees,
+                             .pivot = pivot,
+                             .tint = tint,
+                             .clip = clipOn_ ? clip_ : screen};
+  const bool drawn = turnedBlit_.Draw(renderer_, ScreenPixels(), turned);
   SDL_UnlockTexture(texture);
   return drawn;
 }
@@ -483,6 +445,7 @@ void SdlRenderer::DrawTurned(SDL_Texture* texture, const SDL_Rect* source, const
 void SdlRenderer::FillRect(const RectF& rect, Color color) {
   if (rect.w <= 0 || rect.h <= 0 || color.a == 0) return;
   if (Holds()) return frames_.Add({.kind = DrawCall::Kind::Fill, .dest = rect, .color = color});
+  turnedBlit_.Flush();
   if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
   const SizeI output = OutputSize();
   const bool large = rect.w * rect.h * 4 >= static_cast<float>(output.width) * static_cast<float>(output.height);
@@ -519,6 +482,8 @@ bool SdlRenderer::IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserData
 
 bool SdlRenderer::Untinted(Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255; }
 
+bool SdlRenderer::Shadow(Color tint) { return tint.r == 0 && tint.g == 0 && tint.b == 0 && tint.a < 255; }
+
 void SdlRenderer::SetBlendFor(SDL_Texture* texture, Color tint) {
   // An opaque picture drawn at full strength is copied: no blending to pay for.
   SDL_SetTextureBlendMode(texture, IsOpaque(texture) && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -551,8 +516,9 @@ bool SdlRenderer::PrepareScaled(TextureId texture, const RectI* source, SizeI si
   return scaledCopies_.Prepare(renderer_, texture, sdlTexture, source ? &part : nullptr, size.width, size.height);
 }
 
-bool SdlRenderer::DrawTurnedCopy(TextureId id, const SDL_Rect* source, const SDL_FRect& kept, const RectF& dest,
-                                 float angleDegrees, Vec2 pivot, Color tint) {
+bool SdlRenderer::DrawTurnedCopy(TextureId id, const SdlScaledCopies::Kept& copy, const SDL_Rect* source,
+                                 const SDL_FRect& kept, const RectF& dest, float angleDegrees, Vec2 pivot,
+                                 Color tint) {
   const int width = static_cast<int>(kept.w), height = static_cast<int>(kept.h);
   const std::vector<std::uint32_t>* pixels = scaledCopies_.Pixels(renderer_, id, source, width, height);
   if (!pixels) return false;
@@ -561,14 +527,30 @@ bool SdlRenderer::DrawTurnedCopy(TextureId id, const SDL_Rect* source, const SDL
                      static_cast<float>(width), static_cast<float>(height)};
   const SizeI output = OutputSize();
   const SDL_Rect screen{0, 0, output.width, output.height};
-  return turnedBlit_.Draw(renderer_, {pixels->data(), width, height}, placed, angleDegrees, pivot, tint,
-                          clipOn_ ? clip_ : screen);
+  const auto part = [](const SDL_Rect& r) { return RectI{r.x, r.y, r.w, r.h}; };
+  const TurnedPicture turned{.pixels = {pixels->data(), width, height},
+                             .dest = placed,
+                             .angleDegrees = angleDegrees,
+                             .pivot = pivot,
+                             .tint = tint,
+                             .clip = clipOn_ ? clip_ : screen,
+                             .opaque = {part(copy.across), part(copy.down)}};
+  // The copy's pixels stay until the next frame: no copy seen in this one is let go.
+  return turnedBlit_.Draw(renderer_, ScreenPixels(), turned, finishing_);
+}
+
+SDL_Surface* SdlRenderer::ScreenPixels() const {
+  if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  if (screen_) return screen_;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
 void SdlRenderer::SetClipRect(const RectI* clip) {
   if (Holds()) {
     return frames_.Add({.kind = DrawCall::Kind::Clip, .hasSource = clip != nullptr, .source = clip ? *clip : RectI{}});
   }
+  turnedBlit_.Flush();
   // An empty clip must hide everything; some SDL backends treat it as "no clip", so the
   // empty case is handled here instead.
   clipOn_ = clip != nullptr;

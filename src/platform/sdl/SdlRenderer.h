@@ -1,22 +1,18 @@
 #pragma once
 // The renderer on an SDL_Renderer: the window's (accelerated or software) or a software one
-// drawing into a surface for headless screenshots. Textures are ARGB8888 with straight alpha;
-// fonts are opened once per file, pixel size and weight.
+// drawing into a surface for headless screenshots. Textures are ARGB8888 with straight alpha.
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cstdint>
-#include <map>
-#include <set>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/FrameCache.h"
 #include "platform/Renderer.h"
+#include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlScaledCopies.h"
 #include "platform/sdl/SdlScreenLayer.h"
 #include "platform/sdl/SdlShadeLayers.h"
@@ -32,8 +28,10 @@ class SdlRenderer : public Renderer {
   };
 
   // Draws with renderer, which stays owned by the caller and must outlive this object or be
-  // replaced through Rebind.
-  SdlRenderer(SDL_Renderer* renderer, Options options);
+  // replaced through Rebind. A software renderer drawing on a surface of the caller's names it
+  // as screen (one drawing on a window finds the window's): some pictures are blended straight
+  // onto its pixels.
+  SdlRenderer(SDL_Renderer* renderer, Options options, SDL_Surface* screen = nullptr);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -41,7 +39,7 @@ class SdlRenderer : public Renderer {
   // Moves every texture onto a new SDL renderer (the old one must still be alive); the ids
   // stay valid. Needs keepPixels; textures made from taken pixels or with a pixel source are
   // remade when next drawn.
-  void Rebind(SDL_Renderer* renderer);
+  void Rebind(SDL_Renderer* renderer, SDL_Surface* screen = nullptr);
 
   TextureId LoadImage(const std::string& path) override;
   TextureId CreateTexture(int width, int height, const std::uint32_t* argb) override;
@@ -99,11 +97,6 @@ class SdlRenderer : public Renderer {
                         Vec2 pivot, Color tint);
   void DrawTurned(SDL_Texture* texture, const SDL_Rect* source, const RectF& dest, float angleDegrees,
                   Vec2 pivot, Color tint);
-  // A font file (by its index in fontFiles_) at a pixel size and weight, opened once.
-  TTF_Font* OpenFont(size_t file, int pixelSize, bool bold);
-  // The font files a style draws with: its own, then its fallbacks.
-  std::vector<size_t> FontChain(FontId font) const;
-  size_t AddFontFile(const FontFace& face);
   void ApplyState();
   // The copy of a scaled picture kept at its drawn size, tinted, with at set to where it
   // goes; null when the picture is to be drawn as it is.
@@ -111,23 +104,24 @@ class SdlRenderer : public Renderer {
                                         const RectF& dest, Color tint, SDL_FRect& at);
   // Draws a small turned picture from the pixels of its kept copy (at kept's size); false when
   // it has none, and SDL turns it.
-  bool DrawTurnedCopy(TextureId id, const SDL_Rect* source, const SDL_FRect& kept, const RectF& dest,
-                      float angleDegrees, Vec2 pivot, Color tint);
+  bool DrawTurnedCopy(TextureId id, const SdlScaledCopies::Kept& copy, const SDL_Rect* source, const SDL_FRect& kept,
+                      const RectF& dest, float angleDegrees, Vec2 pivot, Color tint);
   static bool Opaque(const void* pixels, int pitch, int width, int height);
   static void MarkOpaque(SDL_Texture* texture);
   static bool IsOpaque(SDL_Texture* texture);
   static void SetBlendFor(SDL_Texture* texture, Color tint);
   static bool Untinted(Color tint);
+  // A tint that darkens a picture to black, translucent: a shadow.
+  static bool Shadow(Color tint);
+  // The pixels the software renderer draws on now; null while it draws into a picture.
+  SDL_Surface* ScreenPixels() const;
 
   SDL_Renderer* renderer_;
   Options options_;
+  SDL_Surface* screen_;
   std::unordered_map<TextureId, Texture> textures_;
   TextureId nextTexture_ = 1;
-  std::vector<FontFace> fontFiles_;                  // loaded fonts and their fallbacks
-  std::vector<size_t> loadedFonts_;                  // FontId - 1 -> font file
-  std::map<FontId, std::vector<size_t>> fallbacks_;  // 0: for fonts given none
-  std::map<std::tuple<size_t, int, bool>, TTF_Font*> fonts_;
-  std::set<size_t> unopenable_;  // font files that failed to open, tried no more
+  SdlFonts fonts_;
   bool clipOn_ = false;
   SDL_Rect clip_{};
   SdlShadeLayers shadeLayers_;
@@ -137,6 +131,7 @@ class SdlRenderer : public Renderer {
   FrameCache frames_;
   bool inFrame_ = false;  // between StartFrame and FinishFrame
   bool intoPicture_ = false;  // between BeginPicture and EndPicture: drawn at once, never held
+  bool finishing_ = false;    // the held frame is being drawn
   std::pair<bool, SDL_Rect> pictureClip_{};  // the clip in force when the picture began
   SDL_Texture* pictureTarget_ = nullptr;     // and the target drawn to then
   bool Holds() const { return frames_.Holding() && !intoPicture_; }

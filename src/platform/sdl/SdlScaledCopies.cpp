@@ -55,7 +55,8 @@ bool SdlScaledCopies::Prepare(SDL_Renderer* renderer, TextureId id, SDL_Texture*
   Copy* copy = Make(renderer, key, picture, source, true);
   if (!copy) return false;
   // Read back now, while it costs no frame: the first draw then blends only the edges.
-  FindOpaque(renderer, copy->kept, width, height);
+  FindOpaque(copy->kept, ReadBack(renderer, copy->kept.texture, width, height), width, height);
+  copy->opaqueSought = true;
   return true;
 }
 
@@ -117,6 +118,10 @@ const std::vector<std::uint32_t>* SdlScaledCopies::Pixels(SDL_Renderer* renderer
   copy.pixels = ReadBack(renderer, copy.kept.texture, width, height);
   if (copy.pixels.empty()) return nullptr;
   pool += wanted;
+  if (!copy.opaqueSought) {
+    FindOpaque(copy.kept, copy.pixels, width, height);
+    copy.opaqueSought = true;
+  }
   return &copy.pixels;
 }
 
@@ -173,8 +178,7 @@ std::vector<std::uint32_t> Transposed(const std::vector<std::uint32_t>& pixels, 
 
 }  // namespace
 
-void SdlScaledCopies::FindOpaque(SDL_Renderer* renderer, Kept& kept, int width, int height) const {
-  const std::vector<std::uint32_t> pixels = ReadBack(renderer, kept.texture, width, height);
+void SdlScaledCopies::FindOpaque(Kept& kept, const std::vector<std::uint32_t>& pixels, int width, int height) {
   if (pixels.empty()) return;
   kept.across = OpaqueBand(pixels, width, height);
   const SDL_Rect turned = OpaqueBand(Transposed(pixels, width, height), height, width);
@@ -200,7 +204,7 @@ std::vector<int> Cuts(int end, std::initializer_list<int> lines) {
 
 }  // namespace
 
-void SdlScaledCopies::DrawUntinted(SDL_Renderer* renderer, const Kept& kept, SDL_FPoint at) {
+void SdlScaledCopies::ForEachPart(const Kept& kept, SDL_FPoint at, const PartDraw& draw) {
   int width = 0, height = 0;
   SDL_QueryTexture(kept.texture, nullptr, nullptr, &width, &height);
   // Placed as SDL places a copy drawn whole: its corner cut to whole pixels.
@@ -209,26 +213,59 @@ void SdlScaledCopies::DrawUntinted(SDL_Renderer* renderer, const Kept& kept, SDL
   const SDL_Rect& d = kept.down;
   const std::vector<int> xs = Cuts(width, {a.x, a.x + a.w, d.x, d.x + d.w});
   const std::vector<int> ys = Cuts(height, {a.y, a.y + a.h, d.y, d.y + d.h});
-  SDL_SetTextureColorMod(kept.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(kept.texture, 255);
-  // Blending an opaque pixel copies it; a copy of those pixels costs a fraction of that. The
-  // cells between the cuts are either opaque or not; neighbours alike in a row go together.
+  // The cells between the cuts are either opaque or not; neighbours alike in a row go together.
   for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
     const int y0 = ys[row], y1 = ys[row + 1];
     for (std::size_t from = 0; from + 1 < xs.size();) {
       auto opaque = [&](std::size_t cell) {
         return Holds(a, xs[cell], y0, xs[cell + 1], y1) || Holds(d, xs[cell], y0, xs[cell + 1], y1);
       };
-      const bool copied = opaque(from);
+      const bool opaqueRun = opaque(from);
       std::size_t to = from + 1;
-      while (to + 1 < xs.size() && opaque(to) == copied) ++to;
+      while (to + 1 < xs.size() && opaque(to) == opaqueRun) ++to;
       const SDL_Rect part{xs[from], y0, xs[to] - xs[from], y1 - y0};
-      const SDL_Rect onScreen{x + part.x, y + part.y, part.w, part.h};
-      SDL_SetTextureBlendMode(kept.texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_RenderCopy(renderer, kept.texture, &part, &onScreen);
+      draw(part, {x + part.x, y + part.y, part.w, part.h}, opaqueRun);
       from = to;
     }
   }
+}
+
+void SdlScaledCopies::DrawUntinted(SDL_Renderer* renderer, const Kept& kept, SDL_FPoint at) {
+  SDL_SetTextureColorMod(kept.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(kept.texture, 255);
+  // Blending an opaque pixel copies it; a copy of those pixels costs a fraction of that.
+  ForEachPart(kept, at, [&](const SDL_Rect& part, const SDL_Rect& onScreen, bool opaque) {
+    SDL_SetTextureBlendMode(kept.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer, kept.texture, &part, &onScreen);
+  });
+}
+
+void SdlScaledCopies::DrawShadow(SDL_Renderer* renderer, const Kept& kept, SDL_FPoint at, std::uint8_t alpha) {
+  SDL_SetTextureColorMod(kept.texture, 0, 0, 0);
+  SDL_SetTextureAlphaMod(kept.texture, alpha);
+  SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, alpha);
+  // SDL blends a black fill exactly as it blends an opaque pixel darkened to black, at a
+  // fraction of the cost of the tinted copy.
+  ForEachPart(kept, at, [&](const SDL_Rect& part, const SDL_Rect& onScreen, bool opaque) {
+    if (opaque) {
+      SDL_RenderFillRect(renderer, &onScreen);
+    } else {
+      SDL_RenderCopy(renderer, kept.texture, &part, &onScreen);
+    }
+  });
+}
+
+const SdlScaledCopies::Kept* SdlScaledCopies::WithOpaque(SDL_Renderer* renderer, TextureId id, const SDL_Rect* source,
+                                                         int width, int height) {
+  auto found = copies_.find(Key{id, source ? *source : SDL_Rect{}, width, height});
+  if (found == copies_.end()) return nullptr;
+  Copy& copy = found->second;
+  if (!copy.opaqueSought) {
+    FindOpaque(copy.kept, ReadBack(renderer, copy.kept.texture, width, height), width, height);
+    copy.opaqueSought = true;
+  }
+  return &copy.kept;
 }
 
 double SdlScaledCopies::Budget(SDL_Renderer* renderer, bool prepared) const {

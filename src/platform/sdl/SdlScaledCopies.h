@@ -12,7 +12,8 @@
 // opens). Prepared copies have a budget of their own, so the copies made on the way never push
 // them out; they go with their picture, when later preparations need room, or when preparations
 // begin for a screen of another size.
-// A prepared copy knows the opaque cross of its middle, which is copied instead of blended.
+// A prepared copy knows the opaque cross of its middle, which is copied instead of blended; a
+// copy made on the way finds it when first drawn as a shadow.
 
 #include <SDL.h>
 
@@ -53,6 +54,13 @@ class SdlScaledCopies {
   // Draws a kept copy unturned at its own size with at as its corner, at full strength and
   // untinted: its opaque part is copied, the rest blended (the same pixels as blending it whole).
   static void DrawUntinted(SDL_Renderer* renderer, const Kept& kept, SDL_FPoint at);
+  // Draws a kept copy unturned at its own size as a shadow, tinted black at alpha (below 255):
+  // its opaque part is filled, the rest blended (the same pixels as blending it whole). Leaves
+  // the renderer's draw colour changed.
+  static void DrawShadow(SDL_Renderer* renderer, const Kept& kept, SDL_FPoint at, std::uint8_t alpha);
+  // The kept copy of that picture, part and size with its opaque cross found (read back on the
+  // first call for a copy made on the way); null when there is none.
+  const Kept* WithOpaque(SDL_Renderer* renderer, TextureId id, const SDL_Rect* source, int width, int height);
   // The pixels of the kept copy of that picture, part and size; null when there is none or
   // they cannot be read (or kept).
   const std::vector<std::uint32_t>* Pixels(SDL_Renderer* renderer, TextureId id, const SDL_Rect* source, int width,
@@ -80,16 +88,21 @@ class SdlScaledCopies {
     Kept kept;
     std::uint64_t lastFrame = 0;
     bool prepared = false;                // made ahead, counted in the prepared budget
+    bool opaqueSought = false;            // its opaque cross was looked for
     std::vector<std::uint32_t> pixels{};  // read back when first drawn turned
   };
 
+  // Calls draw for each part of a kept copy placed with at as its corner: its place in the
+  // copy, on the screen, and whether all its pixels are opaque.
+  using PartDraw = std::function<void(const SDL_Rect& part, const SDL_Rect& onScreen, bool opaque)>;
+  static void ForEachPart(const Kept& kept, SDL_FPoint at, const PartDraw& draw);
   Copy* Make(SDL_Renderer* renderer, const Key& key, SDL_Texture* picture, const SDL_Rect* source, bool prepared);
   // Frees copies of one budget not drawn in this frame, oldest first, until wanted pixels fit.
   bool MakeRoom(double wanted, double budget, bool prepared);
   // A copy's pixels, read back (none when they cannot be).
   std::vector<std::uint32_t> ReadBack(SDL_Renderer* renderer, SDL_Texture* copy, int width, int height) const;
-  // Finds the opaque bands of a copy from its pixels, read back.
-  void FindOpaque(SDL_Renderer* renderer, Kept& kept, int width, int height) const;
+  // Finds the opaque bands of a copy from its pixels (none when there are none).
+  static void FindOpaque(Kept& kept, const std::vector<std::uint32_t>& pixels, int width, int height);
   double& PoolOf(const Copy& copy) { return copy.prepared ? preparedPixels_ : pixels_; }
   // Pixels the copies of one kind may hold: two screens, two and a half for the prepared ones
   // (the frames, bars and rows of three panels fill about two).
