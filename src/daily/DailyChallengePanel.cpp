@@ -127,6 +127,8 @@ void DailyChallengePanel::AskStatusBar(bool show) {
 }
 
 void DailyChallengePanel::HidePanel() {
+  // However the calendar leaves, a win whose crown is still on its way is counted whole.
+  SettleCrownRecords();
   StopCrownSequence();
   CancelScreenChangeEvent();
   GetNode().SetActive(false);
@@ -136,8 +138,17 @@ void DailyChallengePanel::HidePanel() {
 }
 
 bool DailyChallengePanel::OnBackKeyPressed(const std::string&) {
-  HidePanel();
+  Close();
   return false;
+}
+
+void DailyChallengePanel::Close() {
+  // Closing during a crown sequence skips the rest of it: the win panel follows at once.
+  if (crown_.running) {
+    FinishCrownSequence();
+  } else {
+    HidePanel();
+  }
 }
 
 void DailyChallengePanel::DeviceChangeOnOnScreenChange() {
@@ -242,7 +253,7 @@ void DailyChallengePanel::UpdatePlayerDataMonthCount(const DateTime& day) {
 void DailyChallengePanel::OnClick(int index) {
   PlayBtnClick();
   switch (index) {
-    case kClose: HidePanel(); break;
+    case kClose: Close(); break;
     case kHelp: DailyHelpPanel::Open(); break;
     // A refused press keeps the selection, so play still starts the day that is marked.
     case kPrevious:
