@@ -17,15 +17,8 @@
 namespace tessaly::test {
 
 TableHarness::TableHarness(SizeI screen, std::function<void(NewGamePage::Services&)> adjust) {
-  static int counter = 0;
-  dataDir_ = std::filesystem::temp_directory_path() /
-             ("tessaly-table-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  // Process numbers come round again soon on a busy machine: a folder an earlier, stopped
-  // run left under this name must not hand its records to this table.
-  std::filesystem::remove_all(dataDir_);
-  std::filesystem::create_directories(dataDir_);
   PlatformOptions options;
-  options.dataDir = dataDir_;
+  options.dataDir = dataDir_.Path();
   options.windowSize = screen;
   std::string error;
   platform_ = HeadlessPlatform::Create(options, error);
@@ -63,8 +56,6 @@ TableHarness::~TableHarness() {
   ResourcesHelper::Bind(nullptr);
   loader_.reset();
   platform_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(dataDir_, ignored);
 }
 
 void TableHarness::Frames(int n) {
@@ -120,6 +111,15 @@ std::vector<CardReStart> DealWith(const std::vector<std::string>& exposed,
     }
   }
   return deal;
+}
+
+std::vector<CardReStart> SuitDeal() {
+  return DealWith({"KS", "7S", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"},
+                  {{"QS", "6S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
+                   {"JS", "5S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
+                   {"10S", "4S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
+                   {"9S", "3S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
+                   {"8S", "2S", "KD", "AS", "KD", "KD", "KD", "KD", "KD", "KD"}});
 }
 
 void SaveNearWin(AppGameData& record) {
