@@ -127,6 +127,8 @@ void DailyChallengePanel::AskStatusBar(bool show) {
 }
 
 void DailyChallengePanel::HidePanel() {
+  // However the calendar leaves, a win whose crown is still on its way is counted whole.
+  SettleCrownRecords();
   StopCrownSequence();
   CancelScreenChangeEvent();
   GetNode().SetActive(false);
@@ -136,8 +138,17 @@ void DailyChallengePanel::HidePanel() {
 }
 
 bool DailyChallengePanel::OnBackKeyPressed(const std::string&) {
-  HidePanel();
+  Close();
   return false;
+}
+
+void DailyChallengePanel::Close() {
+  // Closing during a crown sequence skips the rest of it: the win panel follows at once.
+  if (crown_.running) {
+    FinishCrownSequence();
+  } else {
+    HidePanel();
+  }
 }
 
 void DailyChallengePanel::DeviceChangeOnOnScreenChange() {
@@ -242,7 +253,7 @@ void DailyChallengePanel::UpdatePlayerDataMonthCount(const DateTime& day) {
 void DailyChallengePanel::OnClick(int index) {
   PlayBtnClick();
   switch (index) {
-    case kClose: HidePanel(); break;
+    case kClose: Close(); break;
     case kHelp: DailyHelpPanel::Open(); break;
     // A refused press keeps the selection, so play still starts the day that is marked.
     case kPrevious:
@@ -283,10 +294,15 @@ void DailyChallengePanel::ShowCupTips() {
   for (int cup = 0; cup < 3; ++cup) {
     const std::string name = texts.GetStringFromFile("UI", names[cup], fallbacks[cup]);
     const int missing = thresholds[cup] - done;
-    const std::string line =
-        missing > 0 ? texts.FormatFromFile("UI", "MonthPanel.CupNotFinish1", "Win {0} more days to earn the {1}",
-                                           {std::to_string(missing), name})
-                    : texts.FormatFromFile("UI", "DailyChallenge.Tip", "{0} earned!", {name});
+    std::string line;
+    if (missing == 1) {
+      line = texts.FormatFromFile("UI", "MonthPanel.CupNotFinishOneDay", "Win 1 more day to earn the {1}", {"1", name});
+    } else if (missing > 0) {
+      line = texts.FormatFromFile("UI", "MonthPanel.CupNotFinish1", "Win {0} more days to earn the {1}",
+                                  {std::to_string(missing), name});
+    } else {
+      line = texts.FormatFromFile("UI", "DailyChallenge.Tip", "{0} earned!", {name});
+    }
     message += (cup ? "\n" : "") + line;
   }
   ShowMessage("DailyChallenge.Cups", message);

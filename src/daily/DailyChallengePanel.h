@@ -9,9 +9,9 @@
 // 1.5-2.3 the crown flies into the day (sound at 1.5); 2.8-3.6 on to the progress bar;
 // 3.6-4.1 the bar fills; 4.2 the calendar hides and the win panel is queued. The day's crown
 // and the month count are written at its start (only with network time); the won date, the
-// daily count and the daily task at its end. The back key hides the calendar and ends it:
-// nothing of the end happens then. A full save (background, closing) writes the end's
-// records at once.
+// daily count and the daily task at its end. The back key and the close button end it at
+// once: the end's records, then the win panel. Leaving the calendar any other way (its play
+// button) or a full save (background, closing) writes the end's records at once.
 
 #include <cstdint>
 #include <functional>
@@ -122,6 +122,7 @@ class DailyChallengePanel : public BasePopupPanel {
   void StartCrownEffect(int day);
   void UpdateCompleteEffect(int day);
   void ProcessEffect();
+  void Close();
   void FinishCrownSequence();
   void StopCrownSequence();
   // Flies the crown from one element to another, following both if the screen changes.

@@ -3,10 +3,7 @@
 // game; the code panel of the new-game sheet takes typed and pasted codes.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +12,8 @@
 
 #include "game/engine/DealCode.h"
 #include "game/engine/DealText.h"
+#include "support/CommandRun.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace {
@@ -23,14 +22,8 @@ namespace fs = std::filesystem;
 
 class DealCodeRunTest : public ::testing::Test {
  protected:
-  fs::path folder = fs::temp_directory_path() /
-                    ("tessaly-code-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  tessaly::TempFolder scratch;
+  const fs::path folder = scratch.Path();
 
   struct Result {
     int status = -1;
@@ -51,16 +44,10 @@ class DealCodeRunTest : public ::testing::Test {
   Result RunScript(const std::string& data, const std::string& options, const std::string& text) {
     const fs::path script = folder / "script.txt", dump = Dump("dump");
     std::ofstream(script) << text;
-    const std::string command = std::string(TESSALY_BINARY) + " --headless --data-dir " +
-                                (folder / data).string() + " --script " + script.string() + " " +
-                                options + " 2>&1";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    const auto [status, output] =
+        testing::RunCommand(std::string(TESSALY_BINARY) + " --headless --data-dir " + (folder / data).string() +
+                            " --script " + script.string() + " " + options);
+    Result result{.status = status, .output = output, .dump = {}};
     if (fs::exists(dump)) result.dump = nlohmann::json::parse(std::ifstream(dump));
     return result;
   }

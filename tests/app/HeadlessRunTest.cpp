@@ -4,9 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,44 +13,30 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/CommandRun.h"
+#include "support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int status = -1;
-  std::string output;
-};
+using tessaly::testing::CommandResult;
 
-RunResult RunGame(const std::string& arguments) {
-  const std::string command = std::string(TESSALY_BINARY) + " " + arguments + " 2>&1";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-  const int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
+CommandResult RunGame(const std::string& arguments) {
+  return tessaly::testing::RunCommand(std::string(TESSALY_BINARY) + " " + arguments);
 }
 
 class HeadlessRunTest : public ::testing::Test {
  protected:
-  fs::path folder = fs::temp_directory_path() /
-                    ("tessaly-run-" + std::to_string(::getpid()) +
-                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  tessaly::TempFolder scratch;
+  const fs::path folder = scratch.Path();
 
   fs::path WriteScript(const std::string& text) {
     auto path = folder / "script.txt";
     std::ofstream(path) << text;
     return path;
   }
-  RunResult Run(const std::string& script) {
+  CommandResult Run(const std::string& script) {
     return RunGame("--headless --data-dir " + (folder / "data").string() + " --script " +
                    WriteScript(script).string());
   }

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,31 +12,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/CommandRun.h"
+#include "support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string RunGame(const std::string& arguments, int& status) {
-  const std::string command = std::string(TESSALY_BINARY) + " " + arguments + " 2>&1";
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return output;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  const int raw = pclose(pipe);
-  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return output;
-}
-
 class LanguageRunTest : public ::testing::TestWithParam<const char*> {
  protected:
-  fs::path folder = fs::temp_directory_path() /
-                    ("tessaly-language-" + std::to_string(::getpid()) + "-" + GetParam());
-  void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  tessaly::TempFolder scratch;
+  const fs::path folder = scratch.Path();
 };
 
 // Screenshots draw the screen, so each one renders the texts on it.
@@ -64,12 +48,10 @@ TEST_P(LanguageRunTest, EveryScreenFindsItsTextsAndGlyphs) {
   script << "dump " << (folder / "dump.json").string() << "\n";
   std::ofstream(folder / "script.txt") << script.str();
 
-  int status = -1;
-  const std::string output =
-      RunGame(std::string("--headless --language ") + GetParam() + " --deal " + TESSALY_APP_TESTS_DIR +
-                  "/../e2e/deals/deadend.txt --data-dir " + (folder / "data").string() + " --script " +
-                  (folder / "script.txt").string(),
-              status);
+  const auto [status, output] = tessaly::testing::RunCommand(
+      std::string(TESSALY_BINARY) + " --headless --language " + GetParam() + " --deal " + TESSALY_APP_TESTS_DIR +
+      "/../e2e/deals/deadend.txt --data-dir " + (folder / "data").string() + " --script " +
+      (folder / "script.txt").string());
   ASSERT_EQ(status, 0) << output;
   EXPECT_EQ(output.find("no font draws"), std::string::npos) << output;
   EXPECT_EQ(output.find("Localization"), std::string::npos) << output;

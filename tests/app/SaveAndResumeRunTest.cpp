@@ -3,14 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,11 +14,13 @@
 #include "records/APPGlobalSetting.h"
 #include "records/AppStatisticsData.h"
 #include "records/RecordStorage.h"
+#include "support/BinaryRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using tessaly::test::BinaryRun;
 
 const fs::path kDeal = fs::path(TESSALY_APP_TESTS_DIR) / "deals" / "resume.txt";
 
@@ -39,58 +36,18 @@ wait 5s
 
 class SaveAndResumeRunTest : public ::testing::Test {
  protected:
-  fs::path folder =
-      fs::temp_directory_path() / ("tessaly-resume-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::path data = folder / "data";
+  BinaryRun run{"resume"};
+  const fs::path folder = run.Folder();
+  const fs::path data = run.Path("data");
 
-  void SetUp() override {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+  static std::vector<std::string> DealOption(bool withDeal) {
+    if (!withDeal) return {};
+    return {"--deal", kDeal.string()};
   }
-  void TearDown() override { fs::remove_all(folder); }
+  pid_t Spawn(const std::string& script, bool withDeal) { return run.StartGame(script, DealOption(withDeal)); }
+  int Run(const std::string& script, bool withDeal = false) { return run.Game(script, DealOption(withDeal)); }
 
-  pid_t Spawn(const std::string& script, bool withDeal) {
-    static int count = 0;
-    const fs::path path = folder / ("script" + std::to_string(++count) + ".txt");
-    std::ofstream(path) << script;
-    std::vector<std::string> args = {TESSALY_BINARY, "--headless", "--data-dir",
-                                     data.string(),  "--script",   path.string()};
-    if (withDeal) args.insert(args.end(), {"--deal", kDeal.string()});
-    const pid_t pid = fork();
-    if (pid == 0) {
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      std::freopen((folder / "output.txt").c_str(), "a", stderr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    return pid;
-  }
-  // The exit status, or 128 + the signal that ended it.
-  static int Wait(pid_t pid) {
-    int raw = 0;
-    waitpid(pid, &raw, 0);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-  }
-  int Run(const std::string& script, bool withDeal = false) {
-    return Wait(Spawn(script, withDeal));
-  }
-
-  // Waits until the running game has written `file` (its script goes on after that).
-  bool AwaitFile(const fs::path& file) {
-    for (int i = 0; i < 600; ++i) {
-      if (fs::exists(file)) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-
-  json Read(const std::string& name) {
-    std::ifstream in(folder / name);
-    return json::parse(in, nullptr, false);
-  }
+  json Read(const std::string& name) { return run.Json(name); }
   std::string Dump(const std::string& name) { return "dump " + (folder / name).string() + "\n"; }
 };
 
@@ -172,9 +129,9 @@ TEST_F(SaveAndResumeRunTest, StoppedRunsResumeFromTheirLastFlushedSave) {
     const std::string script = std::string(kMoves) + c.beforeStop + Dump("played.json") +
                                Dump("ready.json") + "wait 86400s\n";
     const pid_t pid = Spawn(script, true);
-    ASSERT_TRUE(AwaitFile(folder / "ready.json"));
+    ASSERT_TRUE(run.AwaitFile("ready.json"));
     kill(pid, c.signal);
-    EXPECT_EQ(Wait(pid), c.signal == SIGKILL ? 128 + SIGKILL : 0);
+    EXPECT_EQ(BinaryRun::Wait(pid), c.signal == SIGKILL ? 128 + SIGKILL : 0);
 
     ASSERT_EQ(Run("wait 1s\n" + Dump("after.json")), 0);
     const json after = Read("after.json");

@@ -1,6 +1,6 @@
 // The calendar panel over the headless table: its month grid, the month arrows, the cup tips,
 // and the crown sequence's two record steps with and without network time, cut short by the
-// back key, by a save (the game going to the background or closing), by a new day and by a
+// back key, the close and play buttons, by a save (the game going to the background or closing), by a new day and by a
 // turned screen; and the month cups panel at several window shapes.
 
 #include <gtest/gtest.h>
@@ -126,11 +126,21 @@ TEST_F(DailyChallengePanelTest, FutureDaysDoNotReactAndWonDaysOfferAReplay) {
 }
 
 TEST_F(DailyChallengePanelTest, CupTipsCountTheDaysStillMissing) {
-  for (int day = 1; day <= 12; ++day) Statistics().GetDailyDayDictionary(Day(2026, 12, day)) = 1;
-  Open();
-  ASSERT_TRUE(Tap("calendar.tips"));
-  EXPECT_EQ(AlertText(),
-            "Bronze Cup earned!\nWin 8 more days to earn the Silver Cup\nWin 19 more days to earn the Gold Cup");
+  struct Case {
+    int won;
+    const char* tips;
+  } cases[] = {
+      {9, "Win 1 more day to earn the Bronze Cup\nWin 11 more days to earn the Silver Cup\nWin 22 more days to earn the Gold Cup"},
+      {12, "Bronze Cup earned!\nWin 8 more days to earn the Silver Cup\nWin 19 more days to earn the Gold Cup"},
+  };
+  for (const Case& c : cases) {
+    for (int day = 1; day <= c.won; ++day) Statistics().GetDailyDayDictionary(Day(2026, 12, day)) = 1;
+    Open();
+    ASSERT_TRUE(Tap("calendar.tips"));
+    EXPECT_EQ(AlertText(), c.tips) << c.won;
+    ASSERT_TRUE(Tap("alert.ok"));
+    table.Frames(30);
+  }
 }
 
 TEST(MonthItemTest, CupThresholds) {
@@ -232,20 +242,43 @@ TEST_F(DailyChallengePanelTest, CrownRecordsWithAndWithoutNetworkTime) {
   }
 }
 
-TEST_F(DailyChallengePanelTest, BackInTheMiddleKeepsTheCrownButNotTheEnd) {
-  const DateTime day = Day(2026, 12, 15);
-  DailyChallengePanel& calendar = WinDay(day, 2);
-  Back();
-  table.Seconds(4);
-  EXPECT_FALSE(calendar.Shown());
-  EXPECT_EQ(Statistics().GetDailyDayDictionary(day), 1);
-  EXPECT_EQ(Statistics().DailyGameCount, 0);
-  EXPECT_EQ(winPanels, 0);
-  // Opened again, the calendar shows the crown and no crown on its way.
-  Open();
-  EXPECT_EQ(Cell(15)["state"], "completed");
-  EXPECT_FALSE(calendar.Dump().contains("crownSequence"));
-  EXPECT_FALSE(calendar.View().CrownTransform->ActiveSelf());
+TEST_F(DailyChallengePanelTest, LeavingTheCalendarInTheMiddleKeepsTheWholeWin) {
+  // The back key and the close button skip to the end (the win panel follows); the play
+  // button starts the chosen day instead. None of them may lose the daily count or the task.
+  struct Case {
+    const char* way;
+    int winPanels;
+    std::size_t started;
+  };
+  for (const Case& c : {Case{"back", 1, 0}, Case{"calendar.close", 1, 0}, Case{"calendar.play", 0, 1}}) {
+    SCOPED_TRACE(c.way);
+    Statistics() = AppStatisticsData::CreateFresh();
+    winPanels = 0;
+    started.clear();
+    const DateTime day = Day(2026, 12, 15);
+    DailyChallengePanel& calendar = WinDay(day, 2);
+    if (std::string(c.way) == "back") {
+      Back();
+    } else {
+      ASSERT_TRUE(Tap(c.way));
+    }
+    EXPECT_FALSE(calendar.Shown());
+    EXPECT_EQ(Statistics().GetDailyDayDictionary(day), 1);
+    EXPECT_EQ(Statistics().DailyGameCount, 1);
+    EXPECT_EQ(Statistics().DailyWinDateList, std::vector<std::string>{"20261215"});
+    EXPECT_EQ(winPanels, c.winPanels);
+    EXPECT_EQ(started.size(), c.started);
+    // Nothing more comes when the sequence's own end would have been due.
+    table.Seconds(4);
+    EXPECT_EQ(Statistics().DailyGameCount, 1);
+    EXPECT_EQ(winPanels, c.winPanels);
+    // Opened again, the calendar shows the crown and no crown on its way.
+    Open();
+    EXPECT_EQ(Cell(15)["state"], "completed");
+    EXPECT_FALSE(calendar.Dump().contains("crownSequence"));
+    EXPECT_FALSE(calendar.View().CrownTransform->ActiveSelf());
+    calendar.HidePanel();
+  }
 }
 
 TEST_F(DailyChallengePanelTest, ASaveMidSequenceWritesTheEndOnceAndTheSequenceStillEnds) {

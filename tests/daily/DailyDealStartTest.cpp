@@ -6,6 +6,8 @@
 
 #include "online/OnlineTestBed.h"
 #include "records/AppGameData.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 namespace tessaly::testing {
 namespace {
@@ -50,14 +52,9 @@ struct DailyRun {
   bool loading = false;
 };
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST(DailyDealStartTest, ADayIsFetchedOnceAndReplayedAfterARestart) {
-  std::string pattern = (fs::temp_directory_path() / "tessaly-daily-XXXXXX").string();
-  const fs::path folder = mkdtemp(pattern.data());
+  const TempFolder scratch;
+  const fs::path folder = scratch.Path();
   std::vector<CardReStart> first;
   {
     OnlineTestBed bed(folder);
@@ -84,7 +81,6 @@ TEST(DailyDealStartTest, ADayIsFetchedOnceAndReplayedAfterARestart) {
   EXPECT_EQ(fourSuits.daily->RequestsSent(), 1);
   EXPECT_EQ(restarted.platform->Preferences().GetString("SpiderDaily/202103034"),
             ReadText(ContentTree() / "WinData2" / "data3" / "2"));
-  fs::remove_all(folder);
 }
 
 TEST(DailyDealStartTest, AFailedOrBrokenDownloadKeepsNothingAndShowsTheAlert) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "BinaryRun.h"
+#include "support/BinaryRun.h"
 #include "SolverLines.h"
 #include "game/engine/DealText.h"
 #include "support/ContentServerProcess.h"
@@ -123,20 +123,20 @@ TEST_F(CalendarRunTest, TheScreenTurnedAndTheGameSentAwayDuringTheCrownSequence)
   EXPECT_EQ(after["online"]["dailyWins"], 1);
 }
 
-TEST_F(CalendarRunTest, BackInTheMiddleOfTheCrownSequenceKeepsTheCrownButNotTheCount) {
+TEST_F(CalendarRunTest, BackInTheMiddleOfTheCrownSequenceSkipsToTheWinPanelWithTheWholeWin) {
   std::string script = "style win 0\n" + PlaySelectedDay();
   script += "wait 6s\n" + Dump("crown.json") + "key back\nwait 5s\n" + Dump("after.json");
-  script += "tap home\nwait 1s\ntap home.daily\nwait 1s\n" + Dump("again.json");
+  script += "key back\nwait 1s\ntap home.daily\nwait 1s\n" + Dump("again.json");
   ASSERT_EQ(run_.Game(script, {"--now", "2026-12-15 10:00"}), 0) << run_.Read("game.log");
 
   ASSERT_TRUE(run_.Json("crown.json")["calendar"].contains("crownSequence"));
   const nlohmann::json after = run_.Json("after.json");
   EXPECT_FALSE(after.contains("calendar"));
-  EXPECT_FALSE(after.contains("winPanel"));
-  EXPECT_EQ(after["online"]["dailyWins"], 0);
+  EXPECT_TRUE(after.contains("winPanel"));
+  EXPECT_EQ(after["online"]["dailyWins"], 1);
   const nlohmann::json again = run_.Json("again.json")["calendar"];
   EXPECT_EQ(Cell(again, 15)["state"], "completed");
-  EXPECT_EQ(again["total"], "0");
+  EXPECT_EQ(again["total"], "1");
 }
 
 TEST_F(CalendarRunTest, AQuitDuringTheCrownSequenceKeepsTheWholeWin) {

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "BinaryRun.h"
+#include "support/BinaryRun.h"
 #include "SolverLines.h"
 #include "game/engine/DealText.h"
 #include "support/ContentServerProcess.h"

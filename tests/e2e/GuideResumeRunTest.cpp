@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "BinaryRun.h"
+#include "support/BinaryRun.h"
 
 namespace tessaly {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "BinaryRun.h"
+#include "support/BinaryRun.h"
 #include "SolverLines.h"
 #include "game/engine/DealText.h"
 

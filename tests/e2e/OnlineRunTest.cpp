@@ -15,18 +15,16 @@
 #include <nlohmann/json.hpp>
 
 #include "support/ContentServerProcess.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace {
 namespace fs = std::filesystem;
+using testing::ReadText;
 using testing::ContentServerProcess;
 
 const fs::path kTree = TESSALY_TEST_CONTENT_TREE;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The deal texts the tree holds for a suit index, with any line end trimmed.
 std::set<std::string> TreeDeals(int suitIndex) {
@@ -39,12 +37,6 @@ std::set<std::string> TreeDeals(int suitIndex) {
 
 class OnlineRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tessaly-online-run-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   // Runs the game on a script against baseUrl (no server: a closed port) and returns the dump
   // the script's last line wrote. The player first picks `mode` in the new-game panel, as the
   // daily challenge plays the player's mode (the --mode option only chooses the first game).
@@ -70,7 +62,8 @@ class OnlineRunTest : public ::testing::Test {
       return {};
     }
   }
-  fs::path folder;
+  TempFolder scratch;
+  const fs::path folder = scratch.Path();
 };
 
 TEST_F(OnlineRunTest, AWinnableDealIsDownloadedAndPlayed) {

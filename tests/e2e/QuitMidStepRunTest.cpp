@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BinaryRun.h"
+#include "support/BinaryRun.h"
 #include "SolverLines.h"
 #include "game/engine/DealText.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BinaryRun.h"
+#include "support/BinaryRun.h"
 #include "SolverLines.h"
 #include "game/engine/DealText.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BinaryRun.h"
+#include "support/BinaryRun.h"
 #include "game/engine/SpiderTable.h"
 #include "records/CardReStart.h"
 

@@ -14,25 +14,17 @@
 #include <nlohmann/json.hpp>
 
 #include "support/ContentServerProcess.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace {
 namespace fs = std::filesystem;
+using testing::ReadText;
 using testing::ContentServerProcess;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class StyleRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tessaly-style-run-XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   // Runs the game on the script against baseUrl (empty: a closed port); the dumps it wrote
   // as dump0, dump1 ... are read back in order.
   std::vector<nlohmann::json> Play(const std::string& baseUrl, const std::string& script) {
@@ -50,7 +42,8 @@ class StyleRunTest : public ::testing::Test {
     }
     return dumps;
   }
-  fs::path folder;
+  TempFolder scratch;
+  const fs::path folder = scratch.Path();
 };
 
 TEST_F(StyleRunTest, ADownloadedThemeABackAndAFaceAreKeptAfterARestart) {

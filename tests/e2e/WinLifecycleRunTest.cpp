@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "BinaryRun.h"
+#include "support/BinaryRun.h"
 
 namespace tessaly {
 namespace {

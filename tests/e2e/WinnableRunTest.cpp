@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "BinaryRun.h"
+#include "support/BinaryRun.h"
 
 namespace tessaly {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 

@@ -3,18 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "OnlineTestBed.h"
+#include "support/FileText.h"
 
 namespace tessaly::testing {
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The configuration the test tree publishes.
 ServerConfigData TreeConfig() {

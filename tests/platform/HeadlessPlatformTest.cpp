@@ -8,9 +8,9 @@
 #include <fstream>
 
 #include "LogCapture.h"
-#include "TempFolder.h"
 #include "platform/PlatformFactory.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 using namespace std::chrono;

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "LogCapture.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace fs = std::filesystem;

@@ -9,8 +9,8 @@
 #include <fstream>
 
 #include "LogCapture.h"
-#include "TempFolder.h"
 #include "platform/sdl/SdlLibraries.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace {

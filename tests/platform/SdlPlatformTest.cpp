@@ -12,8 +12,8 @@
 #include <string>
 
 #include "PngPicture.h"
-#include "TempFolder.h"
 #include "platform/PlatformFactory.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace {

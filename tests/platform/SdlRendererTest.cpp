@@ -8,8 +8,8 @@
 
 #include "LogCapture.h"
 #include "PngPicture.h"
-#include "TempFolder.h"
 #include "platform/PlatformFactory.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "PngPicture.h"
-#include "TempFolder.h"
 #include "platform/PlatformFactory.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 

@@ -7,9 +7,9 @@
 
 #include "LogCapture.h"
 #include "PngPicture.h"
-#include "TempFolder.h"
 #include "platform/PlatformFactory.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace {
@@ -170,6 +170,19 @@ TEST_F(SdlTextLayoutTest, FrenchSpacedPunctuationAndQuotesStayWithTheirWord) {
     const Ink wrapped = InkOf(text, latin_, InkOf(fits, latin_).size.width + 2);
     EXPECT_LE(wrapped.size.width, firstWord + 2) << text;
   }
+}
+
+TEST_F(SdlTextLayoutTest, ACjkParagraphDoesNotEndOnALineOfOneCharacterAndItsMark) {
+  R().SetFontFallbacks(latin_, {{kCjk, kSimplifiedChinese}});
+  // The line has room for the first six characters: greedy wrapping would leave "销。" alone.
+  const Ink five = InkOf("此操作无法", latin_);
+  const int six = InkOf("此操作无法撤", latin_).size.width;
+  const Ink wrapped = InkOf("此操作无法撤销。", latin_, six + 2);
+  EXPECT_GE(wrapped.size.height, 2 * five.size.height - 4);
+  EXPECT_LE(wrapped.size.width, five.size.width + 2);
+  // A last line of two characters and its mark stays as it is.
+  const int seven = InkOf("此操作无法撤销", latin_).size.width;
+  EXPECT_GT(InkOf("此操作无法撤销再试。", latin_, seven + 2).size.width, five.size.width + 2);
 }
 
 TEST_F(SdlTextLayoutTest, ACharacterNoFontDrawsIsReportedOnce) {

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "LogCapture.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "LogCapture.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace {

@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "platform/PlatformFactory.h"
-#include "platform/TempFolder.h"
 #include "resources/ResourcesHelper.h"
 #include "resources/TableDressing.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace {

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/PlatformFactory.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 

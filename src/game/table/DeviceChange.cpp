@@ -71,6 +71,9 @@ void DeviceChange::Announce(SizeI screen) {
 bool DeviceChange::TurnWindowTo(int code) {
   SizeI screen = GetScene().ScreenSize();
   if (IsLandscape(OrientationOf(screen)) == IsLandscape(code)) return false;
+  // A square window turned is the same window: asking for it again would only bring the
+  // same size back, over and over. It takes the locked shape's layout as it stands.
+  if (screen.width == screen.height) return false;
   if (!requestScreenSize) return false;
   requestScreenSize({screen.height, screen.width});
   return true;

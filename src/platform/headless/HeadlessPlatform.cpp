@@ -54,7 +54,8 @@ std::unique_ptr<HeadlessPlatform> HeadlessPlatform::Create(const PlatformOptions
   platform->screen_ = platform->MakeScreen(size, error);
   if (!platform->screen_) return nullptr;
   platform->screenSize_ = size;
-  platform->renderer_ = std::make_unique<SdlRenderer>(platform->screen_->renderer, SdlRenderer::Options{true, true});
+  platform->renderer_ = std::make_unique<SdlRenderer>(platform->screen_->renderer, SdlRenderer::Options{true, true},
+                                                     platform->screen_->surface);
   platform->audio_ = std::make_unique<HeadlessAudio>();
   platform->dataFolder_ = ChooseDataFolder(options.dataDir, ProcessEnvironment());
   platform->preferences_ = SqlitePreferenceStore::OpenInFolder(platform->dataFolder_);
@@ -147,7 +148,7 @@ bool HeadlessPlatform::Resize(int width, int height) {
     Log(error);
     return false;
   }
-  renderer_->Rebind(screen->renderer);
+  renderer_->Rebind(screen->renderer, screen->surface);
   screen_ = std::move(screen);
   screenSize_ = {width, height};
   PlatformEvent resized;

@@ -23,9 +23,10 @@ SDL_Surface* ToArgb(SDL_Surface* surface) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options, SDL_Surface* screen)
     : renderer_(renderer),
       options_(options),
+      screen_(screen),
       scaledCopies_([this] { ApplyState(); }),
       screenLayer_(renderer) {
   ApplyState();
@@ -48,7 +49,7 @@ void SdlRenderer::ApplyState() {
   SDL_RenderSetClipRect(renderer_, clipOn_ ? &clip_ : nullptr);
 }
 
-void SdlRenderer::Rebind(SDL_Renderer* renderer) {
+void SdlRenderer::Rebind(SDL_Renderer* renderer, SDL_Surface* screen) {
   shadeLayers_.Drop();
   scaledCopies_.Drop();
   turnedBlit_.Drop();
@@ -57,6 +58,7 @@ void SdlRenderer::Rebind(SDL_Renderer* renderer) {
     texture.texture = nullptr;
   }
   renderer_ = renderer;
+  screen_ = screen;
   screenLayer_.Rebind(renderer);
   frames_.Forget();
   ApplyState();
@@ -256,7 +258,11 @@ void SdlRenderer::StartFrame() {
 
 void SdlRenderer::FinishFrame() {
   if (frames_.Holding()) {
+    // The frame's calls come one by one: a turned picture may wait to see what the next covers.
+    finishing_ = true;
     frames_.Finish(*this, screenLayer_, this);  // its clear is still this frame's, not a new one
+    finishing_ = false;
+    turnedBlit_.Flush();
     for (TextureId texture : doomed_) DestroyTexture(texture);
     doomed_.clear();
   }
@@ -306,6 +312,7 @@ void SdlRenderer::EndPicture() {
 
 void SdlRenderer::Clear(Color color) {
   if (Holds()) return frames_.Add({.kind = DrawCall::Kind::Clear, .color = color});
+  turnedBlit_.Flush();
   // Drawing outside the scene's frames (tests, tools) starts a frame with each clear.
   if (!inFrame_) scaledCopies_.NextFrame();
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -327,6 +334,9 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
                         .source = source ? *source : RectI{}, .dest = dest, .angle = angleDegrees, .pivot = pivot,
                         .color = tint});
   }
+  const bool large = dest.w * dest.h > kLargeTurnedArea;
+  // Only a small turned picture drawn from its kept copy may follow one that waits.
+  if (angleDegrees == 0.0f || large) turnedBlit_.Flush();
   if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
   auto found = textures_.find(texture);
   if (found == textures_.end()) return;
@@ -338,15 +348,13 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
   if (source) sourceRect = {source->x, source->y, source->w, source->h};
   SDL_FRect destRect{dest.x, dest.y, dest.w, dest.h};
   const SizeI size{source ? source->w : found->second.width, source ? source->h : found->second.height};
-  const bool large = dest.w * dest.h > kLargeTurnedArea;
   const SDL_Rect* keptSource = source ? &sourceRect : nullptr;
-  bool copied = false;
+  const SdlScaledCopies::Kept* copy = nullptr;
   if (angleDegrees == 0.0f || !large) {
     // A scaled picture drawn again and again is cheaper as a copy kept at its drawn size.
-    if (const SdlScaledCopies::Kept* copy = KeptCopy(texture, sdlTexture, keptSource, size, dest, tint, destRect)) {
+    if ((copy = KeptCopy(texture, sdlTexture, keptSource, size, dest, tint, destRect))) {
       sdlTexture = copy->texture;
       source = nullptr;
-      copied = true;
       if (angleDegrees == 0.0f && copy->HasOpaque() && !IsOpaque(sdlTexture) && Untinted(tint)) {
         return SdlScaledCopies::DrawUntinted(renderer_, *copy, {destRect.x, destRect.y});
       }
@@ -371,9 +379,10 @@ void SdlRenderer::DrawTexture(TextureId texture, const RectI* source, const Rect
     if (!DrawTurnedPixels(sdlTexture, source ? &sourceRect : nullptr, dest, angleDegrees, pivot, tint)) {
       DrawTurned(sdlTexture, source ? &sourceRect : nullptr, dest, angleDegrees, pivot, tint);
     }
-  } else if (copied && DrawTurnedCopy(texture, keptSource, destRect, dest, angleDegrees, pivot, tint)) {
+  } else if (copy && DrawTurnedCopy(texture, *copy, keptSource, destRect, dest, angleDegrees, pivot, tint)) {
     return;
   } else {
+    turnedBlit_.Flush();
     const SDL_FPoint center{pivot.x, pivot.y};
     SDL_RenderCopyExF(renderer_, sdlTexture, source ? &sourceRect : nullptr, &destRect, angleDegrees, &center,
                       SDL_FLIP_NONE);
@@ -393,8 +402,13 @@ bool SdlRenderer::DrawTurnedPixels(SDL_Texture* texture, const SDL_Rect* source,
   if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) return false;
   const SizeI output = OutputSize();
   const SDL_Rect screen{0, 0, output.width, output.height};
-  const bool drawn = turnedBlit_.Draw(renderer_, {static_cast<const std::uint32_t*>(pixels), part.w, part.h, pitch / 4},
-                                      dest, angleDegrees, pivot, tint, clipOn_ ? clip_ : screen);
+  const TurnedPicture turned{.pixels = {static_cast<const std::uint32_t*>(pixels), part.w, part.h, pitch / 4},
+                             .dest = dest,
+                             .angleDegrees = angleDegrees,
+                             .pivot = pivot,
+                             .tint = tint,
+                             .clip = clipOn_ ? clip_ : screen};
+  const bool drawn = turnedBlit_.Draw(renderer_, ScreenPixels(), turned);
   SDL_UnlockTexture(texture);
   return drawn;
 }
@@ -431,6 +445,7 @@ void SdlRenderer::DrawTurned(SDL_Texture* texture, const SDL_Rect* source, const
 void SdlRenderer::FillRect(const RectF& rect, Color color) {
   if (rect.w <= 0 || rect.h <= 0 || color.a == 0) return;
   if (Holds()) return frames_.Add({.kind = DrawCall::Kind::Fill, .dest = rect, .color = color});
+  turnedBlit_.Flush();
   if (clipOn_ && (clip_.w <= 0 || clip_.h <= 0)) return;
   const SizeI output = OutputSize();
   const bool large = rect.w * rect.h * 4 >= static_cast<float>(output.width) * static_cast<float>(output.height);
@@ -513,8 +528,9 @@ bool SdlRenderer::PrepareScaled(TextureId texture, const RectI* source, SizeI si
   return scaledCopies_.Prepare(renderer_, texture, sdlTexture, source ? &part : nullptr, size.width, size.height);
 }
 
-bool SdlRenderer::DrawTurnedCopy(TextureId id, const SDL_Rect* source, const SDL_FRect& kept, const RectF& dest,
-                                 float angleDegrees, Vec2 pivot, Color tint) {
+bool SdlRenderer::DrawTurnedCopy(TextureId id, const SdlScaledCopies::Kept& copy, const SDL_Rect* source,
+                                 const SDL_FRect& kept, const RectF& dest, float angleDegrees, Vec2 pivot,
+                                 Color tint) {
   const int width = static_cast<int>(kept.w), height = static_cast<int>(kept.h);
   const std::vector<std::uint32_t>* pixels = scaledCopies_.Pixels(renderer_, id, source, width, height);
   if (!pixels) return false;
@@ -523,14 +539,30 @@ bool SdlRenderer::DrawTurnedCopy(TextureId id, const SDL_Rect* source, const SDL
                      static_cast<float>(width), static_cast<float>(height)};
   const SizeI output = OutputSize();
   const SDL_Rect screen{0, 0, output.width, output.height};
-  return turnedBlit_.Draw(renderer_, {pixels->data(), width, height}, placed, angleDegrees, pivot, tint,
-                          clipOn_ ? clip_ : screen);
+  const auto part = [](const SDL_Rect& r) { return RectI{r.x, r.y, r.w, r.h}; };
+  const TurnedPicture turned{.pixels = {pixels->data(), width, height},
+                             .dest = placed,
+                             .angleDegrees = angleDegrees,
+                             .pivot = pivot,
+                             .tint = tint,
+                             .clip = clipOn_ ? clip_ : screen,
+                             .opaque = {part(copy.across), part(copy.down)}};
+  // The copy's pixels stay until the next frame: no copy seen in this one is let go.
+  return turnedBlit_.Draw(renderer_, ScreenPixels(), turned, finishing_);
+}
+
+SDL_Surface* SdlRenderer::ScreenPixels() const {
+  if (!software_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+  if (screen_) return screen_;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
 void SdlRenderer::SetClipRect(const RectI* clip) {
   if (Holds()) {
     return frames_.Add({.kind = DrawCall::Kind::Clip, .hasSource = clip != nullptr, .source = clip ? *clip : RectI{}});
   }
+  turnedBlit_.Flush();
   // An empty clip must hide everything; some SDL backends treat it as "no clip", so the
   // empty case is handled here instead.
   clipOn_ = clip != nullptr;

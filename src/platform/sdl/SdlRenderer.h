@@ -28,8 +28,10 @@ class SdlRenderer : public Renderer, public FrameCache::Cover {
   };
 
   // Draws with renderer, which stays owned by the caller and must outlive this object or be
-  // replaced through Rebind.
-  SdlRenderer(SDL_Renderer* renderer, Options options);
+  // replaced through Rebind. A software renderer drawing on a surface of the caller's names it
+  // as screen (one drawing on a window finds the window's): some pictures are blended straight
+  // onto its pixels.
+  SdlRenderer(SDL_Renderer* renderer, Options options, SDL_Surface* screen = nullptr);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -37,7 +39,7 @@ class SdlRenderer : public Renderer, public FrameCache::Cover {
   // Moves every texture onto a new SDL renderer (the old one must still be alive); the ids
   // stay valid. Needs keepPixels; textures made from taken pixels or with a pixel source are
   // remade when next drawn.
-  void Rebind(SDL_Renderer* renderer);
+  void Rebind(SDL_Renderer* renderer, SDL_Surface* screen = nullptr);
 
   TextureId LoadImage(const std::string& path) override;
   TextureId CreateTexture(int width, int height, const std::uint32_t* argb) override;
@@ -105,8 +107,8 @@ class SdlRenderer : public Renderer, public FrameCache::Cover {
                                         const RectF& dest, Color tint, SDL_FRect& at);
   // Draws a small turned picture from the pixels of its kept copy (at kept's size); false when
   // it has none, and SDL turns it.
-  bool DrawTurnedCopy(TextureId id, const SDL_Rect* source, const SDL_FRect& kept, const RectF& dest,
-                      float angleDegrees, Vec2 pivot, Color tint);
+  bool DrawTurnedCopy(TextureId id, const SdlScaledCopies::Kept& copy, const SDL_Rect* source, const SDL_FRect& kept,
+                      const RectF& dest, float angleDegrees, Vec2 pivot, Color tint);
   static bool Opaque(const void* pixels, int pitch, int width, int height);
   static void MarkOpaque(SDL_Texture* texture);
   static bool IsOpaque(SDL_Texture* texture);
@@ -114,9 +116,12 @@ class SdlRenderer : public Renderer, public FrameCache::Cover {
   static bool Untinted(Color tint);
   // A tint that darkens a picture to black, translucent: a shadow.
   static bool Shadow(Color tint);
+  // The pixels the software renderer draws on now; null while it draws into a picture.
+  SDL_Surface* ScreenPixels() const;
 
   SDL_Renderer* renderer_;
   Options options_;
+  SDL_Surface* screen_;
   std::unordered_map<TextureId, Texture> textures_;
   TextureId nextTexture_ = 1;
   SdlFonts fonts_;
@@ -129,6 +134,7 @@ class SdlRenderer : public Renderer, public FrameCache::Cover {
   FrameCache frames_;
   bool inFrame_ = false;  // between StartFrame and FinishFrame
   bool intoPicture_ = false;  // between BeginPicture and EndPicture: drawn at once, never held
+  bool finishing_ = false;    // the held frame is being drawn
   std::pair<bool, SDL_Rect> pictureClip_{};  // the clip in force when the picture began
   SDL_Texture* pictureTarget_ = nullptr;     // and the target drawn to then
   bool Holds() const { return frames_.Holding() && !intoPicture_; }

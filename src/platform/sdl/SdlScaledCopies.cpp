@@ -55,7 +55,7 @@ bool SdlScaledCopies::Prepare(SDL_Renderer* renderer, TextureId id, SDL_Texture*
   Copy* copy = Make(renderer, key, picture, source, true);
   if (!copy) return false;
   // Read back now, while it costs no frame: the first draw then blends only the edges.
-  FindOpaque(renderer, copy->kept, width, height);
+  FindOpaque(copy->kept, ReadBack(renderer, copy->kept.texture, width, height), width, height);
   copy->opaqueSought = true;
   return true;
 }
@@ -118,6 +118,10 @@ const std::vector<std::uint32_t>* SdlScaledCopies::Pixels(SDL_Renderer* renderer
   copy.pixels = ReadBack(renderer, copy.kept.texture, width, height);
   if (copy.pixels.empty()) return nullptr;
   pool += wanted;
+  if (!copy.opaqueSought) {
+    FindOpaque(copy.kept, copy.pixels, width, height);
+    copy.opaqueSought = true;
+  }
   return &copy.pixels;
 }
 
@@ -174,8 +178,7 @@ std::vector<std::uint32_t> Transposed(const std::vector<std::uint32_t>& pixels, 
 
 }  // namespace
 
-void SdlScaledCopies::FindOpaque(SDL_Renderer* renderer, Kept& kept, int width, int height) const {
-  const std::vector<std::uint32_t> pixels = ReadBack(renderer, kept.texture, width, height);
+void SdlScaledCopies::FindOpaque(Kept& kept, const std::vector<std::uint32_t>& pixels, int width, int height) {
   if (pixels.empty()) return;
   kept.across = OpaqueBand(pixels, width, height);
   const SDL_Rect turned = OpaqueBand(Transposed(pixels, width, height), height, width);
@@ -259,7 +262,7 @@ const SdlScaledCopies::Kept* SdlScaledCopies::WithOpaque(SDL_Renderer* renderer,
   if (found == copies_.end()) return nullptr;
   Copy& copy = found->second;
   if (!copy.opaqueSought) {
-    FindOpaque(renderer, copy.kept, width, height);
+    FindOpaque(copy.kept, ReadBack(renderer, copy.kept.texture, width, height), width, height);
     copy.opaqueSought = true;
   }
   return &copy.kept;

@@ -101,8 +101,8 @@ class SdlScaledCopies {
   bool MakeRoom(double wanted, double budget, bool prepared);
   // A copy's pixels, read back (none when they cannot be).
   std::vector<std::uint32_t> ReadBack(SDL_Renderer* renderer, SDL_Texture* copy, int width, int height) const;
-  // Finds the opaque bands of a copy from its pixels, read back.
-  void FindOpaque(SDL_Renderer* renderer, Kept& kept, int width, int height) const;
+  // Finds the opaque bands of a copy from its pixels (none when there are none).
+  static void FindOpaque(Kept& kept, const std::vector<std::uint32_t>& pixels, int width, int height);
   double& PoolOf(const Copy& copy) { return copy.prepared ? preparedPixels_ : pixels_; }
   // Pixels the copies of one kind may hold: two screens, two and a half for the prepared ones
   // (the frames, bars and rows of three panels fill about two).

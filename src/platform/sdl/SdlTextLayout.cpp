@@ -306,6 +306,26 @@ size_t TrimEnd(const Paragraphs& text, size_t begin, size_t end) {
   return end;
 }
 
+// A paragraph written without spaces should not end on a line of one character and its
+// closing mark ("撤/销。"): the line before gives up its last character when it can.
+void AvoidLoneLastCharacter(const Paragraphs& text, size_t paragraphBegin, int wrapWidth,
+                            std::vector<Line>& lines) {
+  if (lines.size() < 2) return;
+  Line& last = lines.back();
+  Line& before = lines[lines.size() - 2];
+  if (before.begin < paragraphBegin || last.begin == 0 || !BreaksAnywhere(text.At(last.begin - 1))) return;
+  size_t letters = 0;
+  for (size_t i = last.begin; i < last.end; ++i) letters += MayNotStartLine(text.At(i)) ? 0 : 1;
+  if (letters != 1) return;
+  for (size_t start = last.begin - 1; start > before.begin + 1; --start) {
+    if (!CanBreakBefore(text, start)) continue;
+    if (text.Width(start, last.end) > wrapWidth) return;
+    before.end = start;
+    last.begin = start;
+    return;
+  }
+}
+
 // Greedy wrapping of one paragraph; a word wider than the line is cut between characters.
 void WrapParagraph(const Paragraphs& text, size_t begin, size_t end, int wrapWidth,
                    std::vector<Line>& lines) {
@@ -314,6 +334,7 @@ void WrapParagraph(const Paragraphs& text, size_t begin, size_t end, int wrapWid
   while (true) {
     if (wrapWidth <= 0 || text.Width(lineStart, end) <= wrapWidth) {
       lines.push_back({lineStart, end, rtl});
+      if (wrapWidth > 0) AvoidLoneLastCharacter(text, begin, wrapWidth, lines);
       return;
     }
     size_t lastFit = lineStart;

@@ -247,6 +247,20 @@ TEST_F(DeviceChangeTest, AnOrientationLockTurnsTheWindowBack) {
   EXPECT_GE(changes, 1);
 }
 
+TEST_F(DeviceChangeTest, ASquareWindowTakesTheLockedLayoutWithoutBeingTurned) {
+  // Turned, a square window is the same window: asking for it would bring the same size
+  // back again and again.
+  for (const int lock : {2, 1}) {
+    SCOPED_TRACE(lock);
+    APPGlobalSetting::Instance().ScreenDirection = lock;
+    requested.clear();
+    Resize(800, 800);
+    EXPECT_TRUE(requested.empty());
+    EXPECT_EQ(device->ScreenOrientation, lock == 2 ? 3 : 1);
+    EXPECT_EQ(scene.ScreenSize().width, 800);
+  }
+}
+
 TEST_F(DeviceChangeTest, ATurnDuringPlayWaitsForTheRelease) {
   device->LockForPlay();
   EXPECT_TRUE(device->PortraitAllowed());

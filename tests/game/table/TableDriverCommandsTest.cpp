@@ -10,9 +10,9 @@
 #include "game/engine/DealText.h"
 #include "game/engine/Deck.h"
 #include "platform/LogCapture.h"
-#include "platform/TempFolder.h"
 #include "records/APPGlobalSetting.h"
 #include "records/AppGameData.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace {

@@ -4,21 +4,18 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "content/DealShelf.h"
 #include "online/ServerConfigData.h"
 #include "records/ResourcePackage.h"
 #include "solver/DealText.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 namespace tessaly::content {
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing::ReadText;
 
 class ContentTreeTest : public ::testing::Test {
  protected:
@@ -74,8 +71,8 @@ TEST_F(ContentTreeTest, PackagesAndConfigurationMatch) {
 }
 
 TEST_F(ContentTreeTest, AnInterruptedBuildFillsOnlyWhatIsMissing) {
-  std::string pattern = (fs::temp_directory_path() / "tessaly-shelf-XXXXXX").string();
-  const fs::path copy = mkdtemp(pattern.data());
+  const TempFolder scratch;
+  const fs::path copy = scratch.Path();
   fs::copy(root / "WinData2", copy / "WinData2", fs::copy_options::recursive);
   const auto kept = ReadText(copy / "WinData2" / "data2" / "0");
   std::ofstream(copy / "WinData2" / "data2" / "1") << "1|Spade_2|Sp";  // cut off mid-write
@@ -90,7 +87,6 @@ TEST_F(ContentTreeTest, AnInterruptedBuildFillsOnlyWhatIsMissing) {
   EXPECT_EQ(ReadText(copy / "WinData2" / "data2" / "0"), kept);
   for (int suitIndex = 1; suitIndex <= 3; ++suitIndex)
     EXPECT_EQ(CountDealsHeld(copy, suitIndex), 3);
-  fs::remove_all(copy);
 }
 
 }  // namespace

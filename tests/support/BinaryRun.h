@@ -9,12 +9,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "support/FileText.h"
 
 namespace tessaly::test {
 
@@ -37,12 +38,7 @@ class BinaryRun {
   void Write(const std::string& name, const std::string& text) const {
     std::ofstream(Path(name)) << text;
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Read(const std::string& name) const { return testing::ReadText(Path(name)); }
   nlohmann::json Json(const std::string& name) const {
     return nlohmann::json::parse(Read(name), nullptr, false);
   }
@@ -55,8 +51,9 @@ class BinaryRun {
       std::vector<char*> argv;
       for (auto& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
+      // One open file for both, as a shell's 2>&1 gives: neither writes over the other's lines.
       std::freopen(Path(log).c_str(), "w", stdout);
-      std::freopen(Path(log).c_str(), "a", stderr);
+      dup2(fileno(stdout), STDERR_FILENO);
       execv(argv[0], argv.data());
       _exit(127);
     }
