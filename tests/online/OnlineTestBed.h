@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +19,7 @@
 #include "scene/Node.h"
 #include "scene/Scene.h"
 #include "support/ContentServerProcess.h"
+#include "support/TempFolder.h"
 
 namespace tessaly::testing {
 
@@ -36,10 +37,8 @@ inline std::filesystem::path ContentTree() {
 class OnlineTestBed {
  public:
   // shared: a data folder another bed made (a restart of the game), kept when this one ends.
-  explicit OnlineTestBed(const std::filesystem::path& shared = {}) : ownsFolder_(shared.empty()) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tessaly-online-XXXXXX").string();
-    folder = shared.empty() ? std::filesystem::path(mkdtemp(pattern.data())) : shared;
+  explicit OnlineTestBed(const std::filesystem::path& shared = {}) {
+    folder = shared.empty() ? ownFolder_.emplace().Path() : shared;
     PlatformOptions options;
     options.dataDir = folder;
     std::string error;
@@ -53,7 +52,6 @@ class OnlineTestBed {
   ~OnlineTestBed() {
     scene.reset();
     platform.reset();
-    if (ownsFolder_) std::filesystem::remove_all(folder);
   }
 
   // Starts the real server over the test tree with these test options.
@@ -86,7 +84,7 @@ class OnlineTestBed {
   std::unique_ptr<ContentServerProcess> server;
 
  private:
-  bool ownsFolder_;
+  std::optional<TempFolder> ownFolder_;  // removed when the bed goes
 };
 
 }  // namespace tessaly::testing

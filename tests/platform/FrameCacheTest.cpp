@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessScreen.h"
 #include "PngPicture.h"
 #include "platform/PlatformFactory.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "support/TempFolder.h"
 
 namespace tessaly {
 
@@ -48,13 +48,8 @@ int Differences(const PngPicture& a, const PngPicture& b) {
 class FrameCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlatformOptions options;
-    options.dataDir = temp_ / "data";
-    options.resourceDir = temp_.Path();
-    options.windowSize = {160, 120};
-    std::string error;
-    platform_ = CreateHeadlessPlatform(options, error);
-    ASSERT_TRUE(platform_) << error;
+    platform_ = OpenHeadlessScreen(temp_, {160, 120});
+    ASSERT_TRUE(platform_);
     background_ = Make(320, 240, 1, false);  // scaled down to the screen, opaque
     card_ = Make(40, 60, 2, true);
     panel_ = Make(100, 60, 3, true);

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <vector>
 
+#include "HeadlessScreen.h"
 #include "LogCapture.h"
 #include "PngPicture.h"
 #include "platform/PlatformFactory.h"
-#include "support/TempFolder.h"
 
 namespace tessaly {
 
@@ -31,13 +31,8 @@ std::vector<std::uint32_t> Solid(int w, int h, std::uint32_t argb) {
 class SdlRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlatformOptions options;
-    options.dataDir = temp_ / "data";
-    options.resourceDir = temp_.Path();
-    options.windowSize = {200, 100};
-    std::string error;
-    platform_ = CreateHeadlessPlatform(options, error);
-    ASSERT_TRUE(platform_) << error;
+    platform_ = OpenHeadlessScreen(temp_, {200, 100});
+    ASSERT_TRUE(platform_);
   }
   Renderer& R() { return platform_->GetRenderer(); }
   // Saves what was drawn and reads it back.

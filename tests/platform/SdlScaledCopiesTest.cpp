@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessScreen.h"
 #include "PngPicture.h"
 #include "platform/PlatformFactory.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "support/TempFolder.h"
 
 namespace tessaly {
 
@@ -53,13 +53,8 @@ void Stripes(Renderer& r) {
 class PreparedPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlatformOptions options;
-    options.dataDir = temp_ / "data";
-    options.resourceDir = temp_.Path();
-    options.windowSize = {240, 180};
-    std::string error;
-    platform_ = CreateHeadlessPlatform(options, error);
-    ASSERT_TRUE(platform_) << error;
+    platform_ = OpenHeadlessScreen(temp_, {240, 180});
+    ASSERT_TRUE(platform_);
   }
   Renderer& R() { return platform_->GetRenderer(); }
   TextureId MakeFrame() {

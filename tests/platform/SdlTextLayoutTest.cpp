@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "HeadlessScreen.h"
 #include "LogCapture.h"
 #include "PngPicture.h"
 #include "platform/PlatformFactory.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace {
@@ -23,13 +23,8 @@ constexpr int kSimplifiedChinese = 2;
 class SdlTextLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlatformOptions options;
-    options.dataDir = temp_ / "data";
-    options.resourceDir = temp_.Path();
-    options.windowSize = {800, 200};
-    std::string error;
-    platform_ = CreateHeadlessPlatform(options, error);
-    ASSERT_TRUE(platform_) << error;
+    platform_ = OpenHeadlessScreen(temp_, {800, 200});
+    ASSERT_TRUE(platform_);
     latin_ = R().LoadFont(kLatin);
     ASSERT_NE(latin_, 0u);
   }

@@ -2,6 +2,7 @@
 
 #include "RecordsTestSupport.h"
 #include "TestZip.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,11 @@ class LocalFileHelperTest : public test::RecordsTest {
  protected:
   void SetUp() override {
     RecordsTest::SetUp();
-    folder = test::MakeScratchFolder();
     LocalFileHelper::SetDataFolder(folder);
     LocalFileHelper::ClearThemeCache();
   }
   void TearDown() override {
     LocalFileHelper::ClearThemeCache();
-    std::filesystem::remove_all(folder);
     RecordsTest::TearDown();
   }
   void WriteRaw(const std::filesystem::path& path, const std::string& bytes) {
@@ -32,7 +31,8 @@ class LocalFileHelperTest : public test::RecordsTest {
     return names;
   }
 
-  std::filesystem::path folder;
+  const TempFolder scratch;
+  const std::filesystem::path folder = scratch.Path();
 };
 
 TEST_F(LocalFileHelperTest, ConfigTextComesBackLineByLine) {

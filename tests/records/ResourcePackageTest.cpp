@@ -26,7 +26,8 @@ TEST(ResourcePackageTest, PicturesAreFoundByEntryNameOrByBareName) {
 }
 
 TEST(ResourcePackageTest, OpensFromAFileAndRefusesWhatIsNotAnArchive) {
-  const auto folder = test::MakeScratchFolder();
+  const TempFolder scratch;
+  const auto folder = scratch.Path();
   const auto bytes = test::MakeZip({{"a.png", "A"}});
   std::ofstream(folder / "ok", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -43,7 +44,6 @@ TEST(ResourcePackageTest, OpensFromAFileAndRefusesWhatIsNotAnArchive) {
   auto cut = bytes;
   cut.resize(cut.size() / 2);
   EXPECT_FALSE(ResourcePackage::OpenFromBytes(cut));
-  std::filesystem::remove_all(folder);
 }
 
 TEST(ResourcePackageTest, UnloadingDropsThePicturesAndTellsTheirUsersOnce) {

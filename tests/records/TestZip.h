@@ -1,10 +1,9 @@
 #pragma once
-// Builds small zip archives and scratch folders for the package and file tests.
+// Builds small zip archives for the package and file tests.
 
 #include <zip.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,13 +11,9 @@
 #include <utility>
 #include <vector>
 
-namespace tessaly::test {
+#include "support/TempFolder.h"
 
-inline std::filesystem::path MakeScratchFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "tessaly-records-XXXXXX").string();
-  return std::filesystem::path(mkdtemp(pattern.data()));
-}
+namespace tessaly::test {
 
 inline std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -29,7 +24,7 @@ inline std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path
 // The bytes of a zip archive holding `entries` (name, contents).
 inline std::vector<std::uint8_t> MakeZip(
     const std::vector<std::pair<std::string, std::string>>& entries) {
-  const auto folder = MakeScratchFolder();
+  const TempFolder folder;
   const auto path = folder / "package.zip";
   int error = 0;
   zip_t* archive = zip_open(path.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -38,9 +33,7 @@ inline std::vector<std::uint8_t> MakeZip(
     zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
   }
   zip_close(archive);
-  auto bytes = ReadFileBytes(path);
-  std::filesystem::remove_all(folder);
-  return bytes;
+  return ReadFileBytes(path);
 }
 
 }  // namespace tessaly::test

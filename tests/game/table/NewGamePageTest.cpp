@@ -17,6 +17,7 @@ namespace {
 using test::DealWith;
 using test::TableHarness;
 using test::SaveNearWin;
+using test::SuitDeal;
 
 TEST(NewGamePageTest, OpeningDealLaysOutTheTable) {
   TableHarness table;
@@ -150,15 +151,7 @@ TEST(NewGamePageTest, HintsShowOneAfterAnotherAndATouchEndsThem) {
 
 TEST(NewGamePageTest, MoveThatCompletesASuitIsCollectedAndUndoneInTwoSteps) {
   TableHarness table;
-  // Rows build K♠..8♠ on column 0 and 7♠..2♠ on column 1; the last row puts the ace on
-  // column 3.
-  auto deal = DealWith({"KS", "7S", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"},
-                       {{"QS", "6S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
-                        {"JS", "5S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
-                        {"10S", "4S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
-                        {"9S", "3S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
-                        {"8S", "2S", "KD", "AS", "KD", "KD", "KD", "KD", "KD", "KD"}});
-  table.PlayDeal(deal, 4);
+  table.PlayDeal(SuitDeal(), 4);
   table.Page().Settings().UnlimitedDealCard = true;
   for (int row = 0; row < 5; ++row) {
     table.Command("tap stock");

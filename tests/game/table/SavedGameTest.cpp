@@ -10,7 +10,7 @@
 namespace tessaly {
 namespace {
 
-using test::DealWith;
+using test::SuitDeal;
 using test::TableHarness;
 
 // What is wrong with a table a player gets back, empty when it is whole: every card in one
@@ -52,16 +52,6 @@ void SaveAndResume(TableHarness& table) {
   page.ClearGame();
   page.StartGame(true);
   table.Frames(1);
-}
-
-// K♠..8♠ on column 0 and 7♠..2♠ on column 1 once every row is dealt, the ace on column 3.
-std::vector<CardReStart> SuitDeal() {
-  return DealWith({"KS", "7S", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"},
-                  {{"QS", "6S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
-                   {"JS", "5S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
-                   {"10S", "4S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
-                   {"9S", "3S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
-                   {"8S", "2S", "KD", "AS", "KD", "KD", "KD", "KD", "KD", "KD"}});
 }
 
 TEST(SavedGameTest, ASaveDuringACollectionOrItsUndoStoresAWholeTable) {

@@ -122,6 +122,15 @@ std::vector<CardReStart> DealWith(const std::vector<std::string>& exposed,
   return deal;
 }
 
+std::vector<CardReStart> SuitDeal() {
+  return DealWith({"KS", "7S", "KH", "KH", "KH", "KH", "KH", "KH", "KH", "KH"},
+                  {{"QS", "6S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
+                   {"JS", "5S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
+                   {"10S", "4S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
+                   {"9S", "3S", "KD", "KD", "KD", "KD", "KD", "KD", "KD", "KD"},
+                   {"8S", "2S", "KD", "AS", "KD", "KD", "KD", "KD", "KD", "KD"}});
+}
+
 void SaveNearWin(AppGameData& record) {
   record.CardOptionsList.assign(12, {});
   auto card = [](int number) {

@@ -59,14 +59,18 @@ class TableHarness {
 RectF WorldBox(const Node& node);
 bool Overlap(const RectF& a, const RectF& b);
 
-// A deal list whose opening deal puts exactly these cards face up as the exposed card of
-// columns 0 to 9 and deals these rows, the rest spades of number 13 (face down, out of
-// the way). Cards are words as in the engine tests ("9S", "AH").
 // A saved game one drop from the win: K..2 of spades on column 0, the ace on column 1, seven
 // suits collected; score 500, 100 moves, 350 s, one suit.
 void SaveNearWin(AppGameData& record);
 
+// A deal list whose opening deal puts exactly these cards face up as the exposed card of
+// columns 0 to 9 and deals these rows, the rest spades of number 13 (face down, out of
+// the way). Cards are words as in the engine tests ("9S", "AH").
 std::vector<CardReStart> DealWith(const std::vector<std::string>& exposed,
                                   const std::vector<std::vector<std::string>>& rows = {});
+
+// Once every row is dealt: K..8 of spades on column 0, 7..2 on column 1 and the ace on
+// column 3, so 7..2 dropped on the 8 and then the ace complete a suit.
+std::vector<CardReStart> SuitDeal();
 
 }  // namespace tessaly::test
