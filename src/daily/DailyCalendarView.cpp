@@ -164,12 +164,17 @@ DailyCalendarView DailyCalendarView::Build(Node* panel, const PanelStyle& style)
 
 void DailyCalendarView::Layout(bool landscape, Vec2 screen) {
   const float barWidthTitle = landscape ? 990 : 720;
-  const float spread = landscape ? 1 : std::clamp(screen.y / 1280, 1.0f, kMostSpread);
+  // Portrait: a screen longer than the reference spreads the blocks a little, a lower one
+  // (nearer to square) draws them all smaller.
+  const float spread = landscape ? 1 : std::clamp(screen.y / 1280, 0.5f, kMostSpread);
+  const float portraitScale = std::min(spread, 1.0f);
   // Landscape: the month and the column beside it close up on a screen nearer to square.
   const float squeeze = std::clamp((screen.x - 40) / kLandscapeWidth, 0.5f, 1.0f);
   const float top = landscape ? 360 : 640 * spread;
+  const float barScale = landscape ? 1 : portraitScale;
   TopbgRectTransform->SetSizeDelta({barWidthTitle, PageParts::kBarHeight});
-  TopbgRectTransform->SetLocalPosition({0, top - PageParts::kBarHeight / 2 - 20, 0});
+  TopbgRectTransform->SetLocalScale({barScale, barScale, 1});
+  TopbgRectTransform->SetLocalPosition({0, top - (PageParts::kBarHeight / 2 + 20) * barScale, 0});
   BtnClose->GetNode().SetLocalPosition({barWidthTitle / 2 - 60, 0, 0});
   BtnHelp->GetNode().SetLocalPosition({-barWidthTitle / 2 + 60, 0, 0});
   if (landscape) {
@@ -193,8 +198,9 @@ void DailyCalendarView::Layout(bool landscape, Vec2 screen) {
     DateText->GetNode().SetSizeDelta({340, 40});
   } else {
     Panel->SetLocalPosition({0, 150 * spread, 0});
-    Panel->SetLocalScale({1, 1, 1});
-    for (Node* side : {TotalRow, ProcessRect, Bottom}) side->SetLocalScale({1, 1, 1});
+    for (Node* block : {Panel, TotalRow, ProcessRect, Bottom}) {
+      block->SetLocalScale({portraitScale, portraitScale, 1});
+    }
     TotalRow->SetSizeDelta({kBlockWidth, 70});
     TotalRow->SetLocalPosition({0, 472 * spread, 0});
     TotalRow->Find("TotalCrown")->SetLocalPosition({-300, 0, 0});

@@ -1,5 +1,7 @@
 #include "daily/DailyHelpPanel.h"
 
+#include <algorithm>
+
 #include "game/table/TableButton.h"
 #include "game/table/TablePopup.h"
 #include "panels/PageParts.h"
@@ -90,7 +92,8 @@ void DailyHelpPanel::DeviceChangeOnOnScreenChange() {
   BasePopupPanel::DeviceChangeOnOnScreenChange();
   const bool landscape = Landscape();
   const float width = landscape ? 990 : 720;
-  const float top = landscape ? 360 : 640;
+  // The header keeps to the reference's top, or to the screen's top on a lower portrait screen.
+  const float top = landscape ? 360 : std::min(640.0f, GetNode().RectSize().y / 2);
   TopbgRectTransform->SetSizeDelta({width, PageParts::kBarHeight});
   TopbgRectTransform->SetLocalPosition({0, top - PageParts::kBarHeight / 2 - 20, 0});
   if (Node* close = TopbgRectTransform->Find("BtnClose")) close->SetLocalPosition({width / 2 - 60, 0, 0});

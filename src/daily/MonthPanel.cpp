@@ -1,11 +1,14 @@
 #include "daily/MonthPanel.h"
 
+#include <algorithm>
+
 #include "daily/MonthItem.h"
 #include "game/table/TableButton.h"
 #include "panels/PageParts.h"
 #include "panels/PanelLayer.h"
 #include "panels/PanelStyle.h"
 #include "records/AppStatisticsData.h"
+#include "scene/Canvas.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
 #include "scene/TextSizeGroup.h"
@@ -111,6 +114,13 @@ void MonthPanel::DeviceChangeOnOnScreenChange() {
     tile.SetLocalScale({scale, scale, 1});
     tile.SetLocalPosition({gridLeft + tileWidth / 2 + column * (tileWidth + spacingX),
                            gridTop - tileHeight / 2 - row * (tileHeight + spacingY), 0});
+  }
+  // A portrait screen lower than the reference draws the whole page smaller.
+  const float k = landscape ? 1 : std::min(1.0f, GetNode().RectSize().y / Canvas::kPortraitReference.y);
+  for (Node* part : {TopbgRectTransform, &YearText->GetNode(), MonthItemGrid, Frame}) {
+    const Vec3 at = part->LocalPosition();
+    part->SetLocalPosition({at.x * k, at.y * k, at.z});
+    part->SetLocalScale({k, k, 1});
   }
 }
 

@@ -17,7 +17,7 @@ bool BasePopupPanel::Landscape() const { return DeviceChange::LandscapeNow(GetSc
 
 void BasePopupPanel::FitCanvas(Canvas& canvas, bool landscape) {
   canvas.SetReferenceSize(landscape ? Canvas::kLandscapeReference : Canvas::kPortraitReference);
-  canvas.SetFitArea(landscape ? kLandscapeFitArea : Vec2{});
+  canvas.SetFitArea(FitArea(landscape));
 }
 
 void BasePopupPanel::DeviceChangeOnOnScreenChange() {

@@ -29,13 +29,17 @@ class BasePopupPanel : public Component {
   // Landscape panels keep within this part of the landscape reference, so a screen nearer
   // to square than 16:9 shows them larger (their canvas is then narrower than 1280).
   static constexpr Vec2 kLandscapeFitArea{1060, 720};
+  // Portrait panels keep within this part of the portrait reference, so a screen nearer to
+  // square than 9:16 shows them larger (their canvas is then lower than 1280).
+  static constexpr Vec2 kPortraitFitArea{720, 1060};
 
   // Lays the panel out for the present orientation: reference size 1280 × 720 in landscape
-  // (fitting kLandscapeFitArea), 720 × 1280 in portrait; the first layout after
-  // SetScreenChangeEvent makes it visible.
+  // (fitting kLandscapeFitArea), 720 × 1280 in portrait (fitting kPortraitFitArea); the
+  // first layout after SetScreenChangeEvent makes it visible.
   virtual void DeviceChangeOnOnScreenChange();
   // Gives a panel canvas the reference size (and fit area) of the orientation.
   static void FitCanvas(Canvas& canvas, bool landscape);
+  static Vec2 FitArea(bool landscape) { return landscape ? kLandscapeFitArea : kPortraitFitArea; }
   virtual void ShowPanel() {}
   virtual void HidePanel() {}
   // Hides the panel, subscribes to screen changes and lays it out at once (showing it).

@@ -35,6 +35,13 @@ constexpr Vec2 kContentSize{560, 340};
 constexpr Vec2 kLogoSize{400, 200};
 constexpr Vec2 kWideButton{360, 104};
 constexpr float kIcon = 80;
+// Portrait: the icon row stands at kIconRowY, or higher on a lower screen, its labels' lower
+// edge kIconRowRise under its centre with a margin. The whole layout needs kPortraitHalfHeight
+// above and below the centre (continue button, a gap, the icon row, a margin); a screen lower
+// than that draws it smaller.
+constexpr float kIconRowY = -540;
+constexpr float kIconRowRise = 85;
+constexpr float kPortraitHalfHeight = 586;
 
 std::string UiText(const char* key, const char* fallback) {
   return LanguageService::Instance().GetStringFromFile("UI", key, fallback);
@@ -49,16 +56,22 @@ Text* AddCaption(Node* parent, const std::string& text, float y, const PanelStyl
   return caption;
 }
 
+// How much smaller than the reference the portrait layout is drawn on a canvas of that height.
+float PortraitScale(float canvasHeight) { return std::min(1.0f, canvasHeight / 2 / kPortraitHalfHeight); }
+
 }  // namespace
 
-std::vector<ScaledPicture> HomePagePanel::PicturesAhead(const PanelStyle& style, Vec2, bool) {
-  std::vector<ScaledPicture> pictures = {{style.SpriteOf("NewGamePage", "logo"), kLogoSize},
-                                         {style.SpriteOf("Setting", "panel_bg"), kContentSize},
-                                         {style.SpriteOf("Setting", "btn_green"), kWideButton},
-                                         {style.SpriteOf("Setting", "btn_blue"), kWideButton},
-                                         {style.SpriteOf("Setting", "icon_stats"), {kIcon, kIcon}}};
-  for (const char* icon : {"btn_daily", "btn_settings", "btn_style"}) {
-    pictures.push_back({style.SpriteOf("NewGamePage", icon), {kIcon, kIcon}});
+std::vector<ScaledPicture> HomePagePanel::PicturesAhead(const PanelStyle& style, Vec2 canvas, bool landscape) {
+  const float k = landscape ? 1 : PortraitScale(canvas.y);
+  auto scaled = [k](Vec2 size) { return Vec2{size.x * k, size.y * k}; };
+  const Vec2 icon = scaled({kIcon, kIcon});
+  std::vector<ScaledPicture> pictures = {{style.SpriteOf("NewGamePage", "logo"), scaled(kLogoSize)},
+                                         {style.SpriteOf("Setting", "panel_bg"), scaled(kContentSize)},
+                                         {style.SpriteOf("Setting", "btn_green"), scaled(kWideButton)},
+                                         {style.SpriteOf("Setting", "btn_blue"), scaled(kWideButton)},
+                                         {style.SpriteOf("Setting", "icon_stats"), icon}};
+  for (const char* name : {"btn_daily", "btn_settings", "btn_style"}) {
+    pictures.push_back({style.SpriteOf("NewGamePage", name), icon});
   }
   for (const char* tab : {"tab_on", "tab_off"}) {
     pictures.push_back({style.SpriteOf("Setting", tab), kTab});
@@ -78,7 +91,10 @@ Node* HomePagePanel::Build(Node* parent, const PanelStyle& style) {
     if (layer) layer->NameTarget(target, button);
   };
 
-  panel->LogoTransform = node->CreateChild("Logo");
+  // Everything but the dimming, so that a lower portrait screen can draw it smaller as a whole.
+  Node* body = node->CreateChild("Body");
+  panel->Body = body;
+  panel->LogoTransform = body->CreateChild("Logo");
   panel->LogoTransform->SetSizeDelta(kLogoSize);
   const Sprite logo = style.SpriteOf("NewGamePage", "logo");
   if (logo.Valid()) {
@@ -89,7 +105,7 @@ Node* HomePagePanel::Build(Node* parent, const PanelStyle& style) {
     title->raycastTarget = false;
   }
 
-  Node* content = node->CreateChild("Content");
+  Node* content = body->CreateChild("Content");
   panel->ContenTransform = content;
   content->SetSizeDelta(kContentSize);
   const Sprite frame = style.SpriteOf("Setting", "panel_bg");
@@ -105,13 +121,13 @@ Node* HomePagePanel::Build(Node* parent, const PanelStyle& style) {
                     {"home.random", "home.winnable"}},
                    [panel](int index) { panel->OnClick(index); }, style);
 
-  auto* play = TableButton::CreatePill(node, "BtnStar", UiText("Home.Play", "Play"),
+  auto* play = TableButton::CreatePill(body, "BtnStar", UiText("Home.Play", "Play"),
                                        style.SpriteOf("Setting", "btn_green"), style.titleFont,
                                        {0, 0}, kWideButton);
   play->onRelease = [panel] { panel->OnClick(kPlay); };
   panel->BtnStarTransform = &play->GetNode();
   name("home.play", panel->BtnStarTransform);
-  auto* resume = TableButton::CreatePill(node, "BtnContinue", UiText("Home.Continue", "Continue"),
+  auto* resume = TableButton::CreatePill(body, "BtnContinue", UiText("Home.Continue", "Continue"),
                                          style.SpriteOf("Setting", "btn_blue"), style.titleFont,
                                          {0, 0}, kWideButton);
   resume->onRelease = [panel] { panel->OnClick(kContinue); };
@@ -126,7 +142,7 @@ Node* HomePagePanel::Build(Node* parent, const PanelStyle& style) {
   hand->raycastTarget = false;
   if (!hand->sprite.Valid()) panel->GuideGo->SetSizeDelta({0, 0});
 
-  panel->IconRow = node->CreateChild("IconRow");
+  panel->IconRow = body->CreateChild("IconRow");
   struct Icon {
     const char* sprite;
     const char* key;
@@ -268,6 +284,7 @@ void HomePagePanel::DeviceChangeOnOnScreenChange() {
   BasePopupPanel::DeviceChangeOnOnScreenChange();
   const bool resume = AppGameData::Instance().GameContinue;
   if (Landscape()) {
+    Body->SetLocalScale({1, 1, 1});
     LogoTransform->SetLocalPosition({0, 220, 0});
     // On a screen nearer to square the choices move in from the left edge and the buttons
     // beside them keep their distance.
@@ -279,11 +296,16 @@ void HomePagePanel::DeviceChangeOnOnScreenChange() {
     IconRow->SetLocalPosition({buttonsX, -276, 0});
     IconRow->SetLocalScale({0.85f, 0.85f, 1});
   } else {
+    // The places of the reference layout, drawn smaller as a whole on a lower screen; the
+    // icon row comes up into the room there is.
+    const float half = GetNode().RectSize().y / 2;
+    const float k = PortraitScale(2 * half);
+    Body->SetLocalScale({k, k, 1});
     LogoTransform->SetLocalPosition({0, 343, 0});
     ContenTransform->SetLocalPosition({0, 0, 0});
     BtnStarTransform->SetLocalPosition({0, -244, 0});
     if (resume) BtnContinueTransform->SetLocalPosition({0, -397, 0});
-    IconRow->SetLocalPosition({0, -540, 0});
+    IconRow->SetLocalPosition({0, std::max(kIconRowY, kIconRowRise - half / k), 0});
     IconRow->SetLocalScale({1, 1, 1});
   }
 }

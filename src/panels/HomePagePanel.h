@@ -29,6 +29,7 @@ class HomePagePanel : public BasePopupPanel, public GameChoiceTabs {
   static std::vector<ScaledPicture> PicturesAhead(const PanelStyle& style, Vec2 canvas, bool landscape);
 
   Node* DailyRedPointGo = nullptr;
+  Node* Body = nullptr;  // holds the elements below
   Node* LogoTransform = nullptr;
   Node* ContenTransform = nullptr;
   Node* BtnStarTransform = nullptr;

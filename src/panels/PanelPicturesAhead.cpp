@@ -1,6 +1,7 @@
 #include "panels/PanelPicturesAhead.h"
 
 #include "game/table/DeviceChange.h"
+#include "panels/BasePopupPanel.h"
 #include "platform/Renderer.h"
 #include "scene/Canvas.h"
 #include "scene/Scene.h"
@@ -43,10 +44,10 @@ void PanelPicturesAhead::Step(Scene& scene) {
 
 std::vector<PanelPicturesAhead::Ready> PanelPicturesAhead::Gather(const std::vector<ScaledPictures>& lists,
                                                                   SizeI screen) const {
-  // The panels' canvas as a panel sets it: the reference size of the orientation, and the
-  // scale the scene draws with (a rectangle's width in pixels is cut to whole ones).
+  // The panels' canvas as a panel sets it: the part of the orientation's reference it fits,
+  // and the scale the scene draws with (a rectangle's width in pixels is cut to whole ones).
   const bool landscape = DeviceChange::LandscapeNow(screen);
-  const float k = Canvas::ScaleFactorFor(screen, landscape ? Canvas::kLandscapeReference : Canvas::kPortraitReference);
+  const float k = Canvas::ScaleFactorFor(screen, BasePopupPanel::FitArea(landscape));
   const Vec2 canvas{static_cast<float>(screen.width) / k, static_cast<float>(screen.height) / k};
   std::vector<Ready> ready;
   for (const ScaledPictures& list : lists) {

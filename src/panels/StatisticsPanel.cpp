@@ -1,5 +1,6 @@
 #include "panels/StatisticsPanel.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "game/engine/DealCode.h"
@@ -286,7 +287,8 @@ void StatisticsPanel::DeviceChangeOnOnScreenChange() {
   BasePopupPanel::DeviceChangeOnOnScreenChange();
   const bool landscape = Landscape();
   const auto [width, height] = FrameSize(landscape);
-  const float top = landscape ? 360 : 640;
+  // The header keeps to the reference's top, or to the screen's top on a lower portrait screen.
+  const float top = landscape ? 360 : std::min(640.0f, GetNode().RectSize().y / 2);
   PageParts::PlaceHeader(TopbgRectTransform, width, top);
   ScrollViewRectTransform->SetSizeDelta({width, height});
   const float contentTop = top - PageParts::kBarHeight - 30;

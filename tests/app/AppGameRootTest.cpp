@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <fstream>
 #include <limits>
@@ -16,6 +15,7 @@
 #include "resources/ResourceLoader.h"
 #include "resources/ResourcesHelper.h"
 #include "scene/Scene.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace {
@@ -181,11 +181,10 @@ TEST_F(AppGameRootTest, SavedRecordsComeBackInTheNextRun) {
 
 class SoundTest : public AppGameRootTest {
  protected:
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("tessaly-sounds-" + std::to_string(::getpid()));
+  const TempFolder scratch;
+  const std::filesystem::path folder = scratch.Path();
   void SetUp() override {
     AppGameRootTest::SetUp();
-    std::filesystem::remove_all(folder);  // left by an earlier run of the same process number
     std::filesystem::create_directories(folder / "Sounds");
     for (const char* name : {"putcard.wav", "collect.ogg", "readme.txt"})
       std::ofstream(folder / "Sounds" / name) << "x";
@@ -197,7 +196,6 @@ class SoundTest : public AppGameRootTest {
     AppGameRootTest::TearDown();
     ResourcesHelper::Bind(nullptr);
     loader.reset();
-    std::filesystem::remove_all(folder);
   }
   std::unique_ptr<ResourceLoader> loader;
 };

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "platform/PlatformFactory.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TempFolder.h"
 
 namespace tessaly {
 namespace {
@@ -31,9 +31,9 @@ TEST(OrientationLockAtStartTest, TheWindowTurnsToTheLockedKindBeforeTheFirstFram
       {"full screen that fits stays", {450, 800}, true, 2, {1920, 1080}, false},
   };
   for (const auto& c : cases) {
+    const TempFolder data;
     PlatformOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() /
-                      ("tessaly-lock-" + std::to_string(::getpid()));
+    options.dataDir = data.Path();
     options.windowSize = c.screen;
     std::string error;
     auto platform = CreateHeadlessPlatform(options, error);
@@ -42,8 +42,6 @@ TEST(OrientationLockAtStartTest, TheWindowTurnsToTheLockedKindBeforeTheFirstFram
     EXPECT_EQ(FitScreenToOrientationLock(*platform, c.lock), c.changed) << c.what;
     EXPECT_EQ(platform->ScreenSize(), c.expected) << c.what;
     EXPECT_EQ(platform->FullScreen(), c.fullScreen && !c.changed) << c.what;
-    platform.reset();
-    std::filesystem::remove_all(*options.dataDir);
   }
 }
 

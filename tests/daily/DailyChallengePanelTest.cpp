@@ -11,6 +11,7 @@
 #include "GamePanelsFixture.h"
 #include "daily/DailyChallengeItem.h"
 #include "daily/DailyChallengePanel.h"
+#include "daily/DailyHelpPanel.h"
 #include "daily/MonthItem.h"
 #include "daily/MonthPanel.h"
 #include "records/AppGameData.h"
@@ -190,10 +191,11 @@ bool Inside(const RectF& inner, const RectF& outer, float margin) {
 
 TEST_F(DailyChallengePanelTest, MonthTilesStayInsideTheFrameAndTheirLinesInsideTheTiles) {
   now = Day(2026, 12, 24, 10);  // November and December highlighted, with their in-progress line
-  const Vec2 shapes[] = {{720, 1280}, {1280, 720}, {900, 860}, {300, 300}};
+  const Vec2 shapes[] = {{720, 1280}, {1280, 720}, {900, 860}, {300, 300}, {640, 700}, {900, 1000}};
   for (const Vec2 shape : shapes) {
     Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
     MonthPanel* panel = MonthPanel::Open();
+    EXPECT_TRUE(Inside(ScreenBox(*panel->TopbgRectTransform), {0, 0, shape.x, shape.y}, 0)) << shape.x << "x" << shape.y;
     table.Frames(1);
     const RectF frame = ScreenBox(*panel->Frame);
     EXPECT_TRUE(Inside(frame, {0, 0, shape.x, shape.y}, 0)) << shape.x << "x" << shape.y;
@@ -208,6 +210,34 @@ TEST_F(DailyChallengePanelTest, MonthTilesStayInsideTheFrameAndTheirLinesInsideT
       EXPECT_TRUE(Inside(ScreenBox(*item->DoingDesc), tile, margin)) << where;
     }
     ASSERT_TRUE(Tap("month.close"));
+    table.Frames(1);
+  }
+}
+
+// A portrait screen lower than the reference: the calendar's blocks are drawn smaller, one
+// under the other and all on the screen, and its help keeps its title bar on the screen.
+TEST_F(DailyChallengePanelTest, TheCalendarAndItsHelpStayWholeOnLowPortraitScreens) {
+  PanelStyle style;
+  layer->RegisterTemplate(DailyHelpPanel::Path, [style](Node* parent) { return DailyHelpPanel::Build(parent, style); });
+  const Vec2 shapes[] = {{640, 700}, {800, 800}, {1000, 1000}, {720, 1100}, {720, 1280}, {1080, 2340}};
+  for (const Vec2 shape : shapes) {
+    SCOPED_TRACE(std::to_string(shape.x) + "x" + std::to_string(shape.y));
+    Resize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+    const RectF screen{0, 0, shape.x, shape.y};
+    const DailyCalendarView& view = Open().View();
+    float above = 0;  // the lower edge of the block above, in pixels from the top
+    for (Node* block : {view.TopbgRectTransform, view.TotalRow, view.Panel, view.ProcessRect, view.Bottom}) {
+      const RectF box = ScreenBox(*block);
+      EXPECT_GE(box.y, above) << block->Name() << " under the block above it";
+      EXPECT_LE(box.y + box.h, shape.y) << block->Name();
+      above = box.y + box.h;
+    }
+    DailyHelpPanel* help = DailyHelpPanel::Open();
+    table.Frames(1);
+    EXPECT_TRUE(Inside(ScreenBox(*help->TopbgRectTransform), screen, 0));
+    EXPECT_TRUE(Inside(ScreenBox(*help->Panel), screen, 0));
+    help->HidePanel();
+    Calendar().HidePanel();
     table.Frames(1);
   }
 }

@@ -18,6 +18,8 @@
 #include "records/APPGlobalSetting.h"
 #include "resources/ResourceLoader.h"
 #include "resources/ResourcesHelper.h"
+#include "support/BinaryRun.h"
+#include "support/FileText.h"
 
 namespace tessaly {
 namespace {
@@ -27,24 +29,14 @@ const std::filesystem::path kHere = TESSALY_E2E_DIR;
 class E2eTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    out_ = std::filesystem::temp_directory_path() /
-           ("tessaly-e2e-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(out_);
     std::filesystem::create_directories(out_ / "data");
     // Each flow starts from a new player's settings (default styles).
     APPGlobalSetting::ResetInstance();
   }
-  void TearDown() override {
-    if (!std::getenv("TESSALY_KEEP_E2E")) std::filesystem::remove_all(out_);
-  }
 
   // Copies a script of this folder into the output folder with @OUT@ replaced.
   std::filesystem::path PrepareScript(const std::string& script) {
-    std::ifstream in(kHere / script);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string body = text.str();
+    std::string body = testing::ReadText(kHere / script);
     for (std::size_t at; (at = body.find("@OUT@")) != std::string::npos;) {
       body.replace(at, 5, out_.string());
     }
@@ -169,7 +161,9 @@ class E2eTest : public ::testing::Test {
     return text;
   }
 
-  std::filesystem::path out_;
+  // Kept after the test with TESSALY_KEEP_E2E set.
+  const test::BinaryRun run_{std::string("e2e-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+  const std::filesystem::path out_ = run_.Folder();
   std::vector<std::string> sounds_;
 };
 

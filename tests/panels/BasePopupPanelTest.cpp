@@ -1,11 +1,17 @@
 #include "panels/BasePopupPanel.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "PanelsFixture.h"
 #include "panels/AlertPopupPanel.h"
 #include "panels/LoadingPanel.h"
 #include "panels/PanelStyle.h"
 #include "language/LanguageService.h"
 #include "scene/Canvas.h"
+#include "scene/FakeRenderer.h"
+#include "scene/Image.h"
 #include "scene/Text.h"
 
 namespace tessaly::test {
@@ -32,18 +38,78 @@ TEST_F(BasePopupPanelTest, APanelFollowsTheOrientationOnlyWhileShown) {
   EXPECT_EQ(ReferenceOf(node).x, 720) << "a hidden panel hears no more changes";
 }
 
-TEST_F(BasePopupPanelTest, ALandscapePanelUsesTheRoomOfANearSquareScreen) {
+// A screen nearer to square than the reference shows the panels larger: the canvas fits only
+// the part of the reference the panels keep within, so its other side is shorter than the
+// reference's. 16:9 and longer screens keep the whole reference.
+TEST_F(BasePopupPanelTest, APanelCanvasUsesTheRoomOfANearSquareScreen) {
   Node* node = layer->UiParent()->CreateChild("Panel");
   auto* panel = node->AddComponent<BasePopupPanel>();
   panel->SetScreenChangeEvent();
-  Resize(700, 640);
-  const Canvas* canvas = node->GetCanvas();
-  EXPECT_EQ(ReferenceOf(node).x, 1280);
-  EXPECT_NEAR(canvas->ScaleFactor(), 700.0f / BasePopupPanel::kLandscapeFitArea.x, 1e-5);
-  Resize(1280, 720);
-  EXPECT_NEAR(canvas->ScaleFactor(), 1, 1e-5) << "16:9 keeps the whole reference";
-  Resize(640, 700);
-  EXPECT_NEAR(canvas->ScaleFactor(), 700.0f / 1280, 1e-5) << "portrait keeps the whole reference";
+  const struct {
+    SizeI screen;
+    float scale;
+    Vec2 canvas;
+  } cases[] = {
+      {{700, 640}, 700.0f / 1060, {1060, 969.1f}},
+      {{1280, 720}, 1, {1280, 720}},
+      {{3000, 2000}, 2000.0f / 720, {1080, 720}},
+      {{640, 700}, 700.0f / 1060, {969.1f, 1060}},
+      {{800, 800}, 800.0f / 1060, {1060, 1060}},
+      {{900, 1000}, 1000.0f / 1060, {954, 1060}},
+      {{720, 1100}, 1, {720, 1100}},
+      {{720, 1280}, 1, {720, 1280}},
+      {{450, 800}, 450.0f / 720, {720, 1280}},
+      {{1080, 2340}, 1.5f, {720, 1560}},
+  };
+  for (const auto& c : cases) {
+    Resize(c.screen.width, c.screen.height);
+    const Canvas* canvas = node->GetCanvas();
+    SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height));
+    EXPECT_EQ(ReferenceOf(node).x, c.screen.width > c.screen.height ? 1280 : 720) << "the reference stays";
+    EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5);
+    EXPECT_NEAR(canvas->CanvasSize().x, c.canvas.x, 0.1f);
+    EXPECT_NEAR(canvas->CanvasSize().y, c.canvas.y, 0.1f);
+  }
+}
+
+// A panel's large picture is readied at the very size its canvas then draws it, on screens
+// whose canvas fits only part of the reference too; a copy of another size would go unused.
+TEST_F(BasePopupPanelTest, PicturesAreReadiedAtTheSizeThePanelCanvasDrawsThem) {
+  testing::FakeRenderer renderer;
+  Sprite logo;
+  logo.texture = renderer.CreateTexture(400, 200, nullptr);
+  logo.source = {0, 0, 400, 200};
+  const Vec2 size{400, 200};
+  layer->RegisterTemplate(
+      "Prefabs/Logo",
+      [logo, size](Node* parent) {
+        Node* node = parent->CreateChild("Logo");
+        node->SetAnchors({0, 0}, {1, 1});
+        node->SetSizeDelta({0, 0});
+        node->AddComponent<BasePopupPanel>();
+        Node* picture = node->CreateChild("Picture");
+        picture->SetSizeDelta(size);
+        picture->AddComponent<Image>(logo);
+        return node;
+      },
+      [logo, size](Vec2, bool) { return std::vector<ScaledPicture>{{logo, size}}; });
+  Node* node = layer->CreateFromTemplate("Prefabs/Logo", layer->UiParent());
+  node->GetComponent<BasePopupPanel>()->SetScreenChangeEvent();
+  for (const SizeI screen : {SizeI{700, 640}, SizeI{640, 700}, SizeI{800, 800}, SizeI{450, 800}, SizeI{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    Resize(screen.width, screen.height);
+    renderer.prepared.clear();
+    for (int i = 0; i < 40; ++i) {
+      Frames(1);
+      scene.Render(renderer);
+    }
+    ASSERT_EQ(renderer.prepared.size(), 1u);
+    const auto drawn = std::find_if(renderer.draws.begin(), renderer.draws.end(),
+                                    [&logo](const auto& draw) { return draw.texture == logo.texture; });
+    ASSERT_NE(drawn, renderer.draws.end());
+    EXPECT_EQ(renderer.prepared[0].width, static_cast<int>(drawn->dest.w));
+    EXPECT_EQ(renderer.prepared[0].height, static_cast<int>(drawn->dest.h));
+  }
 }
 
 TEST_F(BasePopupPanelTest, TheMessageBoxShowsTheTextOfItsKind) {

@@ -1,5 +1,8 @@
 // The home panel and the new-game sheet over a real table.
 
+#include <string>
+#include <vector>
+
 #include "GamePanelsFixture.h"
 #include "game/engine/DealText.h"
 #include "records/AppGameData.h"
@@ -130,6 +133,41 @@ TEST_F(GamePanelsTest, TheHomeLayoutFollowsTheOrientationAndTheWaitingGame) {
       EXPECT_EQ(home->BtnContinueTransform->LocalPosition().y, c.screen.width > c.screen.height ? -122 : -397);
     }
     home->HidePanel();
+  }
+}
+
+// A portrait screen lower than the reference draws the home panel smaller as a whole and
+// brings its icon row up: all of it stays on the screen, the icons clear of the buttons.
+TEST_F(GamePanelsTest, TheHomePanelStaysWholeOnALowPortraitScreen) {
+  const SizeI shapes[] = {{640, 700}, {800, 800}, {900, 1000}, {720, 1100}, {450, 800}};
+  for (const SizeI shape : shapes) {
+    for (bool waiting : {false, true}) {
+      SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) +
+                   (waiting ? " with a game waiting" : ""));
+      Resize(shape.width, shape.height);
+      Progress().GameContinue = waiting;
+      HomePagePanel* home = Home();
+      const RectF screen = WorldBox(home->GetNode());
+      auto onScreen = [&screen](const RectF& box) {
+        return box.x >= screen.x && box.y >= screen.y && box.x + box.w <= screen.x + screen.w &&
+               box.y + box.h <= screen.y + screen.h;
+      };
+      std::vector<RectF> taken;
+      for (Node* part : {home->LogoTransform, home->ContenTransform, home->BtnStarTransform, home->BtnContinueTransform}) {
+        if (!part->ActiveSelf()) continue;
+        taken.push_back(WorldBox(*part));
+        EXPECT_TRUE(onScreen(taken.back())) << part->Name();
+      }
+      for (int i = 0; i < home->IconRow->ChildCount(); ++i) {
+        Node* icon = home->IconRow->Child(i);
+        for (Node* part : {icon, icon->Find("Text")}) {
+          const RectF box = WorldBox(*part);
+          EXPECT_TRUE(onScreen(box)) << icon->Name() << " " << part->Name();
+          for (const RectF& other : taken) EXPECT_FALSE(Overlap(box, other)) << icon->Name();
+        }
+      }
+      home->HidePanel();
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 // The statistics page: the figures per mode, the game in progress, the reset.
 
+#include <string>
+
 #include "GamePanelsFixture.h"
 #include "panels/StatisticsPanel.h"
 #include "records/AppGameData.h"
@@ -167,6 +169,25 @@ TEST_F(StatisticsPanelTest, TheBackKeyClosesTheConfirmationThenThePage) {
   EXPECT_EQ(StatisticsPanel::Instance, nullptr) << "destroyed on closing";
   EXPECT_TRUE(layer->Screens().empty());
   EXPECT_FALSE(quit);
+}
+
+TEST_F(StatisticsPanelTest, TheHeaderAndTheFiguresStayOnTheScreenOfEveryShape) {
+  const SizeI shapes[] = {{640, 700}, {800, 800}, {900, 1000}, {720, 1280}, {1080, 2340}, {1280, 720}, {700, 640}};
+  for (const SizeI shape : shapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    Resize(shape.width, shape.height);
+    StatisticsPanel* panel = Open();
+    const RectF screen = WorldBox(panel->GetNode());
+    const RectF header = WorldBox(*panel->TopbgRectTransform);
+    const RectF frame = WorldBox(*panel->ScrollViewRectTransform);
+    for (const RectF& box : {header, frame}) {
+      EXPECT_TRUE(box.x >= screen.x && box.y >= screen.y && box.x + box.w <= screen.x + screen.w &&
+                  box.y + box.h <= screen.y + screen.h);
+    }
+    EXPECT_FALSE(Overlap(header, frame));
+    Back();
+    table.Frames(1);
+  }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ class FakeRenderer : public Renderer {
   std::vector<bool> clipCalls;  // true = set, false = cleared
   std::vector<RectI> clips;
   std::map<TextureId, SizeI> sizes;
+  std::vector<SizeI> prepared;  // sizes PrepareScaled was asked for, in order
   // Rendered text is this many pixels wide per character and pixelSize high.
   float charWidth = 0.5f;
   SizeI output{720, 1280};
@@ -74,6 +75,10 @@ class FakeRenderer : public Renderer {
     draws.push_back({texture, source != nullptr, source ? *source : RectI{}, dest, angle, pivot, tint});
   }
   void FillRect(const RectF& rect, Color color) override { fills.push_back({rect, color}); }
+  bool PrepareScaled(TextureId, const RectI*, SizeI size) override {
+    prepared.push_back(size);
+    return true;
+  }
   void SetClipRect(const RectI* clip) override {
     clipCalls.push_back(clip != nullptr);
     if (clip) clips.push_back(*clip);

@@ -1,5 +1,7 @@
 #include "game/celebration/WinPanel.h"
 
+#include <algorithm>
+
 #include "ads/ADController.h"
 #include "game/celebration/WinCelebration.h"
 #include "game/celebration/effects/ColorAlphaEffect.h"
@@ -34,6 +36,9 @@ constexpr Rgba kDim{0, 0, 0, 0.6f};
 constexpr Rgba kPlainFrame{0.96f, 0.97f, 0.98f, 1};
 constexpr Rgba kMarkColor{0.93f, 0.45f, 0.10f, 1};
 constexpr Vec2 kButton{300, 96};
+// The portrait frame's edges; the crown and ribbon stand above it.
+constexpr float kPortraitFrameTop = 230;
+constexpr float kPortraitFrameBottom = -530;
 // Landscape sets the buttons 260 units apart in one row: narrower there, they keep a gap.
 constexpr float kRowButtonWidth = 236;
 constexpr float kHeaderY = 100;
@@ -254,8 +259,15 @@ void WinPanel::DeviceChangeOnOnScreenChange() {
   codeCaption_->GetNode().SetSizeDelta(landscape ? Vec2{170, 44} : Vec2{420, 26});
   codeCaption_->wrap = landscape;
   Place(codeBlock_, landscape ? Vec2{360, 70} : Vec2{0, -178});  // clear of the frame's border
-  frame_->SetSizeDelta(landscape ? Vec2{1000, 490} : Vec2{640, 760});
-  Place(frame_, landscape ? Vec2{0, -95} : Vec2{0, -150});
+  if (landscape) {
+    frame_->SetSizeDelta({1000, 490});
+    Place(frame_, {0, -95});
+  } else {
+    // The frame's lower edge comes up to keep clear of the bottom of a lower screen.
+    const float bottom = std::max(kPortraitFrameBottom, 20 - GetNode().RectSize().y / 2);
+    frame_->SetSizeDelta({640, kPortraitFrameTop - bottom});
+    Place(frame_, {0, (kPortraitFrameTop + bottom) / 2});
+  }
 }
 
 void WinPanel::OnClick(int index) {

@@ -17,15 +17,8 @@
 namespace tessaly::test {
 
 TableHarness::TableHarness(SizeI screen, std::function<void(NewGamePage::Services&)> adjust) {
-  static int counter = 0;
-  dataDir_ = std::filesystem::temp_directory_path() /
-             ("tessaly-table-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  // Process numbers come round again soon on a busy machine: a folder an earlier, stopped
-  // run left under this name must not hand its records to this table.
-  std::filesystem::remove_all(dataDir_);
-  std::filesystem::create_directories(dataDir_);
   PlatformOptions options;
-  options.dataDir = dataDir_;
+  options.dataDir = dataDir_.Path();
   options.windowSize = screen;
   std::string error;
   platform_ = HeadlessPlatform::Create(options, error);
@@ -63,8 +56,6 @@ TableHarness::~TableHarness() {
   ResourcesHelper::Bind(nullptr);
   loader_.reset();
   platform_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(dataDir_, ignored);
 }
 
 void TableHarness::Frames(int n) {

@@ -16,6 +16,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "resources/ResourceLoader.h"
 #include "scene/Scene.h"
+#include "support/TempFolder.h"
 
 namespace tessaly::test {
 
@@ -47,7 +48,7 @@ class TableHarness {
   int framesRun = 0;  // frames run since the table was made
 
  private:
-  std::filesystem::path dataDir_;
+  TempFolder dataDir_;  // a fresh one for each table: no records of an earlier run
   std::unique_ptr<HeadlessPlatform> platform_;
   std::unique_ptr<ResourceLoader> loader_;
   std::unique_ptr<Scene> scene_;
