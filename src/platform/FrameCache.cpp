@@ -21,6 +21,12 @@ bool SameRect(const RectF& a, const RectF& b) {
 }
 bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
+RectI Intersection(const RectI& a, const RectI& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return x1 > x0 && y1 > y0 ? RectI{x0, y0, x1 - x0, y1 - y0} : RectI{};
+}
+
 double AreaOnScreen(const RectF& rect, SizeI screen) {
   const float x0 = std::max(rect.x, 0.0f), y0 = std::max(rect.y, 0.0f);
   const float x1 = std::min(rect.x + rect.w, static_cast<float>(screen.width));
@@ -75,8 +81,9 @@ void FrameCache::Forget(TextureId texture) {
   if (shown) Forget();
 }
 
-void FrameCache::Finish(Renderer& renderer, Layer& layer) {
+void FrameCache::Finish(Renderer& renderer, Layer& layer, Cover* cover) {
   holding_ = false;
+  cover_ = cover;
   // A frame that does not clear the screen first draws over the frame before, which no
   // layer holds.
   const bool cleared = !frame_.empty() && frame_.front().kind == DrawCall::Kind::Clear;
@@ -106,6 +113,7 @@ void FrameCache::Finish(Renderer& renderer, Layer& layer) {
     ++framesKept_;
   }
   Play(renderer, from, frame_.size());
+  cover_ = nullptr;
   last_.swap(frame_);
 }
 
@@ -142,7 +150,22 @@ DrawCall FrameCache::ClipAfter(std::size_t count) const {
 }
 
 void FrameCache::Play(Renderer& renderer, std::size_t from, std::size_t to) const {
-  for (std::size_t i = from; i < to; ++i) frame_[i].Play(renderer);
+  for (std::size_t i = from; i < to; ++i) {
+    const DrawCall& call = frame_[i];
+    if (cover_ && call.kind == DrawCall::Kind::Clear && i + 1 < to) {
+      // A clear ignores the clip; a picture over the whole screen leaves nothing of it.
+      const RectI next = Covered(i + 1);
+      if (next.x == 0 && next.y == 0 && next.w == screen_.width && next.h == screen_.height) continue;
+    }
+    call.Play(renderer);
+  }
+}
+
+RectI FrameCache::Covered(std::size_t at) const {
+  const DrawCall clip = ClipAfter(at);
+  const RectI area = cover_->OpaqueArea(frame_[at]);
+  const RectI screen{0, 0, screen_.width, screen_.height};
+  return Intersection(area, clip.hasSource ? Intersection(clip.source, screen) : screen);
 }
 
 }  // namespace tessaly

@@ -44,12 +44,22 @@ class FrameCache {
     virtual void Show() = 0;
   };
 
+  // What the renderer knows of the pixels its calls leave: a clear that the next call covers
+  // with opaque pixels is left out.
+  class Cover {
+   public:
+    virtual ~Cover() = default;
+    // The screen rectangle the call covers with opaque pixels, clip aside (empty: none known).
+    virtual RectI OpaqueArea(const DrawCall& call) const = 0;
+  };
+
   // A frame begins on a screen of that size; calls are held until Finish.
   void Start(SizeI screen);
   bool Holding() const { return holding_; }
   void Add(const DrawCall& call) { frame_.push_back(call); }
-  // Draws the held frame on the renderer (which draws at once again by then).
-  void Finish(Renderer& renderer, Layer& layer);
+  // Draws the held frame on the renderer (which draws at once again by then), leaving out
+  // what cover says the next call hides.
+  void Finish(Renderer& renderer, Layer& layer, Cover* cover = nullptr);
 
   // The layer no longer shows what it kept (the screen was made anew).
   void Forget();
@@ -65,6 +75,8 @@ class FrameCache {
   // The clip in force after the first `count` calls of the frame (none at its start).
   DrawCall ClipAfter(std::size_t count) const;
   void Play(Renderer& renderer, std::size_t from, std::size_t to) const;
+  // What call `at` covers with opaque pixels, in the clip in force there.
+  RectI Covered(std::size_t at) const;
   // Adds frame_[kept_.size(), count) to the layer; false when there is no layer.
   bool Keep(Renderer& renderer, Layer& layer, std::size_t count);
 
@@ -75,6 +87,7 @@ class FrameCache {
   bool holding_ = false;
   int framesKept_ = 0;  // frames drawn from the present layer
   int freshPause_ = 0;  // frames to wait before a new layer, after one that changed at once
+  Cover* cover_ = nullptr;  // while a frame is drawn
 };
 
 }  // namespace tessaly

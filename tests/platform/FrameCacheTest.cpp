@@ -138,6 +138,42 @@ TEST_F(FrameCacheTest, EveryFrameShowsItsOwnCallsWhateverTheLayerKept) {
   }
 }
 
+// A frame's clear is left out under an opaque picture over the whole screen, and only there:
+// whatever the screen showed before must not show through.
+TEST_F(FrameCacheTest, TheClearGoesOnlyUnderAPictureThatHidesAllOfIt) {
+  struct Case {
+    const char* what;
+    bool seeThrough;  // a picture with translucent pixels instead of the opaque background
+    RectF dest;
+    Color tint;
+    bool clipped;
+  };
+  const Color plain{255, 255, 255, 255};
+  const std::vector<Case> cases = {
+      {"the whole screen", false, {0, 0, 160, 120}, plain, false},
+      {"a pixel short", false, {0, 0, 160, 119}, plain, false},
+      {"translucent", false, {0, 0, 160, 120}, {255, 255, 255, 200}, false},
+      {"clipped", false, {0, 0, 160, 120}, plain, true},
+      {"a picture with translucent pixels", true, {0, 0, 160, 120}, plain, false},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.what);
+    const TextureId picture = c.seeThrough ? card_ : background_;
+    const Drawing frame = [&c, picture](Renderer& r) {
+      r.Clear({0, 0, 0, 255});
+      const RectI clip{10, 10, 60, 50};
+      if (c.clipped) r.SetClipRect(&clip);
+      r.DrawTexture(picture, nullptr, c.dest, 0, {}, c.tint);
+      r.SetClipRect(nullptr);
+    };
+    for (int repeat = 0; repeat < 3; ++repeat) {
+      R().Clear({255, 0, 255, 255});  // what the screen showed before
+      EXPECT_EQ(HeldAgainstDirect(frame, "clear" + std::to_string(i) + "-" + std::to_string(repeat)), 0);
+    }
+  }
+}
+
 TEST_F(FrameCacheTest, TextureDestroyedWhileKeptIsNotShownAgain) {
   for (int i = 0; i < 3; ++i) HeldAgainstDirect(Table(-1, false), "warm" + std::to_string(i));
   ASSERT_GT(kept_, 0u);

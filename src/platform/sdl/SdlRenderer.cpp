@@ -260,7 +260,7 @@ void SdlRenderer::FinishFrame() {
   if (frames_.Holding()) {
     // The frame's calls come one by one: a turned picture may wait to see what the next covers.
     finishing_ = true;
-    frames_.Finish(*this, screenLayer_);  // its clear is still this frame's, not a new one
+    frames_.Finish(*this, screenLayer_, this);  // its clear is still this frame's, not a new one
     finishing_ = false;
     turnedBlit_.Flush();
     for (TextureId texture : doomed_) DestroyTexture(texture);
@@ -502,6 +502,18 @@ const SdlScaledCopies::Kept* SdlRenderer::KeptCopy(TextureId id, SDL_Texture* te
   SDL_SetTextureAlphaMod(copy->texture, tint.a);
   at = {dest.x, dest.y, static_cast<float>(width), static_cast<float>(height)};
   return copy;
+}
+
+RectI SdlRenderer::OpaqueArea(const DrawCall& call) const {
+  if (!software_ || call.kind != DrawCall::Kind::Texture || call.angle != 0.0f || call.color.a != 255) return {};
+  auto found = textures_.find(call.texture);
+  if (found == textures_.end() || !found->second.texture || !IsOpaque(found->second.texture)) return {};
+  // Known only for a picture placed on whole pixels.
+  const RectF& dest = call.dest;
+  const RectI placed{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                     static_cast<int>(dest.h)};
+  const bool whole = placed.x == dest.x && placed.y == dest.y && placed.w == dest.w && placed.h == dest.h;
+  return whole && placed.w > 0 && placed.h > 0 ? placed : RectI{};
 }
 
 bool SdlRenderer::PrepareScaled(TextureId texture, const RectI* source, SizeI size) {

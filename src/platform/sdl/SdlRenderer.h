@@ -20,7 +20,7 @@
 
 namespace tessaly {
 
-class SdlRenderer : public Renderer {
+class SdlRenderer : public Renderer, public FrameCache::Cover {
  public:
   struct Options {
     bool linearScaling = true;  // smooth scaled sprites; costly on the software renderer
@@ -66,6 +66,9 @@ class SdlRenderer : public Renderer {
   void DrawTexture(TextureId texture, const RectI* source, const RectF& dest, float angleDegrees,
                    Vec2 pivot, Color tint) override;
   void FillRect(const RectF& rect, Color color) override;
+  // What a held frame's call leaves opaque: a picture without a translucent pixel placed on
+  // whole pixels (the table's background).
+  RectI OpaqueArea(const DrawCall& call) const override;
   void SetClipRect(const RectI* clip) override;
   // A software renderer makes the copy now and keeps it apart from the copies made on the way.
   bool PrepareScaled(TextureId texture, const RectI* source, SizeI size) override;
