@@ -39,8 +39,17 @@ constexpr float kRoomForLargeButtons = 180;
 constexpr float kLandscapeFloor = 70;
 constexpr float kFloorMargin = 4;
 constexpr float kPortraitBarHeight = 104;
+// A portrait canvas wider than the reference (a window nearer to square than 9:16) draws the
+// bottom row larger, up to this much, as far as its width allows.
+constexpr float kMostPortraitRowScale = 1.5f;
 // Between the top bar's round buttons and the counters' strip.
 constexpr float kPortraitBarGap = 10;
+
+float PortraitRowScale(float canvasWidth) {
+  // A canvas width off the reference by its rounding only is no room.
+  const float room = canvasWidth / Canvas::kPortraitReference.x;
+  return room > 1.001f ? std::min(room, kMostPortraitRowScale) : 1.0f;
+}
 }  // namespace
 
 Vec2 ScreenLayout::CardSize() const {
@@ -135,7 +144,9 @@ float ScreenLayout::PlacePortrait(bool longScreen) {
   const float buttonsInner = ctx_.buttons->PlaceTopPortrait();
   ctx_.counters->SetStrip(2 * (buttonsInner - kPortraitBarGap), kPortraitBarHeight);
   const float bottomRow = longScreen ? 110.0f : 62.0f;
-  nodes.BottomUI()->SetLocalPosition({0, bottom + bottomRow, 0});
+  const float rowScale = PortraitRowScale(size.x);
+  nodes.BottomUI()->SetLocalScale({rowScale, rowScale, 1});
+  nodes.BottomUI()->SetLocalPosition({0, bottom + bottomRow * rowScale, 0});
   // A wide portrait canvas draws big cards: its columns spread as far apart as in landscape,
   // the piles above them move out in step, and the columns start lower to clear them.
   const Vec2 card = CardSize();
@@ -154,7 +165,7 @@ float ScreenLayout::PlacePortrait(bool longScreen) {
   // The lowest card of a column keeps its lower edge above the buttons and the game-kind
   // label of the bottom row, which are drawn over the cards.
   const float rowTop = std::max(ctx_.buttons->PlacePortrait(), TableCounters::PortraitInfoTop());
-  floorClearance_ = bottomRow + rowTop + card.y / 2 + kFloorMargin;
+  floorClearance_ = (bottomRow + rowTop) * rowScale + card.y / 2 + kFloorMargin;
   return longScreen ? -855 : -805;
 }
 
@@ -163,6 +174,7 @@ float ScreenLayout::PlaceLandscape() {
   Vec2 size = nodes.TableCanvas().CanvasSize();
   float bottom = -size.y / 2;
   nodes.BottomUI()->SetLocalPosition({0, 0, 0});
+  nodes.BottomUI()->SetLocalScale({1, 1, 1});
   Vec2 own{92, 132};
   for (int i = 0; i < SpiderTable::ColumnCount; ++i) {
     Node* plate = nodes.ColumnPlate(i);

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "platform/Log.h"
+#include "platform/sdl/SdlOpaqueMark.h"
 #include "platform/sdl/SdlTextLayout.h"
 
 #include <SDL_image.h>
@@ -85,7 +86,7 @@ SDL_Texture* SdlRenderer::Upload(const void* pixels, int pitch, int width, int h
     SDL_DestroyTexture(texture);
     return nullptr;
   }
-  if (Opaque(pixels, pitch, width, height)) MarkOpaque(texture);
+  if (AllOpaque(pixels, pitch, width, height)) MarkOpaque(texture);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, options_.linearScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return texture;
@@ -460,34 +461,9 @@ void SdlRenderer::FillRect(const RectF& rect, Color color) {
   if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-namespace {
-// The mark of a texture without a single translucent pixel (its user data).
-char kOpaqueMark;
-}  // namespace
-
-bool SdlRenderer::Opaque(const void* pixels, int pitch, int width, int height) {
-  const auto* row = static_cast<const std::uint8_t*>(pixels);
-  for (int y = 0; y < height; ++y, row += pitch) {
-    const auto* argb = reinterpret_cast<const std::uint32_t*>(row);
-    for (int x = 0; x < width; ++x) {
-      if ((argb[x] >> 24) != 0xFF) return false;
-    }
-  }
-  return true;
-}
-
-void SdlRenderer::MarkOpaque(SDL_Texture* texture) { SDL_SetTextureUserData(texture, &kOpaqueMark); }
-
-bool SdlRenderer::IsOpaque(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) == &kOpaqueMark; }
-
 bool SdlRenderer::Untinted(Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255; }
 
 bool SdlRenderer::Shadow(Color tint) { return tint.r == 0 && tint.g == 0 && tint.b == 0 && tint.a < 255; }
-
-void SdlRenderer::SetBlendFor(SDL_Texture* texture, Color tint) {
-  // An opaque picture drawn at full strength is copied: no blending to pay for.
-  SDL_SetTextureBlendMode(texture, IsOpaque(texture) && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
 
 const SdlScaledCopies::Kept* SdlRenderer::KeptCopy(TextureId id, SDL_Texture* texture, const SDL_Rect* source,
                                                    SizeI size, const RectF& dest, Color tint, SDL_FRect& at) {

@@ -109,10 +109,6 @@ class SdlRenderer : public Renderer, public FrameCache::Cover {
   // it has none, and SDL turns it.
   bool DrawTurnedCopy(TextureId id, const SdlScaledCopies::Kept& copy, const SDL_Rect* source, const SDL_FRect& kept,
                       const RectF& dest, float angleDegrees, Vec2 pivot, Color tint);
-  static bool Opaque(const void* pixels, int pitch, int width, int height);
-  static void MarkOpaque(SDL_Texture* texture);
-  static bool IsOpaque(SDL_Texture* texture);
-  static void SetBlendFor(SDL_Texture* texture, Color tint);
   static bool Untinted(Color tint);
   // A tint that darkens a picture to black, translucent: a shadow.
   static bool Shadow(Color tint);

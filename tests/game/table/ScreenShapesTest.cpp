@@ -163,6 +163,44 @@ TEST(ScreenShapesTest, NearSquareLandscapeWindowsGetLargeButtons) {
   APPGlobalSetting::ResetInstance();
 }
 
+// A portrait window nearer to square than 9:16 has room across for the bottom row drawn larger
+// (up to half as large again): its buttons and labels stay on the screen and clear of each other
+// and of the game-kind label. 9:16 and longer keep the reference size.
+TEST(ScreenShapesTest, SquarerPortraitWindowsGetALargerBottomRow) {
+  struct Case {
+    SizeI screen;
+    float buttonSide;  // the icon's side in canvas units
+  };
+  const Case cases[] = {{{450, 800}, 80},  {{1080, 2340}, 80}, {{640, 700}, 120},
+                        {{800, 800}, 120}, {{900, 1000}, 120}, {{1536, 2048}, 106.67f}};
+  for (const Case& c : cases) {
+    for (bool leftHand : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height) +
+                   (leftHand ? " left" : " right"));
+      APPGlobalSetting::ResetInstance();
+      APPGlobalSetting::Instance().PlayerLeftHand = leftHand;
+      TableHarness table(c.screen);
+      const NewGamePage& page = table.Page();
+      const RectF canvas = WorldBox(page.GetNode().GetCanvas()->GetNode());
+      std::vector<RectF> taken = {WorldBox(*page.GetNode().FindDescendant("gameInfo"))};
+      for (const char* name : {"home", "newgame", "hint", "undo"}) {
+        const Node& button = page.Button(name)->GetNode();
+        const RectF box = WorldBox(button);
+        EXPECT_NEAR(box.w, c.buttonSide, 0.01f) << name;
+        for (const RectF& part : {box, WorldBox(*button.Find("Text"))}) {
+          EXPECT_TRUE(part.x >= canvas.x && part.x + part.w <= canvas.x + canvas.w && part.y >= canvas.y &&
+                      part.y + part.h <= canvas.y + canvas.h)
+              << name << " lies on the screen";
+          for (const RectF& other : taken) EXPECT_FALSE(Overlap(part, other)) << name;
+        }
+        taken.push_back(box);
+        taken.push_back(WorldBox(*button.Find("Text")));
+      }
+    }
+  }
+  APPGlobalSetting::ResetInstance();
+}
+
 TEST(ScreenShapesTest, TheTopBarButtonsOpenTheirPanelsOnlyWhileTheTableTakesTouches) {
   std::vector<std::string> opened;
   TableHarness table({450, 800}, [&opened](NewGamePage::Services& services) {
