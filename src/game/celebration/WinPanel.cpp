@@ -45,6 +45,9 @@ constexpr float kHeaderY = 100;
 constexpr float kRowY[3] = {30, -45, -120};  // score, time, moves
 constexpr float kYourX = 40;
 constexpr float kBestX = 215;
+// A value's box: a time of an hour or more shrinks to stay inside its column, clear of the
+// frame's border in portrait and of the deal code in landscape.
+constexpr Vec2 kValueBox{130, 48};
 
 std::string Ui(const char* key, const char* fallback) {
   return LanguageService::Instance().GetStringFromFile("UI", key, fallback);
@@ -144,6 +147,10 @@ void WinPanel::BuildContent(const PanelStyle& style) {
     Label(MiddleTransform, rowKeys[row][1], Ui(rowKeys[row][0], rowKeys[row][1]), {-190, y}, 30, style.font);
     values[2 * row] = Label(MiddleTransform, "Your", "", {kYourX, y}, 36, style.titleFont);
     values[2 * row + 1] = Label(MiddleTransform, "Best", "", {kBestX, y}, 36, style.titleFont, TablePopup::CaptionColor);
+    for (Text* value : {values[2 * row], values[2 * row + 1]}) {
+      value->GetNode().SetSizeDelta(kValueBox);
+      value->shrinkToFit = true;
+    }
     Text* mark = Label(MiddleTransform, "New", Ui("Win.NewRecord", "New best!"), {kYourX, y - 32}, 19, style.titleFont, kMarkColor);
     mark->GetNode().AddComponent<ColorAlphaEffect>()->Initialize(1, 0.45f, 1.2f, true);
     marks[static_cast<std::size_t>(row)] = &mark->GetNode();
@@ -252,13 +259,13 @@ void WinPanel::DeviceChangeOnOnScreenChange() {
   // A seed's code fits one line; the long codes of other deals take several.
   const std::size_t groups = landscape ? 3 : 10;
   codeText_->SetText(DealCode::InLines(code_, groups));
-  const Vec2 codeBox = landscape ? Vec2{160, 210} : Vec2{560, 56};
+  const Vec2 codeBox = landscape ? Vec2{150, 210} : Vec2{560, 56};
   codeText_->GetNode().SetSizeDelta(codeBox);
   codeCopy_->GetNode().SetSizeDelta(codeBox);
   Place(&codeCopy_->GetNode(), {0, -codeBox.y / 2 - 14});
-  codeCaption_->GetNode().SetSizeDelta(landscape ? Vec2{170, 44} : Vec2{420, 26});
+  codeCaption_->GetNode().SetSizeDelta(landscape ? Vec2{150, 44} : Vec2{420, 26});
   codeCaption_->wrap = landscape;
-  Place(codeBlock_, landscape ? Vec2{360, 70} : Vec2{0, -178});  // clear of the frame's border
+  Place(codeBlock_, landscape ? Vec2{368, 70} : Vec2{0, -178});  // clear of the frame's border and the best values
   if (landscape) {
     frame_->SetSizeDelta({1000, 490});
     Place(frame_, {0, -95});
