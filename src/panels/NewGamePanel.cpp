@@ -35,6 +35,8 @@ constexpr Vec2 kTab{176, 66};
 constexpr Vec2 kPill{154, 84};
 // The action buttons' spacing: the row keeps inside the sheet's drawn border.
 constexpr float kPillStep = 162;
+// The caption's room on a pill's face, above its drop shadow.
+constexpr Vec2 kPillLabel{kPill.x - 20, 66};
 
 std::string UiText(const char* key, const char* fallback) {
   return LanguageService::Instance().GetStringFromFile("UI", key, fallback);
@@ -153,13 +155,15 @@ Node* NewGamePanel::Build(Node* parent, const PanelStyle& style) {
     auto* button = TableButton::CreatePill(sheet, action.target, UiText(action.key, action.fallback),
                                            style.SpriteOf("Setting", action.pill), style.titleFont,
                                            {kPillStep * (static_cast<float>(i) - 1.5f), top - 300}, kPill);
-    if (Node* label = button->GetNode().Find("Text")) {
-      label->SetSizeDelta({kPill.x - 20, kPill.y});
-      label->GetComponent<Text>()->shrinkToFit = true;
-    }
-    if (Node* shadow = button->GetNode().Find("Shadow")) {
-      shadow->SetSizeDelta({kPill.x - 20, kPill.y});
-      shadow->GetComponent<Text>()->shrinkToFit = true;
+    // A long caption ("Nouvelle partie") takes a second line before the row shrinks.
+    for (const char* part : {"Text", "Shadow"}) {
+      if (Node* label = button->GetNode().Find(part)) {
+        label->SetSizeDelta(kPillLabel);
+        Text* text = label->GetComponent<Text>();
+        text->shrinkToFit = true;
+        text->wrap = true;
+        text->maxLines = 2;
+      }
     }
     button->ShareLabelSize(actionLabels);
     button->onRelease = [panel, index = action.index] { panel->OnClick(index); };

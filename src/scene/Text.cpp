@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "platform/LineBreaks.h"
 #include "scene/Canvas.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
@@ -94,7 +97,16 @@ int Text::FitOwnBox(Renderer& renderer, float scale) {
     if (box.x <= 0 || box.y <= 0 || textureSize_.width <= 0 || textureSize_.height <= 0) break;
     float fit = std::min(box.x * scale / static_cast<float>(textureSize_.width),
                          box.y * scale / static_cast<float>(textureSize_.height));
-    if (limitLines && fit >= 1) fit = LineLimitFit(renderer, px);
+    if (limitLines) {
+      // A word wider than the line comes out cut in two: it shrinks until it fits first, as
+      // the cut picture says nothing about the size the text needs.
+      const float words = WordFit(renderer, px);
+      if (words < 1) {
+        fit = words;
+      } else if (fit >= 1) {
+        fit = LineLimitFit(renderer, px);
+      }
+    }
     if (fit >= 1) break;
     int smaller = std::min(px - 1, static_cast<int>(std::floor(static_cast<float>(px) * fit)));
     if (smaller < 1) break;
@@ -115,6 +127,39 @@ void Text::RenderAtPixelSize(Renderer& renderer, int px) {
   renderedPx_ = texture_ != 0 ? px : 0;
 }
 
+namespace {
+
+// The words of a text that a line may not break inside: runs between spaces, leaving out
+// those of a script written without spaces (any of its characters may end a line).
+std::vector<std::string> UnbreakableWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  bool breakable = false;
+  auto finish = [&] {
+    if (!word.empty() && !breakable) words.push_back(word);
+    word.clear();
+    breakable = false;
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    if (c == ' ' || c == '\n') {
+      finish();
+    } else {
+      breakable = breakable || BreaksAnywhere(c);
+      word.append(text, i, length);
+    }
+    i += length;
+  }
+  finish();
+  return words;
+}
+
+}  // namespace
+
 float Text::LineLimitFit(Renderer& renderer, int px) const {
   TextStyle oneLine = StyleAt(px);
   oneLine.wrapWidth = 0;
@@ -127,6 +172,20 @@ float Text::LineLimitFit(Renderer& renderer, int px) const {
   // The one-line width spread over maxLines, with a little room for ragged line ends.
   const float share = 0.95f * static_cast<float>(maxLines * renderedWrap_) / static_cast<float>(line.width);
   return std::min(share, 0.99f);
+}
+
+float Text::WordFit(Renderer& renderer, int px) const {
+  TextStyle oneLine = StyleAt(px);
+  oneLine.wrapWidth = 0;
+  float fit = 1;
+  for (const std::string& word : UnbreakableWords(text_)) {
+    const TextureId probe = renderer.RenderText(word, oneLine);
+    const int width = renderer.TextureSize(probe).width;
+    renderer.DestroyTexture(probe);
+    if (width > renderedWrap_)
+      fit = std::min({fit, 0.99f, static_cast<float>(renderedWrap_) / static_cast<float>(width)});
+  }
+  return fit;
 }
 
 TextStyle Text::StyleAt(int px) const {

@@ -85,6 +85,8 @@ class Text : public Graphic {
   TextStyle StyleAt(int px) const;
   // How far the size must shrink for the wrapped picture to keep within maxLines (1: it does).
   float LineLimitFit(Renderer& renderer, int px) const;
+  // How far the size must shrink for every word to keep within the line (1: they do).
+  float WordFit(Renderer& renderer, int px) const;
   void LeaveSizeGroup();
   void ReleaseTexture();
 };

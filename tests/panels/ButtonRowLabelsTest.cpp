@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,26 +79,36 @@ TEST(ButtonRowLabelsTest, EachRowOfTheNewGameSheetHasOneLabelSize) {
       {"newgame.mode1", "newgame.mode2", "newgame.mode4"},
   };
   for (const auto& row : rows) {
-    std::set<float> heights;
+    std::vector<float> heights;
     for (const std::string& button : row) {
       Node* label = panels.Part(button, "Text");
       Text* text = label->GetComponent<Text>();
-      heights.insert(text->PreferredSize().y);
+      heights.push_back(text->PreferredSize().y);
       EXPECT_LE(text->PreferredSize().x, label->RectSize().x) << button;
+      EXPECT_LE(text->PreferredSize().y, label->RectSize().y) << button;
     }
-    EXPECT_EQ(heights.size(), 1u) << row.front();
+    // A long action takes two lines; every line has the row's one size.
+    const float line = *std::min_element(heights.begin(), heights.end());
+    std::set<float> lineHeights;
+    for (float height : heights) lineHeights.insert(height / std::round(height / line));
+    EXPECT_EQ(lineHeights.size(), 1u) << row.front();
   }
 }
 
 TEST(ButtonRowLabelsTest, TheSettingsRowsShareOneCaptionSizeAndWrapALongOne) {
   // At 28 px a caption line holds 28 characters of the test font (395 units wide).
+  auto words = [](std::size_t chars) {
+    std::string text(chars, 'w');
+    for (std::size_t i = 9; i < chars; i += 10) text[i] = ' ';
+    return text;
+  };
   const struct {
     const char* what;
     std::string caption;
     int lines;
   } cases[] = {
-      {"two lines at full size", std::string(45, 'w'), 2},
-      {"too long for two lines: the whole column shrinks", std::string(90, 'w'), 2},
+      {"two lines at full size", words(45), 2},
+      {"too long for two lines: the whole column shrinks", words(90), 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

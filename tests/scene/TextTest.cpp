@@ -123,21 +123,25 @@ TEST_F(TextTest, ALineLimitShrinksWrappedTextUntilItTakesNoMoreLines) {
   struct Case {
     const char* what;
     std::size_t chars;
+    std::size_t word;  // the characters of each word, a space after each
     int maxLines;
     int px;     // the size drawn
     int lines;  // the lines it takes
   };
   const Case cases[] = {
-      {"one line stays as it is", 12, 2, 40, 1},
-      {"two lines at full size", 30, 2, 40, 2},
-      {"three lines are allowed without a limit", 50, 0, 40, 3},
-      {"three lines shrink onto two", 50, 2, 30, 2},
-      {"a limit of one line", 50, 1, 15, 1},
+      {"one line stays as it is", 12, 5, 2, 40, 1},
+      {"two lines at full size", 30, 5, 2, 40, 2},
+      {"three lines are allowed without a limit", 50, 5, 0, 40, 3},
+      {"three lines shrink onto two", 50, 5, 2, 30, 2},
+      {"a limit of one line", 50, 5, 1, 15, 1},
+      {"a word longer than a line shrinks rather than being cut", 25, 25, 2, 32, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     text->maxLines = c.maxLines;
-    text->SetText(std::string(c.chars, 'x'));
+    std::string words(c.chars, 'x');
+    for (std::size_t i = c.word; i < words.size(); i += c.word + 1) words[i] = ' ';
+    text->SetText(words);
     scene.Render(renderer);
     ASSERT_EQ(renderer.draws.size(), 1u);
     const SizeI drawn = renderer.sizes[renderer.draws[0].texture];

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlTextLayout.h"
 
+#include "platform/LineBreaks.h"
 #include "platform/Log.h"
 
 #include <fribidi.h>
@@ -69,11 +70,6 @@ bool IsFormatCharacter(char32_t c) {
   return In(c, 0x200B, 0x200F) || c == 0x2060 || In(c, 0xFE00, 0xFE0F);
 }
 
-// Scripts written without spaces between words; a line may break between two such characters.
-bool BreaksAnywhere(char32_t c) {
-  return In(c, 0x3040, 0x30FF) || In(c, 0x3400, 0x4DBF) || In(c, 0x4E00, 0x9FFF) ||
-         In(c, 0xF900, 0xFAFF) || In(c, 0x3000, 0x303F) || In(c, 0xFF00, 0xFFEF);
-}
 // Punctuation that may not start a line, and openers that may not end one.
 bool MayNotStartLine(char32_t c) {
   return std::u32string_view(
