@@ -34,12 +34,19 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options, SDL_Surface* s
 }
 
 SdlRenderer::~SdlRenderer() {
+  DropSdlTextures();
+  for (auto& [id, texture] : textures_) {
+    if (texture.pixels) SDL_FreeSurface(texture.pixels);
+  }
+}
+
+void SdlRenderer::DropSdlTextures() {
   shadeLayers_.Drop();
   scaledCopies_.Drop();
   turnedBlit_.Drop();
   for (auto& [id, texture] : textures_) {
     if (texture.texture) SDL_DestroyTexture(texture.texture);
-    if (texture.pixels) SDL_FreeSurface(texture.pixels);
+    texture.texture = nullptr;
   }
 }
 
@@ -51,13 +58,7 @@ void SdlRenderer::ApplyState() {
 }
 
 void SdlRenderer::Rebind(SDL_Renderer* renderer, SDL_Surface* screen) {
-  shadeLayers_.Drop();
-  scaledCopies_.Drop();
-  turnedBlit_.Drop();
-  for (auto& [id, texture] : textures_) {
-    if (texture.texture) SDL_DestroyTexture(texture.texture);
-    texture.texture = nullptr;
-  }
+  DropSdlTextures();
   renderer_ = renderer;
   screen_ = screen;
   screenLayer_.Rebind(renderer);

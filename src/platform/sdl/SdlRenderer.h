@@ -112,6 +112,8 @@ class SdlRenderer : public Renderer, public FrameCache::Cover {
   static bool Untinted(Color tint);
   // A tint that darkens a picture to black, translucent: a shadow.
   static bool Shadow(Color tint);
+  // Destroys every SDL texture made on the present renderer (the textures' own pixels stay).
+  void DropSdlTextures();
   // The pixels the software renderer draws on now; null while it draws into a picture.
   SDL_Surface* ScreenPixels() const;
 
