@@ -22,6 +22,7 @@ bool FitScreenToOrientationLock(Platform& platform, int screenDirection) {
     if (Landscape(platform) == wantLandscape) return true;
   }
   const SizeI screen = platform.ScreenSize();
+  if (screen.width == screen.height) return false;  // turned, it is the same window
   platform.RequestScreenSize({screen.height, screen.width});
   return true;
 }

@@ -27,6 +27,7 @@ TEST(OrientationLockAtStartTest, TheWindowTurnsToTheLockedKindBeforeTheFirstFram
       {"landscape lock turns a tall one", {450, 800}, false, 2, {800, 450}, true},
       {"a fitting window stays", {450, 800}, false, 1, {450, 800}, false},
       {"a square counts as portrait", {600, 600}, false, 1, {600, 600}, false},
+      {"a square cannot be turned for landscape either", {600, 600}, false, 2, {600, 600}, false},
       {"full screen on a wide display goes back to its tall window", {450, 800}, true, 1, {450, 800}, true},
       {"full screen that fits stays", {450, 800}, true, 2, {1920, 1080}, false},
   };
