@@ -177,11 +177,21 @@ float Text::LineLimitFit(Renderer& renderer, int px) const {
 float Text::WordFit(Renderer& renderer, int px) const {
   TextStyle oneLine = StyleAt(px);
   oneLine.wrapWidth = 0;
-  float fit = 1;
-  for (const std::string& word : UnbreakableWords(text_)) {
-    const TextureId probe = renderer.RenderText(word, oneLine);
+  auto widthOf = [&](const std::string& text) {
+    const TextureId probe = renderer.RenderText(text, oneLine);
     const int width = renderer.TextureSize(probe).width;
     renderer.DestroyTexture(probe);
+    return width;
+  };
+  // Only a word that may be wider than the line is drawn alone to measure it: one that takes
+  // less than half the line by its share of the whole text's letters is not.
+  const int whole = widthOf(text_);
+  if (whole <= renderedWrap_) return 1;
+  float fit = 1;
+  for (const std::string& word : UnbreakableWords(text_)) {
+    const float estimate = static_cast<float>(whole) * static_cast<float>(word.size()) / static_cast<float>(text_.size());
+    if (2 * estimate < static_cast<float>(renderedWrap_)) continue;
+    const int width = widthOf(word);
     if (width > renderedWrap_)
       fit = std::min({fit, 0.99f, static_cast<float>(renderedWrap_) / static_cast<float>(width)});
   }

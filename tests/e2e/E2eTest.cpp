@@ -193,6 +193,25 @@ TEST_F(E2eTest, DeadEndShowsThePanelAndItsChoicesWork) {
   EXPECT_NE(std::find(sounds_.begin(), sounds_.end(), "gamelost"), sounds_.end());
 }
 
+TEST_F(E2eTest, AStuckGameLeftAndStartedAgainComesBackWithItsGameOverChoices) {
+  auto write = [this](const char* name, const std::string& body) {
+    std::ofstream(out_ / name) << body;
+    return out_ / name;
+  };
+  std::string rows;
+  for (int row = 0; row < 5; ++row) rows += "tap stock\nwait 0.5s\n";
+  const auto stuck = write("stuck.script", "wait 3s\n" + rows + "wait 1s\ndump " + (out_ / "stuck.json").string() + "\nquit\n");
+  ASSERT_EQ(RunBinaryScript(stuck, "deals/deadend.txt", 1, "data"), 0);
+  ASSERT_TRUE(Read("stuck.json")["panels"]["gameOver"]);
+
+  const auto again = write("again.script", "wait 3s\ndump " + (out_ / "again.json").string() + "\n");
+  ASSERT_EQ(RunBinaryScript(again, "", 0, "data"), 0);
+  const auto back = Read("again.json");
+  EXPECT_TRUE(back["panels"]["gameOver"]) << "not a still table with nothing to do";
+  EXPECT_EQ(back["moves"], 5);
+  EXPECT_TRUE(back["stock"].empty());
+}
+
 TEST_F(E2eTest, HoldingUndoReturnsToTheOpening) {
   ASSERT_EQ(Run("undo.script", {{"deal", "deals/undo.txt"}, {"mode", "4"}}), 0);
   auto opening = Read("opening.json");

@@ -97,7 +97,11 @@ void GameStarter::StartGame(bool showAd) {
           ? texts.GetStringFromFile("UI", "Play.WinningDeal", "Winning deal")
           : texts.GetStringFromFile("UI", "Play.RandomShuffle", "Random shuffle"));
   ctx_.nodes->SetDealMask(false);
-  if (ctx_.table.washedCardsList.empty()) ctx_.outcome->CheckIsWin();
+  if (ctx_.table.washedCardsList.empty()) {
+    ctx_.outcome->CheckIsWin();
+    // A game left with no move comes back with its game-over choices, not as a still table.
+    if (resumed) ctx_.outcome->RunDeadEndTest();
+  }
   ctx_.layout->ResetSpaces();
   dealCardTime_ = 1.9f;
   // A guided game that comes back shows its pointer at the step it was left at.
