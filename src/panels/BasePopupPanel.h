@@ -10,11 +10,10 @@
 
 #include "panels/PanelFromSource.h"
 #include "platform/Geometry.h"
+#include "scene/Canvas.h"
 #include "scene/Component.h"
 
 namespace tessaly {
-
-class Canvas;
 
 class BasePopupPanel : public Component {
  public:
@@ -26,12 +25,9 @@ class BasePopupPanel : public Component {
   // Waiting for the first layout before becoming visible.
   bool firstshow = false;
 
-  // Landscape panels keep within this part of the landscape reference, so a screen nearer
-  // to square than 16:9 shows them larger (their canvas is then narrower than 1280).
-  static constexpr Vec2 kLandscapeFitArea{1060, 720};
-  // Portrait panels keep within this part of the portrait reference, so a screen nearer to
-  // square than 9:16 shows them larger (their canvas is then lower than 1280).
-  static constexpr Vec2 kPortraitFitArea{720, 1060};
+  // Panel canvases fit only the panels' part of the reference (see Canvas::kPortraitPanelArea).
+  static constexpr Vec2 kLandscapeFitArea = Canvas::kLandscapePanelArea;
+  static constexpr Vec2 kPortraitFitArea = Canvas::kPortraitPanelArea;
 
   // Lays the panel out for the present orientation: reference size 1280 × 720 in landscape
   // (fitting kLandscapeFitArea), 720 × 1280 in portrait (fitting kPortraitFitArea); the

@@ -16,6 +16,10 @@ class Canvas : public Component {
  public:
   static constexpr Vec2 kPortraitReference{720, 1280};
   static constexpr Vec2 kLandscapeReference{1280, 720};
+  // The centred part of the reference that panels and popups keep within: a screen nearer to
+  // square than the reference shows them larger (their canvas is then lower, or narrower).
+  static constexpr Vec2 kPortraitPanelArea{720, 1060};
+  static constexpr Vec2 kLandscapePanelArea{1060, 720};
 
   Canvas(Vec2 referenceSize, int sortOrder) : referenceSize_(referenceSize), sortOrder_(sortOrder) {}
 

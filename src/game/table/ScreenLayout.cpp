@@ -84,7 +84,10 @@ void ScreenLayout::ChangeDevice() {
   Vec2 reference = portrait_ ? Canvas::kPortraitReference : Canvas::kLandscapeReference;
   TableNodes& nodes = *ctx_.nodes;
   nodes.TableCanvas().SetReferenceSize(reference);
+  // The popups over the table keep within the panels' area, so they are drawn as large as
+  // the panels; the table itself fills the whole reference.
   nodes.OverlayCanvas().SetReferenceSize(reference);
+  nodes.OverlayCanvas().SetFitArea(portrait_ ? Canvas::kPortraitPanelArea : Canvas::kLandscapePanelArea);
   longScreen_ = IsLongScreen(screen);
   padScreen_ = IsPadScreen(screen);
   leftHand_ = ctx_.settings.PlayerLeftHand;

@@ -107,6 +107,12 @@ void TablePanels::BuildGameOverPanel() {
       "btnRewind",
       texts.GetStringFromFile("UI", "Play.Rewind", "Rewind to the last winnable position"),
       pill("btn_purple"), 39, kWideButton);
+  // The longest label of the four: on two lines it reads at about the others' size.
+  for (const char* part : {"Text", "Shadow"}) {
+    Text* label = rewind->GetNode().Find(part)->GetComponent<Text>();
+    label->wrap = true;
+    label->maxLines = 2;
+  }
   auto* replay = popup.AddButton(
       "btnReplay", texts.GetStringFromFile("UI", "GameOver.Replay", "Replay this deal"),
       pill("btn_green"), -75, kWideButton);

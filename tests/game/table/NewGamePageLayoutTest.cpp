@@ -231,27 +231,68 @@ TEST(NewGamePageLayoutTest, TopBarButtonsCountersAndMarkNeverOverlapForEitherHan
   APPGlobalSetting::ResetInstance();
 }
 
+// Shows the game-over panel of a table with nothing to move and waits for its pop-in.
+Node* LoseTheGame(TableHarness& table) {
+  table.PlayDeal(DealWith({}));  // kings only: lost once the stock is out
+  for (int row = 0; row < 5; ++row) {
+    table.Command("tap stock");
+    table.Seconds(0.6f);
+  }
+  EXPECT_TRUE(table.Page().GameOverPanelShown());
+  table.Seconds(0.5f);
+  return table.Page().GetScene().FindNode("TableOverlay/GameOverPanel");
+}
+
+// The screen in the units of the canvas the node is drawn on.
+Box CanvasScreen(const Node& node) {
+  Vec2 size = node.GetCanvas()->CanvasSize();
+  return {-size.x / 2, -size.y / 2, size.x / 2, size.y / 2};
+}
+
 TEST(NewGamePageLayoutTest, GameOverPanelFitsEveryScreenShapeAndItsButtonsWork) {
   for (const ScreenCase& c : kScreens) {
     SCOPED_TRACE(c.name);
     TableHarness table(c.screen);
-    table.PlayDeal(DealWith({}));  // kings only: lost once the stock is out
-    for (int row = 0; row < 5; ++row) {
-      table.Command("tap stock");
-      table.Seconds(0.6f);
-    }
-    ASSERT_TRUE(table.Page().GameOverPanelShown());
-    table.Seconds(0.5f);  // the pop-in is over
-    const NewGamePage& page = table.Page();
-    Box screen = Screen(page);
-    Node* panel = page.GetScene().FindNode("TableOverlay/GameOverPanel");
+    Node* panel = LoseTheGame(table);
     ASSERT_NE(panel, nullptr);
+    Box screen = CanvasScreen(*panel);
     for (const char* part : {"Box", "Box/Header"}) {
       Box box = Drawn(*panel->Find(part));
       EXPECT_TRUE(box.Inside(screen)) << part << " " << box << " screen " << screen;
     }
     table.Command("tap gameover.continue");
-    EXPECT_FALSE(page.GameOverPanelShown());
+    EXPECT_FALSE(table.Page().GameOverPanelShown());
+  }
+}
+
+// The game-over panel (600 units wide) is drawn as large as the other panels: on a screen
+// nearer to square than the reference only the panels' area of it (1060 units long) has to
+// fit, so the panel is larger there than the table's own scale would make it. 9:16, 16:9 and
+// longer keep the table's scale; a low screen fits the panel's height (810 units with its
+// ribbon, a margin of 24 around).
+TEST(NewGamePageLayoutTest, GameOverPanelIsAsLargeAsThePanelsAtEveryShape) {
+  const struct {
+    SizeI screen;
+    float pixels;  // the box's drawn width
+  } cases[] = {
+      {{640, 700}, 600 * 700 / 1060.0f},
+      {{800, 800}, 600 * 800 / 1060.0f},
+      {{1000, 1000}, 600 * 1000 / 1060.0f},
+      {{700, 640}, 600 * 700 / 1060.0f},
+      {{1000, 900}, 600 * 1000 / 1060.0f},
+      {{720, 1280}, 600},
+      {{450, 800}, 600 * 450 / 720.0f},
+      {{1080, 2340}, 600 * 1080 / 720.0f},
+      {{1280, 720}, 600 * (720 - 48) / 810.0f},
+      {{400, 300}, 400 / 1060.0f * 600 * (300 * 1060 / 400.0f - 48) / 810},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height));
+    TableHarness table(c.screen);
+    Node* panel = LoseTheGame(table);
+    ASSERT_NE(panel, nullptr);
+    Box box = Drawn(*panel->Find("Box"));
+    EXPECT_NEAR((box.right - box.left) * panel->GetCanvas()->ScaleFactor(), c.pixels, 0.5f);
   }
 }
 
