@@ -25,12 +25,36 @@ bool SubtreePicture::Take() {
   return Show();
 }
 
-bool SubtreePicture::Prepare(float rotation, float scale, int childrenPerFrame) {
+bool SubtreePicture::FollowScreen() {
   Renderer* renderer = GetScene().LastRenderer();
   const Canvas* canvas = GetNode().GetCanvas();
-  if (!renderer || !canvas || (!pictures_.empty() && !FitsScreen())) return false;
+  if (!renderer || !canvas) return false;
+  if (!FitsScreen()) DropSpares();
   renderer_ = renderer;
   screen_ = canvas->ScreenSize();
+  return true;
+}
+
+void SubtreePicture::MakeAhead(int count) {
+  if (pictures_.empty() && FollowScreen()) sparesToMake_ = std::max(count, 0);
+}
+
+bool SubtreePicture::MakeSpare() {
+  if (sparesToMake_ == 0) return false;
+  --sparesToMake_;
+  const TextureId texture = renderer_->CreatePicture(screen_.width, screen_.height);
+  if (texture != 0) spares_.push_back(texture);
+  return true;
+}
+
+void SubtreePicture::DropSpares() {
+  for (TextureId texture : spares_) renderer_->DestroyTexture(texture);
+  spares_.clear();
+  sparesToMake_ = 0;
+}
+
+bool SubtreePicture::Prepare(float rotation, float scale, int childrenPerFrame) {
+  if ((!pictures_.empty() && !FitsScreen()) || !FollowScreen()) return false;
   const Node& node = GetNode();
   const Vec3 position = node.LocalPosition();
   const Affine2 parent = node.Parent() ? node.Parent()->WorldMatrix() : Affine2{};
@@ -57,6 +81,7 @@ void SubtreePicture::Release() {
 }
 
 void SubtreePicture::DropPictures() {
+  DropSpares();
   for (const Picture& picture : pictures_) {
     if (picture.texture != 0) renderer_->DestroyTexture(picture.texture);
   }
@@ -71,6 +96,10 @@ bool SubtreePicture::Finished(const Picture& picture) const { return picture.dra
 bool SubtreePicture::DrawInto(Picture& picture, std::size_t count) {
   count = std::min(count, Children() - std::min(picture.drawn, Children()));
   if (count == 0) return true;
+  if (picture.texture == 0 && !spares_.empty()) {
+    picture.texture = spares_.front();  // in the order made
+    spares_.erase(spares_.begin());
+  }
   if (picture.texture == 0) picture.texture = renderer_->CreatePicture(screen_.width, screen_.height);
   if (picture.texture == 0 || !renderer_->BeginPicture(picture.texture)) return false;
   GetScene().DrawChildren(GetNode(), *renderer_, picture.world, picture.drawn, count);
@@ -81,6 +110,8 @@ bool SubtreePicture::DrawInto(Picture& picture, std::size_t count) {
 
 void SubtreePicture::Update(float dt) {
   (void)dt;
+  if ((!spares_.empty() || sparesToMake_ > 0) && !FitsScreen()) DropSpares();
+  if (MakeSpare()) return;
   if (pictures_.empty()) return;
   if (!FitsScreen()) return Release();
   // One picture a frame, in the order prepared; one the renderer would not make is left out.

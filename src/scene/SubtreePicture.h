@@ -29,6 +29,10 @@ class SubtreePicture : public Graphic {
   // them are drawn into it in each frame's update, after the pictures prepared before it.
   // False when no picture could be made.
   bool Prepare(float rotation, float scale, int childrenPerFrame);
+  // Makes blank pictures for `count` pictures to be prepared later, one a frame from the next
+  // update on: a screen-sized picture costs a few milliseconds to make, best spent in a quiet
+  // frame. They go when the screen changes size.
+  void MakeAhead(int count);
   // From now on the children are drawn from the pictures: the first is finished at once, the
   // others go on as prepared and are drawn from once finished. False (the children are drawn
   // as before) when there is no picture.
@@ -59,10 +63,17 @@ class SubtreePicture : public Graphic {
   // The finished picture to draw at the node's screen scale (null when none is finished).
   const Picture* PictureFor(float scale) const;
   bool FitsScreen() const;
+  // Takes the renderer and the screen size from now on; false when there are none.
+  bool FollowScreen();
+  // Makes the next blank picture asked for ahead; false when there is none to make.
+  bool MakeSpare();
+  void DropSpares();
   void DropPictures();
 
   Renderer* renderer_ = nullptr;
   std::vector<Picture> pictures_;  // in the order prepared
+  std::vector<TextureId> spares_;  // blank, made ahead
+  int sparesToMake_ = 0;
   SizeI screen_{};
   bool shown_ = false;
 };

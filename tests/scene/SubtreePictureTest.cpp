@@ -21,6 +21,7 @@ class PictureRenderer : public FakeRenderer {
   bool canMakePictures = true;
   std::vector<TextureId> pictures;  // made, in order
   std::vector<Draw> intoPictures;   // draws made into pictures
+  std::vector<TextureId> intoWhich;  // the picture each was made into
   TextureId CreatePicture(int width, int height) override {
     if (!canMakePictures) return 0;
     pictures.push_back(CreateTexture(width, height, nullptr));
@@ -28,6 +29,7 @@ class PictureRenderer : public FakeRenderer {
   }
   bool BeginPicture(TextureId picture) override {
     into_ = sizes.count(picture) > 0;
+    target_ = picture;
     return into_;
   }
   void EndPicture() override { into_ = false; }
@@ -35,10 +37,12 @@ class PictureRenderer : public FakeRenderer {
                    Color tint) override {
     if (!into_) return FakeRenderer::DrawTexture(texture, source, dest, angle, pivot, tint);
     intoPictures.push_back({texture, source != nullptr, source ? *source : RectI{}, dest, angle, pivot, tint});
+    intoWhich.push_back(target_);
   }
 
  private:
   bool into_ = false;
+  TextureId target_ = 0;
 };
 
 class SubtreePictureTest : public ::testing::Test {
@@ -161,6 +165,34 @@ TEST_F(SubtreePictureTest, AZoomDrawsFromThePictureOfTheLargestScaleNotAboveItsO
     EXPECT_EQ(renderer.draws[0].texture, renderer.pictures.at(c.picture));
     EXPECT_NEAR(static_cast<float>(renderer.draws[0].source.w), 720 * c.shown, 1.5f);
   }
+}
+
+// Blank pictures made ahead, one a frame, are the ones later prepared pictures are drawn into;
+// made for another screen size, they go.
+TEST_F(SubtreePictureTest, PicturesMadeAheadAreDrawnIntoLaterAndGoWithTheScreenSize) {
+  auto* picture = ring->AddComponent<SubtreePicture>();
+  picture->MakeAhead(1);
+  scene.Step(1.0 / 60);
+  ASSERT_EQ(renderer.pictures.size(), 1u);
+  scene.SetScreenSize({1280, 720});
+  scene.Render(renderer);
+  scene.Step(1.0 / 60);
+  ASSERT_EQ(renderer.destroyed.size(), 1u) << "made for the screen before, it goes";
+
+  picture->MakeAhead(2);
+  scene.Step(1.0 / 60);
+  EXPECT_EQ(renderer.pictures.size(), 2u) << "one a frame";
+  scene.Step(1.0 / 60);
+  scene.Step(1.0 / 60);
+  ASSERT_EQ(renderer.pictures.size(), 3u);
+  ASSERT_TRUE(picture->Prepare(0, 1, 3));
+  ASSERT_TRUE(picture->Prepare(0, 2, 3));
+  scene.Step(1.0 / 60);
+  scene.Step(1.0 / 60);
+  EXPECT_EQ(renderer.pictures.size(), 3u) << "none made anew";
+  ASSERT_EQ(renderer.intoWhich.size(), 6u);
+  EXPECT_EQ(renderer.intoWhich[0], renderer.pictures[1]);
+  EXPECT_EQ(renderer.intoWhich[5], renderer.pictures[2]);
 }
 
 TEST_F(SubtreePictureTest, AHiddenRingLetsItsPicturesGoAndIsDrawnCardByCardWhenShownAgain) {

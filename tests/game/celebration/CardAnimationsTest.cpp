@@ -258,6 +258,8 @@ TEST_F(CardAnimationsTest, CircleZoomsFromPicturesMadeBeforeItNeedsThem) {
       });
       return drawn == d.end() ? TextureId{0} : drawn->texture;
     };
+    EXPECT_EQ(shownAt(1.0f), 0u);
+    EXPECT_EQ(renderer.pictures.size(), c.pictures) << "its pictures are made early, while the ring is small";
     EXPECT_EQ(shownAt(7.9f), 0u) << "the ring's cards are drawn one by one while it turns";
     ASSERT_EQ(renderer.pictures.size(), c.pictures);
     EXPECT_EQ(shownAt(8.1f), renderer.pictures.front());

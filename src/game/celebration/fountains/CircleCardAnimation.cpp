@@ -66,12 +66,17 @@ void CircleCardAnimation::StartOfEffect() {
   // pictures of it instead of 52 large overlapping turned cards. Once every card has joined,
   // the pictures are made a card a frame, as the ring will stand when the turn ends: at its own
   // size, then larger ones that keep the late zoom sharp.
-  After(kPictureStart, [this] {
+  // Their blank pictures are made early, a frame each, while the ring is still small.
+  After(kPicturesMadeAhead, [this] {
     picture_ = parent1->AddComponent<SubtreePicture>();
     const float artwork = ArtworkZoom();
     for (float scale : kPictureScales) {
-      if (scale == 1 || scale <= artwork) picture_->Prepare(roundAngle, scale, 1);
+      if (scale == 1 || scale <= artwork) scales_.push_back(scale);
     }
+    picture_->MakeAhead(static_cast<int>(scales_.size()));
+  });
+  After(kPictureStart, [this] {
+    for (float scale : scales_) picture_->Prepare(roundAngle, scale, 1);
   });
   tweens.Rotate(parent1, roundAngle, kTurnTime).SetEase(Ease::InOutBack).OnComplete([this] {
     if (!endEffect && picture_) picture_->Show();

@@ -4,6 +4,7 @@
 // it grows).
 
 #include <array>
+#include <vector>
 
 #include "game/celebration/fountains/BaseCardAnimation.h"
 
@@ -26,7 +27,9 @@ class CircleCardAnimation : public BaseCardAnimation {
  private:
   static constexpr float kTurnTime = 8;
   static constexpr float kZoomScale = 8;
-  // The last card has joined the ring by 4.23 s; its pictures are made from then on.
+  // The last card has joined the ring by 4.23 s; its pictures are made from then on, into
+  // blank ones made in the light frames of its start.
+  static constexpr float kPicturesMadeAhead = 0.6f;
   static constexpr float kPictureStart = 5;
   // The ring at its own size, and larger: no frame of the zoom shows a picture grown by more
   // than 1.7 times, so its cards look as sharp as drawn one by one. A card a frame makes the
@@ -39,6 +42,7 @@ class CircleCardAnimation : public BaseCardAnimation {
 
   Node* parent1 = nullptr;
   SubtreePicture* picture_ = nullptr;
+  std::vector<float> scales_;  // of the pictures made
   float itemdelay = 0;
   float roundAngle = 0;
 };
