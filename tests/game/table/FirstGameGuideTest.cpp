@@ -22,6 +22,7 @@
 namespace tessaly {
 namespace {
 
+using test::Inside;
 using test::Overlap;
 using test::TableHarness;
 using test::WorldBox;
@@ -91,11 +92,6 @@ TEST_F(FirstGameGuideTest, TurningTheScreenKeepsThePointerOnItsCard) {
   EXPECT_FLOAT_EQ(Pointer().x, CardAt(queen).x + 50);
   EXPECT_FLOAT_EQ(Pointer().y, CardAt(queen).y - 40);
   EXPECT_NEAR(CardAt(queen).x, -580, 0.01f) << "laid out for landscape";
-}
-
-bool Inside(const RectF& inner, const RectF& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
 }
 
 // The stock step's hand and line stay on the screen, the hand touching the stock (drawn

@@ -21,6 +21,7 @@
 namespace tessaly {
 namespace {
 
+using test::Inside;
 using test::Overlap;
 using test::TableHarness;
 using test::WorldBox;
@@ -129,6 +130,20 @@ TEST(ScreenShapesTest, TheTopBarButtonsStandAtItsEndsAndChangeSidesWithTheHand) 
   APPGlobalSetting::ResetInstance();
 }
 
+// Runs check on a table of that screen, right- and left-handed, with its canvas's world box.
+template <class Check>
+void ForBothHands(SizeI screen, Check check) {
+  for (bool leftHand : {false, true}) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                 (leftHand ? " left" : " right"));
+    APPGlobalSetting::ResetInstance();
+    APPGlobalSetting::Instance().PlayerLeftHand = leftHand;
+    TableHarness table(screen);
+    check(table.Page(), WorldBox(table.Page().GetNode().GetCanvas()->GetNode()));
+  }
+  APPGlobalSetting::ResetInstance();
+}
+
 // A near-square landscape window leaves room under the stock: the buttons are drawn twice as
 // large, two to a row, still on the screen and clear of each other, the counters and the stock.
 TEST(ScreenShapesTest, NearSquareLandscapeWindowsGetLargeButtons) {
@@ -138,29 +153,19 @@ TEST(ScreenShapesTest, NearSquareLandscapeWindowsGetLargeButtons) {
   };
   const Case cases[] = {{{800, 450}, 38}, {{700, 640}, 76}, {{800, 760}, 76}, {{1024, 768}, 76}};
   for (const Case& c : cases) {
-    for (bool leftHand : {false, true}) {
-      SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height) +
-                   (leftHand ? " left" : " right"));
-      APPGlobalSetting::ResetInstance();
-      APPGlobalSetting::Instance().PlayerLeftHand = leftHand;
-      TableHarness table(c.screen);
-      const NewGamePage& page = table.Page();
-      const RectF canvas = WorldBox(page.GetNode().GetCanvas()->GetNode());
+    ForBothHands(c.screen, [&](const NewGamePage& page, const RectF& canvas) {
       std::vector<RectF> taken = {WorldBox(*page.GetNode().FindDescendant("Strip")),
                                   WorldBox(*page.GetNode().FindDescendant("btnResetBackCards"))};
       for (const char* name : {"home", "newgame", "hint", "undo", "table.settings", "table.style"}) {
         const RectF box = WorldBox(page.Button(name)->GetNode());
         EXPECT_GE(box.w, c.buttonSide) << name;
         EXPECT_LT(box.w, c.buttonSide + 10) << name;
-        EXPECT_TRUE(box.x >= canvas.x && box.x + box.w <= canvas.x + canvas.w && box.y >= canvas.y &&
-                    box.y + box.h <= canvas.y + canvas.h)
-            << name << " lies on the screen";
+        EXPECT_TRUE(Inside(box, canvas)) << name << " lies on the screen";
         for (const RectF& other : taken) EXPECT_FALSE(Overlap(box, other)) << name;
         taken.push_back(box);
       }
-    }
+    });
   }
-  APPGlobalSetting::ResetInstance();
 }
 
 // A portrait window nearer to square than 9:16 has room across for the bottom row drawn larger
@@ -174,31 +179,21 @@ TEST(ScreenShapesTest, SquarerPortraitWindowsGetALargerBottomRow) {
   const Case cases[] = {{{450, 800}, 80},  {{1080, 2340}, 80}, {{640, 700}, 120},
                         {{800, 800}, 120}, {{900, 1000}, 120}, {{1536, 2048}, 106.67f}};
   for (const Case& c : cases) {
-    for (bool leftHand : {false, true}) {
-      SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height) +
-                   (leftHand ? " left" : " right"));
-      APPGlobalSetting::ResetInstance();
-      APPGlobalSetting::Instance().PlayerLeftHand = leftHand;
-      TableHarness table(c.screen);
-      const NewGamePage& page = table.Page();
-      const RectF canvas = WorldBox(page.GetNode().GetCanvas()->GetNode());
+    ForBothHands(c.screen, [&](const NewGamePage& page, const RectF& canvas) {
       std::vector<RectF> taken = {WorldBox(*page.GetNode().FindDescendant("gameInfo"))};
       for (const char* name : {"home", "newgame", "hint", "undo"}) {
         const Node& button = page.Button(name)->GetNode();
         const RectF box = WorldBox(button);
         EXPECT_NEAR(box.w, c.buttonSide, 0.01f) << name;
         for (const RectF& part : {box, WorldBox(*button.Find("Text"))}) {
-          EXPECT_TRUE(part.x >= canvas.x && part.x + part.w <= canvas.x + canvas.w && part.y >= canvas.y &&
-                      part.y + part.h <= canvas.y + canvas.h)
-              << name << " lies on the screen";
+          EXPECT_TRUE(Inside(part, canvas)) << name << " lies on the screen";
           for (const RectF& other : taken) EXPECT_FALSE(Overlap(part, other)) << name;
         }
         taken.push_back(box);
         taken.push_back(WorldBox(*button.Find("Text")));
       }
-    }
+    });
   }
-  APPGlobalSetting::ResetInstance();
 }
 
 TEST(ScreenShapesTest, TheTopBarButtonsOpenTheirPanelsOnlyWhileTheTableTakesTouches) {

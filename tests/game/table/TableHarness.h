@@ -56,9 +56,11 @@ class TableHarness {
   std::map<std::string, TableDriverCommands::Handler> commands_;
 };
 
-// The world box a node's rectangle covers, and whether two boxes overlap.
+// The world box a node's rectangle covers, whether two boxes overlap, and whether one lies
+// wholly inside another.
 RectF WorldBox(const Node& node);
 bool Overlap(const RectF& a, const RectF& b);
+bool Inside(const RectF& inner, const RectF& outer);
 
 // A saved game one drop from the win: K..2 of spades on column 0, the ace on column 1, seven
 // suits collected; score 500, 100 moves, 350 s, one suit.
