@@ -21,12 +21,6 @@ bool SameRect(const RectF& a, const RectF& b) {
 }
 bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-RectI Intersection(const RectI& a, const RectI& b) {
-  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  return x1 > x0 && y1 > y0 ? RectI{x0, y0, x1 - x0, y1 - y0} : RectI{};
-}
-
 double AreaOnScreen(const RectF& rect, SizeI screen) {
   const float x0 = std::max(rect.x, 0.0f), y0 = std::max(rect.y, 0.0f);
   const float x1 = std::min(rect.x + rect.w, static_cast<float>(screen.width));

@@ -2,6 +2,7 @@
 // Plain value types shared by the platform interfaces and the scene: points, sizes,
 // rectangles and colours. Screen coordinates are pixels from the top-left corner, y down.
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tessaly {
@@ -30,6 +31,13 @@ struct RectI {
   int w = 0;
   int h = 0;
 };
+
+// The part two rectangles share; all zero when they share none.
+inline RectI Intersection(const RectI& a, const RectI& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return x1 > x0 && y1 > y0 ? RectI{x0, y0, x1 - x0, y1 - y0} : RectI{};
+}
 
 struct Color {
   std::uint8_t r = 255;

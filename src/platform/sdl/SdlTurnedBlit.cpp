@@ -15,12 +15,6 @@ bool Reachable(const SDL_Surface* screen) {
          (screen->format->format == SDL_PIXELFORMAT_ARGB8888 || screen->format->format == SDL_PIXELFORMAT_RGB888);
 }
 
-RectI Meet(const RectI& a, const RectI& b) {
-  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-}
-
 }  // namespace
 
 bool SdlTurnedBlit::Draw(SDL_Renderer* renderer, SDL_Surface* screen, const TurnedPicture& picture, bool mayWait) {
@@ -30,7 +24,7 @@ bool SdlTurnedBlit::Draw(SDL_Renderer* renderer, SDL_Surface* screen, const Turn
     return false;
   }
   const RectI clip{picture.clip.x, picture.clip.y, picture.clip.w, picture.clip.h};
-  const RectI box = Meet(TurnedBox(picture.dest, picture.angleDegrees, picture.pivot), clip);
+  const RectI box = Intersection(TurnedBox(picture.dest, picture.angleDegrees, picture.pivot), clip);
   const bool straight = Untinted(picture.tint) && Reachable(screen);
   if (!straight) {
     Flush();
@@ -47,7 +41,7 @@ bool SdlTurnedBlit::Draw(SDL_Renderer* renderer, SDL_Surface* screen, const Turn
                                   : Cover{});
     waiting_.reset();
   }
-  const Waiting draw{picture, renderer, screen, Meet(box, {0, 0, screen->w, screen->h})};
+  const Waiting draw{picture, renderer, screen, Intersection(box, {0, 0, screen->w, screen->h})};
   if (draw.box.w == 0 || draw.box.h == 0) return true;  // wholly outside: nothing to draw
   if (mayWait) {
     waiting_ = draw;
